@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace brontor {
+
+// Plain diagnostic lines. They go to standard error (never standard output: the automation
+// channel owns that), and tests turn them off or capture them.
+class Log {
+ public:
+  enum class Level { Info, Warning, Error };
+  using Sink = std::function<void(Level, std::string_view)>;
+
+  static void Info(std::string_view line) { Write(Level::Info, line); }
+  static void Warning(std::string_view line) { Write(Level::Warning, line); }
+  static void Error(std::string_view line) { Write(Level::Error, line); }
+  static void Write(Level level, std::string_view line);
+
+  static void SetQuiet(bool quiet);
+  static bool Quiet();
+  // Replaces where lines go; an empty sink restores standard error.
+  static void SetSink(Sink sink);
+};
+
+}  // namespace brontor

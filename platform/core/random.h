@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace brontor {
+
+// The one engine generator. Its draw rules are part of the game's behaviour:
+// integer draws include the lower bound and exclude the upper one, float draws include both.
+class Random {
+ public:
+  static void Seed(uint32_t seed);
+  // a <= result < b; returns a when b <= a.
+  static int Range(int a, int b);
+  // a <= result <= b.
+  static float Range(float a, float b);
+  // 0 <= result <= 1.
+  static float Value();
+
+ private:
+  static std::mt19937& Engine();
+};
+
+}  // namespace brontor

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/math.h"
+
+namespace brontor {
+
+class Object;
+
+// Local position, rotation and scale of an object; world values are derived through the parents.
+class Transform {
+ public:
+  explicit Transform(Object& owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  Vec3 LocalPosition() const { return localPosition_; }
+  Quat LocalRotation() const { return localRotation_; }
+  Vec3 LocalScale() const { return localScale_; }
+  Vec3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+  void SetLocalPosition(Vec3 p) { localPosition_ = p; Touch(); }
+  void SetLocalRotation(Quat r) { localRotation_ = r; Touch(); }
+  void SetLocalEulerAngles(Vec3 e) { SetLocalRotation(Quat::Euler(e)); }
+  void SetLocalScale(Vec3 s) { localScale_ = s; Touch(); }
+
+  Vec3 Position() const;
+  Quat Rotation() const;
+  Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
+  Vec3 LossyScale() const;
+  void SetPosition(Vec3 world);
+  void SetRotation(Quat world);
+  void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
+
+  // Moves by a world-space offset.
+  void Translate(Vec3 worldDelta) { SetPosition(Position() + worldDelta); }
+  // Rotates about the object's own axes by Euler angles in degrees.
+  void Rotate(Vec3 eulerDeg) { SetLocalRotation(localRotation_ * Quat::Euler(eulerDeg)); }
+
+  Vec3 Forward() const { return Rotation() * Vec3::Forward(); }
+  Vec3 Right() const { return Rotation() * Vec3::Right(); }
+  Vec3 Up() const { return Rotation() * Vec3::Up(); }
+
+  Mat4 LocalMatrix() const { return Mat4::TRS(localPosition_, localRotation_, localScale_); }
+  Mat4 LocalToWorld() const;
+  Vec3 TransformPoint(Vec3 local) const { return LocalToWorld().MultiplyPoint(local); }
+  Vec3 InverseTransformPoint(Vec3 world) const { return LocalToWorld().Inverse().MultiplyPoint(world); }
+
+  // Raised by every change of this transform's own values; a parent's move does not raise it.
+  uint32_t ChangeCount() const { return changeCount_; }
+  Object& GetObject() const { return owner_; }
+
+ private:
+  void Touch() { ++changeCount_; }
+
+  Object& owner_;
+  Vec3 localPosition_{};
+  Quat localRotation_{};
+  Vec3 localScale_{1, 1, 1};
+  uint32_t changeCount_ = 0;
+};
+
+}  // namespace brontor
