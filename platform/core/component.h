@@ -44,6 +44,8 @@ class Component : public Lifetime {
   virtual void OnCollisionEnter(const Collision& collision) {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // The application lost (true) or regained (false) the player's attention: focus, minimised.
+  virtual void OnApplicationPause(bool paused) {}
 
   // Timed sequences owned by this component. Hiding or removing the object stops them.
   RoutineHandle StartCoroutine(Routine routine);

@@ -385,6 +385,16 @@ void Engine::RunUpdates() {
   }
 }
 
+void Engine::ReportApplicationPause(bool paused) {
+  if (paused == appPaused_) return;
+  appPaused_ = paused;
+  MergeAddedComponents();
+  for (size_t i = 0; i < live_.size(); ++i) {
+    Component* c = live_[i];
+    if (c->Alive() && c->awoken_ && c->enabled_ && c->object_->activeInHierarchy_) c->OnApplicationPause(paused);
+  }
+}
+
 void Engine::AddSystem(EngineSystem* system) {
   if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
 }

@@ -119,6 +119,10 @@ class Engine {
   bool InFrame() const { return inFrame_; }
   int PhysicsStepsLastFrame() const { return stepsLastFrame_; }
 
+  // The window lost or regained focus (or was minimised); tells every active component.
+  void ReportApplicationPause(bool paused);
+  bool ApplicationPaused() const { return appPaused_; }
+
   void AddSystem(EngineSystem* system);
   void RemoveSystem(EngineSystem* system);
 
@@ -213,6 +217,7 @@ class Engine {
   bool inFrame_ = false;
   bool liveDirty_ = false;
   int copying_ = 0;
+  bool appPaused_ = false;
   uint64_t phase_ = 0;
   std::vector<Component*> mergeScratch_;
   std::vector<PendingRemoval> dueScratch_;
