@@ -1,0 +1,230 @@
+#include "app/automation.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+
+namespace brontor {
+
+using Json = nlohmann::json;
+
+Json JsonFloat(float value) {
+  if (!std::isfinite(value)) return nullptr;
+  char buf[32];
+  auto res = std::to_chars(buf, buf + sizeof buf, value);
+  // The shortest float text read as a double prints back as the same shortest text.
+  return Json(std::strtod(std::string(buf, res.ptr).c_str(), nullptr));
+}
+
+// Clock readings to the microsecond: the float frame time would otherwise show as 0.1000000052.
+static double Seconds(double t) { return std::round(t * 1e6) / 1e6; }
+
+AutomationChannel::AutomationChannel(GameHost& host) : host_(host) { AddCoreCommands(); }
+
+double AutomationChannel::Number(const Json& r, const char* key) {
+  auto it = r.find(key);
+  if (it == r.end()) throw AutomationError(std::string("missing argument '") + key + "'");
+  if (!it->is_number()) throw AutomationError(std::string("argument '") + key + "' must be a number");
+  double v = it->get<double>();
+  if (!std::isfinite(v)) throw AutomationError(std::string("argument '") + key + "' must be finite");
+  return v;
+}
+
+int AutomationChannel::Integer(const Json& r, const char* key) {
+  auto it = r.find(key);
+  if (it == r.end()) throw AutomationError(std::string("missing argument '") + key + "'");
+  if (!it->is_number_integer()) throw AutomationError(std::string("argument '") + key + "' must be an integer");
+  return it->get<int>();
+}
+
+std::string AutomationChannel::String(const Json& r, const char* key) {
+  auto it = r.find(key);
+  if (it == r.end()) throw AutomationError(std::string("missing argument '") + key + "'");
+  if (!it->is_string()) throw AutomationError(std::string("argument '") + key + "' must be a string");
+  return it->get<std::string>();
+}
+
+Vec2 AutomationChannel::Point(const Json& r, const char* key) {
+  auto it = r.find(key);
+  if (it == r.end()) throw AutomationError(std::string("missing argument '") + key + "'");
+  if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+    throw AutomationError(std::string("argument '") + key + "' must be [x, y]");
+  return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+}
+
+void AutomationChannel::StepFrames(long frames) {
+  for (long i = 0; i < frames; ++i) host_.Frame();
+}
+
+Json AutomationChannel::State() {
+  Engine& e = host_.GetEngine();
+  Json s;
+  s["scene"] = "Game";
+  s["frame"] = e.time.frameCount;
+  s["timeScale"] = JsonFloat(e.time.timeScale);
+  std::map<std::string, int> tags;
+  for (Object* o : e.AllObjects())
+    if (o->ActiveInHierarchy() && o->tag != "Untagged") ++tags[o->tag];
+  s["tags"] = tags;
+  for (auto& [name, field] : stateFields_) s[name] = field();
+  return s;
+}
+
+void AutomationChannel::AddCoreCommands() {
+  AddCommand("step", [this](const Json& r) {
+    long frames = 0;
+    if (r.contains("frames")) {
+      frames = Integer(r, "frames");
+    } else if (r.contains("seconds")) {
+      double seconds = Number(r, "seconds");
+      frames = std::lround(seconds / host_.GetOptions().frameTime);
+    } else {
+      throw AutomationError("step needs 'frames' or 'seconds'");
+    }
+    if (frames < 0 || frames > 1000000) throw AutomationError("step: frames must be between 0 and 1000000");
+    StepFrames(frames);
+    const Time& t = host_.GetEngine().time;
+    return Json{{"frame", t.frameCount}, {"realTime", Seconds(t.realtimeSinceStartup)}, {"gameTime", Seconds(t.time)}};
+  });
+
+  auto finger = [](const Json& r) {
+    if (!r.contains("finger")) return 0;
+    int f = Integer(r, "finger");
+    if (f < 0 || f > 9) throw AutomationError("finger must be between 0 and 9");
+    return f;
+  };
+  auto point = [](const Json& r) { return Vec2{static_cast<float>(Number(r, "x")), static_cast<float>(Number(r, "y"))}; };
+  AddCommand("press", [this, finger, point](const Json& r) {
+    host_.GetInput().Press(finger(r), point(r));
+    return Json::object();
+  });
+  AddCommand("move", [this, finger, point](const Json& r) {
+    host_.GetInput().Move(finger(r), point(r));
+    return Json::object();
+  });
+  AddCommand("release", [this, finger, point](const Json& r) {
+    host_.GetInput().Release(finger(r), point(r));
+    return Json::object();
+  });
+  AddCommand("tap", [this, point](const Json& r) {
+    Vec2 p = point(r);
+    host_.GetInput().Press(0, p);
+    StepFrames(1);
+    host_.GetInput().Release(0, p);
+    StepFrames(1);
+    return Json{{"frame", host_.GetEngine().time.frameCount}};
+  });
+  AddCommand("swipe", [this](const Json& r) {
+    Vec2 from = Point(r, "from"), to = Point(r, "to");
+    int frames = r.contains("frames") ? Integer(r, "frames") : 4;
+    if (frames < 1 || frames > 600) throw AutomationError("swipe: frames must be between 1 and 600");
+    Input& in = host_.GetInput();
+    in.Press(0, from);
+    StepFrames(1);
+    for (int k = 1; k < frames; ++k) {
+      float t = static_cast<float>(k) / static_cast<float>(frames);
+      in.Move(0, from + (to - from) * t);
+      StepFrames(1);
+    }
+    in.Release(0, to);
+    StepFrames(1);
+    return Json{{"frame", host_.GetEngine().time.frameCount}};
+  });
+  AddCommand("tilt", [this](const Json& r) {
+    float x = static_cast<float>(Number(r, "x"));
+    Vec3 a = host_.GetInput().Acceleration();
+    host_.GetInput().SetAcceleration({x, a.y, a.z});
+    return Json::object();
+  });
+  AddCommand("state", [this](const Json&) { return State(); });
+  AddCommand("objects", [this](const Json& r) {
+    std::string tag = String(r, "tag");
+    Json list = Json::array();
+    for (Object* o : host_.GetEngine().FindGameObjectsWithTag(tag)) {
+      Vec3 p = o->transform.Position();
+      list.push_back({{"name", o->name}, {"path", o->Path()}, {"x", JsonFloat(p.x)}, {"y", JsonFloat(p.y)}, {"z", JsonFloat(p.z)}});
+    }
+    return Json{{"objects", list}};
+  });
+  AddCommand("spawn", [this](const Json& r) {
+    std::string name = String(r, "template");
+    Vec3 pos{static_cast<float>(Number(r, "x")), static_cast<float>(Number(r, "y")), static_cast<float>(Number(r, "z"))};
+    Engine& e = host_.GetEngine();
+    Object* tmpl = e.FindTemplate(name);
+    if (!tmpl) throw AutomationError("no template named '" + name + "'");
+    Object* copy = e.Instantiate(*tmpl, pos, tmpl->transform.LocalRotation());
+    return Json{{"name", copy->name}};
+  });
+  AddCommand("events", [this](const Json&) {
+    Json list = Json::array();
+    for (const AnalyticsEvent& ev : host_.GetAnalytics().Drain()) {
+      Json j{{"kind", KindName(ev.kind)}, {"id", ev.id}};
+      j["value"] = ev.value ? JsonFloat(*ev.value) : Json(nullptr);
+      if (ev.kind == AnalyticsEvent::Kind::Progression) j["status"] = ev.status;
+      if (ev.kind == AnalyticsEvent::Kind::Resource) {
+        j["flow"] = ev.flow;
+        j["currency"] = ev.currency;
+        j["amount"] = JsonFloat(ev.amount);
+        j["itemType"] = ev.itemType;
+      }
+      list.push_back(j);
+    }
+    return Json{{"events", list}};
+  });
+  AddCommand("reload", [this](const Json&) {
+    host_.GetEngine().LoadSceneNow();
+    return Json{{"frame", host_.GetEngine().time.frameCount}};
+  });
+  AddCommand("quit", [this](const Json&) {
+    quit_ = true;
+    return Json::object();
+  });
+  // Commands whose subsystem is not in this build answer a clear error instead of "unknown".
+  for (const char* pending : {"click", "ui", "set", "save", "load", "ads", "screenshot"}) {
+    std::string name = pending;
+    AddCommand(name, [name](const Json&) -> Json {
+      throw AutomationError("'" + name + "' is not available in this build");
+    });
+  }
+}
+
+std::string AutomationChannel::HandleLine(const std::string& line) {
+  Json answer;
+  Json request;
+  try {
+    request = Json::parse(line);
+  } catch (const Json::parse_error&) {
+    return Json{{"ok", false}, {"error", "request is not valid JSON"}}.dump();
+  }
+  if (request.is_object() && request.contains("id")) answer["id"] = request["id"];
+  try {
+    if (!request.is_object()) throw AutomationError("request must be a JSON object");
+    auto cmd = request.find("cmd");
+    if (cmd == request.end() || !cmd->is_string()) throw AutomationError("request needs a string 'cmd'");
+    auto it = commands_.find(cmd->get<std::string>());
+    if (it == commands_.end()) throw AutomationError("unknown command '" + cmd->get<std::string>() + "'");
+    Json result = it->second(request);
+    if (result.is_object())
+      for (auto& [k, v] : result.items()) answer[k] = v;
+    answer["ok"] = true;
+  } catch (const AutomationError& e) {
+    answer["ok"] = false;
+    answer["error"] = e.what();
+  } catch (const Json::exception& e) {
+    answer["ok"] = false;
+    answer["error"] = std::string("bad argument: ") + e.what();
+  }
+  // Invalid UTF-8 in an echoed id or text must not turn the answer into an exception.
+  return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void AutomationChannel::Run(std::istream& in, std::ostream& out) {
+  std::string line;
+  while (!quit_ && std::getline(in, line)) {
+    out << HandleLine(line) << '\n';
+    out.flush();
+  }
+}
+
+}  // namespace brontor

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "app/game_host.h"
+
+namespace brontor {
+
+// A request that cannot be carried out; its text becomes the answer's "error".
+struct AutomationError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The automation channel: one JSON request per line in, exactly one JSON answer per line out.
+// Subsystems add their commands and their fields of `state` as they land.
+class AutomationChannel {
+ public:
+  using Json = nlohmann::json;
+  using Handler = std::function<Json(const Json& request)>;
+  using StateField = std::function<Json()>;
+
+  explicit AutomationChannel(GameHost& host);
+
+  void AddCommand(const std::string& name, Handler handler) { commands_[name] = std::move(handler); }
+  void AddStateField(const std::string& name, StateField field) { stateFields_[name] = std::move(field); }
+
+  // Answers one line. Never throws; a malformed line gets an error answer.
+  std::string HandleLine(const std::string& line);
+  // Reads requests until end of input or `quit`.
+  void Run(std::istream& in, std::ostream& out);
+  bool QuitRequested() const { return quit_; }
+
+  // Argument helpers for handlers: they throw AutomationError with a clear text.
+  static double Number(const Json& request, const char* key);
+  static int Integer(const Json& request, const char* key);
+  static std::string String(const Json& request, const char* key);
+  static Vec2 Point(const Json& request, const char* key);
+
+ private:
+  void AddCoreCommands();
+  Json State();
+  void StepFrames(long frames);
+
+  GameHost& host_;
+  std::map<std::string, Handler> commands_;
+  std::map<std::string, StateField> stateFields_;
+  bool quit_ = false;
+};
+
+// A float as JSON with the fewest digits that read back as the same float.
+nlohmann::json JsonFloat(float value);
+
+}  // namespace brontor

@@ -1,0 +1,91 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+#include <iostream>
+
+namespace brontor {
+namespace {
+
+bool ParseScreen(const std::string& text, int& w, int& h) {
+  int a = 0, b = 0;
+  char x = 0, extra = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &a, &x, &b, &extra) != 3) return false;
+  if ((x != 'x' && x != 'X') || a < 64 || b < 64 || a > 16384 || b > 16384) return false;
+  w = a;
+  h = b;
+  return true;
+}
+
+// Validators with one clear line each (CLI11's own range texts are hard to read).
+CLI::Validator Whole(long lo, long hi) {
+  return CLI::Validator(
+      [lo, hi](std::string& v) -> std::string {
+        char* end = nullptr;
+        errno = 0;
+        long n = std::strtol(v.c_str(), &end, 10);
+        if (v.empty() || *end != '\0' || errno != 0) return "expected a whole number, got '" + v + "'";
+        if (n < lo || n > hi) return "expected a number from " + std::to_string(lo) + " to " + std::to_string(hi) + ", got " + v;
+        return "";
+      },
+      "N");
+}
+
+CLI::Validator Real(double lo, double hi) {
+  return CLI::Validator(
+      [lo, hi](std::string& v) -> std::string {
+        char* end = nullptr;
+        double n = std::strtod(v.c_str(), &end);
+        if (v.empty() || *end != '\0' || !std::isfinite(n)) return "expected a number, got '" + v + "'";
+        if (n < lo || n > hi) return "expected a number from " + CLI::detail::to_string(lo) + " to " + CLI::detail::to_string(hi) + ", got " + v;
+        return "";
+      },
+      "S");
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(int argc, char** argv, Options& o) {
+  CLI::App app{"Brontor: a retro arcade driving game.", "brontor"};
+  app.set_help_flag("-h,--help", "Print this help and exit");
+  app.add_flag("--headless", o.headless, "Run the full game without a window or sound device");
+  app.add_flag("--drive", o.drive, "Read JSON requests on standard input, one answer per line on standard output");
+  app.add_option("--seed", o.seed, "Seed for the game's random source")->check(Whole(0, 4294967295L));
+  app.add_option("--data-dir", o.dataDir, "Folder for save files and preferences (default: the per-user data folder)");
+  app.add_option("--frames", o.frames, "Run this many frames, then exit")->check(Whole(1, 1000000000L));
+  app.add_option("--seconds", o.seconds, "Run this many game seconds, then exit")->check(Real(0.001, 1e7));
+  app.add_option("--frame-time", o.frameTime, "Fixed real seconds per frame when stepping (default 1/30)")
+      ->check(Real(0.001, 1.0));
+  std::string screen;
+  app.add_option("--screen", screen, "Screen size WxH in pixels for headless runs (default 1080x1920)");
+  app.add_option("--level", o.level, "Start at this level (stored as the player's level)")->check(Whole(1, 100000));
+  app.add_flag("--stats", o.stats, "Print run statistics as JSON to standard error at exit");
+  auto* save = app.add_subcommand("save", "Save-file tools");
+  auto* show = save->add_subcommand("show", "Print the three save records of the data folder as JSON");
+  save->require_subcommand(1);
+  (void)show;
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    std::cout << app.help();
+    return {ParseResult::Outcome::Exit, 0};
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "brontor: " << e.what() << "\n\n" << app.help();
+    return {ParseResult::Outcome::Exit, 2};
+  }
+  if (!screen.empty()) {
+    if (!ParseScreen(screen, o.screenWidth, o.screenHeight)) {
+      std::cerr << "brontor: --screen: expected WxH such as 1080x1920, got '" << screen << "'\n\n" << app.help();
+      return {ParseResult::Outcome::Exit, 2};
+    }
+    o.screenGiven = true;
+  }
+  o.saveShow = save->parsed() && show->parsed();
+  return {};
+}
+
+}  // namespace brontor

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace brontor {
+
+struct Options {
+  bool headless = false;
+  bool drive = false;
+  std::optional<uint32_t> seed;
+  std::string dataDir;  // empty: the platform's per-user folder
+  std::optional<long> frames;
+  std::optional<double> seconds;  // game seconds to run
+  float frameTime = 1.0f / 30.0f;
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+  bool screenGiven = false;
+  std::optional<int> level;
+  bool stats = false;
+  bool saveShow = false;  // `brontor save show`
+};
+
+struct ParseResult {
+  enum class Outcome { Run, Exit };
+  Outcome outcome = Outcome::Run;
+  int exitCode = 0;
+};
+
+// Parses the command line. --help prints the usage and exits 0; a bad option or value prints
+// one clear line and the usage to standard error and exits with status 2.
+ParseResult ParseCommandLine(int argc, char** argv, Options& options);
+
+}  // namespace brontor

@@ -1,0 +1,53 @@
+#include <iostream>
+
+#include "app/automation.h"
+#include "app/command_line.h"
+#include "app/game_host.h"
+#include "platform/core/log.h"
+
+namespace brontor {
+namespace {
+
+int RunHeadless(const Options& options) {
+  GameHost host(options);
+  host.Start();
+  if (options.drive) {
+    AutomationChannel channel(host);
+    channel.Run(std::cin, std::cout);
+    return 0;
+  }
+  Engine& engine = host.GetEngine();
+  if (options.frames) {
+    for (long i = 0; i < *options.frames; ++i) host.Frame();
+  } else if (options.seconds) {
+    while (engine.time.time < *options.seconds) {
+      double before = engine.time.time;
+      host.Frame();
+      // At time scale 0 game time stands still; the real-time bound keeps the run finite.
+      if (engine.time.time == before && engine.time.realtimeSinceStartup > *options.seconds * 100 + 60) break;
+    }
+  } else {
+    Log::Error("--headless needs --frames, --seconds or --drive to know when to stop");
+    return 2;
+  }
+  if (options.stats) {
+    std::cerr << "{\"frames\": " << engine.time.frameCount << ", \"gameTime\": " << engine.time.time
+              << ", \"realTime\": " << engine.time.realtimeSinceStartup << ", \"objects\": " << engine.LiveObjectCount()
+              << ", \"peakObjects\": " << host.PeakObjectCount() << "}\n";
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace brontor
+
+int main(int argc, char** argv) {
+  brontor::Options options;
+  auto parsed = brontor::ParseCommandLine(argc, argv, options);
+  if (parsed.outcome == brontor::ParseResult::Outcome::Exit) return parsed.exitCode;
+  if (!options.headless) {
+    std::cerr << "brontor: the window build is not available yet; run with --headless\n";
+    return 1;
+  }
+  return brontor::RunHeadless(options);
+}

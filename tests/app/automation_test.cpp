@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "app/automation.h"
+#include "platform/core/log.h"
+
+namespace brontor {
+namespace {
+
+using Json = nlohmann::json;
+
+class ChannelTest : public ::testing::Test {
+ protected:
+  ChannelTest() : host(MakeOptions()), channel(host) {
+    Log::SetQuiet(true);
+    host.Start();
+  }
+  static Options MakeOptions() {
+    Options o;
+    o.headless = true;
+    return o;
+  }
+  Json Ask(const std::string& line) { return Json::parse(channel.HandleLine(line)); }
+  GameHost host;
+  AutomationChannel channel;
+};
+
+TEST_F(ChannelTest, MalformedRequestsGetErrorAnswersAndTheGameGoesOn) {
+  const char* bad[] = {
+      "",                                   // empty line
+      "not json",                           // not JSON
+      "[1, 2]",                             // not an object
+      "{\"id\": 3}",                        // no command
+      "{\"cmd\": 5}",                       // command not a string
+      "{\"cmd\": \"fly\"}",                 // unknown command
+      "{\"cmd\": \"step\"}",                // missing argument
+      "{\"cmd\": \"step\", \"frames\": \"x\"}",
+      "{\"cmd\": \"step\", \"frames\": -1}",
+      "{\"cmd\": \"tap\", \"x\": 1}",
+      "{\"cmd\": \"swipe\", \"from\": [0], \"to\": [1, 2]}",
+      "{\"cmd\": \"spawn\", \"template\": \"Nothing\", \"x\": 0, \"y\": 0, \"z\": 0}",
+      "{\"cmd\": \"objects\"}",
+  };
+  for (const char* line : bad) {
+    Json a = Ask(line);
+    EXPECT_FALSE(a["ok"].get<bool>()) << line;
+    EXPECT_TRUE(a["error"].is_string()) << line;
+  }
+  Json step = Ask(R"({"cmd": "step", "frames": 2, "id": "s"})");
+  EXPECT_TRUE(step["ok"].get<bool>());
+  EXPECT_EQ(step["id"], "s");
+  EXPECT_EQ(step["frame"], 2);
+}
+
+TEST_F(ChannelTest, StepSecondsRoundsToWholeFramesAndTapTakesTwoFrames) {
+  Json a = Ask(R"({"cmd": "step", "seconds": 1.0})");
+  EXPECT_EQ(a["frame"], 30);
+  EXPECT_DOUBLE_EQ(a["realTime"].get<double>(), 1.0);
+  Json t = Ask(R"({"cmd": "tap", "x": 540, "y": 960})");
+  EXPECT_EQ(t["frame"], 32);
+}
+
+TEST_F(ChannelTest, TouchCommandsReachInput) {
+  Ask(R"({"cmd": "press", "x": 100, "y": 200})");
+  Ask(R"({"cmd": "step", "frames": 1})");
+  ASSERT_EQ(host.GetInput().TouchCount(), 1);
+  EXPECT_EQ(host.GetInput().Touches()[0].phase, TouchPhase::Began);
+  Ask(R"({"cmd": "tilt", "x": -0.4})");
+  EXPECT_FLOAT_EQ(host.GetInput().Acceleration().x, -0.4f);
+}
+
+TEST(JsonFloatTest, FewestDigitsThatReadBackAsTheSameFloat) {
+  EXPECT_EQ(JsonFloat(0.1f).dump(), "0.1");
+  EXPECT_EQ(JsonFloat(45.0f).dump(), "45.0");
+  EXPECT_EQ(JsonFloat(1.05f * 45.0f).dump(), "47.249996");  // float arithmetic shows as it is
+  EXPECT_EQ(JsonFloat(16777217.0f).get<double>(), 16777216.0);
+}
+
+}  // namespace
+}  // namespace brontor

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::json;
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int status = -1;
+  std::vector<std::string> lines;
+};
+
+// Runs the real executable with the given requests on standard input.
+RunResult RunBrontor(const std::string& args, const std::string& input) {
+  fs::path dir = fs::temp_directory_path() / ("brontor_e2e_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                              "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::create_directories(dir);
+  std::ofstream(dir / "in.txt") << input;
+  std::string cmd = std::string(BRONTOR_EXE) + " " + args + " --data-dir " + (dir / "data").string() + " < " +
+                    (dir / "in.txt").string() + " > " + (dir / "out.txt").string() + " 2> " + (dir / "err.txt").string();
+  RunResult r;
+  int raw = std::system(cmd.c_str());
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::ifstream out(dir / "out.txt");
+  for (std::string line; std::getline(out, line);) r.lines.push_back(line);
+  fs::remove_all(dir);
+  return r;
+}
+
+TEST(EndToEnd, DriveAnswersEveryLineInOrder) {
+  RunResult r = RunBrontor("--headless --drive --seed 1",
+                           "{\"cmd\":\"step\",\"frames\":10,\"id\":1}\n"
+                           "garbage\n"
+                           "{\"cmd\":\"state\",\"id\":2}\n"
+                           "{\"cmd\":\"warp\"}\n"
+                           "{\"cmd\":\"quit\"}\n"
+                           "{\"cmd\":\"state\"}\n");
+  EXPECT_EQ(r.status, 0);
+  ASSERT_EQ(r.lines.size(), 5u) << "one answer per request, nothing after quit";
+  Json step = Json::parse(r.lines[0]);
+  EXPECT_EQ(step["ok"], true);
+  EXPECT_EQ(step["frame"], 10);
+  EXPECT_EQ(Json::parse(r.lines[1])["ok"], false);
+  Json state = Json::parse(r.lines[2]);
+  EXPECT_EQ(state["id"], 2);
+  EXPECT_EQ(state["frame"], 10);
+  EXPECT_TRUE(state["tags"].is_object());
+  EXPECT_EQ(Json::parse(r.lines[3])["ok"], false);
+  EXPECT_EQ(Json::parse(r.lines[4])["ok"], true);
+}
+
+TEST(EndToEnd, EndOfInputEndsWithStatusZero) {
+  RunResult r = RunBrontor("--headless --drive", "{\"cmd\":\"step\",\"frames\":1}\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.lines.size(), 1u);
+}
+
+TEST(EndToEnd, CommandLineErrorsExitWithStatusTwo) {
+  for (const char* args : {"--headless --frames -3", "--headless --seed x", "--headless --screen 10", "--what"}) {
+    EXPECT_EQ(RunBrontor(args, "").status, 2) << args;
+  }
+  EXPECT_EQ(RunBrontor("--headless --frames 300", "").status, 0);
+  EXPECT_EQ(RunBrontor("--help", "").status, 0);
+}
+
+}  // namespace
