@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/audio/audio_device.h"
+#include "platform/core/engine.h"
+#include "platform/core/lifetime.h"
+
+namespace brontor {
+
+class AudioSource;
+
+// Hands the scene's audio sources to the device: starts voices (at once or after their
+// delay), keeps volume, pitch and loop in step, notices clips that ended, and pauses all
+// output while the listener is paused or the application has lost the player's attention.
+//
+// Set-up (the app): audio.Attach(engine) registers it as an engine system and as the
+// AudioSystem service that AudioSource looks up.
+class AudioSystem final : public EngineSystem, public Lifetime {
+ public:
+  explicit AudioSystem(std::unique_ptr<AudioDevice> device);
+  ~AudioSystem() override;
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  void Attach(Engine& engine);
+  void Detach(Engine& engine);
+
+  AudioDevice& Device() { return *device_; }
+  // True while nothing is heard: the listener is paused or the application is.
+  bool OutputPaused() const { return outputPaused_; }
+  // Sources that are playing or waiting for a delayed start.
+  int ActiveSourceCount() const { return static_cast<int>(active_.size()); }
+
+  void EndFrame(Engine& engine) override;
+
+  // Called by AudioSource.
+  void Play(AudioSource& source, float delaySeconds);
+  void Stop(AudioSource& source);
+  bool IsPlaying(const AudioSource& source) const;
+  float Offset(const AudioSource& source) const;
+  // Brings the output in line with the listener flag and the application state, at once.
+  void SyncPause();
+
+ private:
+  void StartVoice(AudioSource& source);
+  void EndVoice(AudioSource& source);
+  void Unlist(AudioSource& source);
+  // One active source at the end of a frame; false once it is no longer active.
+  bool Tick(AudioSource& source, float realSeconds);
+  static VoiceParams ParamsOf(const AudioSource& source);
+
+  std::unique_ptr<AudioDevice> device_;
+  Engine* engine_ = nullptr;
+  std::vector<AudioSource*> active_;
+  bool outputPaused_ = false;
+};
+
+}  // namespace brontor
