@@ -1,0 +1,128 @@
+#include "platform/storage/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace brontor {
+namespace {
+
+std::string Reason(const char* what, const std::string& path) {
+  return std::string(what) + " " + path + ": " + std::strerror(errno);
+}
+
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int Get() const { return fd_; }
+  // Closing can report a late write error, so it is checked rather than left to the destructor.
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+bool WriteAll(int fd, std::span<const uint8_t> bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+ReadResult ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, std::string& error) {
+  out.clear();
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.Get() < 0) {
+    if (errno == ENOENT) return ReadResult::Missing;
+    error = Reason("cannot open", path);
+    return ReadResult::Failed;
+  }
+  struct stat info {};
+  if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = "not a regular file: " + path;
+    return ReadResult::Failed;
+  }
+  if (static_cast<uint64_t>(info.st_size) > kMaxStoredFileBytes) {
+    error = "file too large: " + path;
+    return ReadResult::Failed;
+  }
+  out.resize(static_cast<size_t>(info.st_size));
+  size_t done = 0;
+  while (done < out.size()) {
+    const ssize_t n = ::read(fd.Get(), out.data() + done, out.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = Reason("cannot read", path);
+      return ReadResult::Failed;
+    }
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  // A file that shrank while being read is decoded as it stands; one that grew is cut at the size
+  // we saw, which the decoder then refuses if it matters.
+  out.resize(done);
+  return ReadResult::Ok;
+}
+
+bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string& error) {
+  const std::string temporary = path + ".tmp";
+  Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (fd.Get() < 0) {
+    error = Reason("cannot create", temporary);
+    return false;
+  }
+  bool ok = WriteAll(fd.Get(), bytes);
+  if (!ok) error = Reason("cannot write", temporary);
+  if (ok && ::fsync(fd.Get()) != 0) {
+    error = Reason("cannot flush", temporary);
+    ok = false;
+  }
+  if (!fd.Close() && ok) {
+    error = Reason("cannot close", temporary);
+    ok = false;
+  }
+  if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
+    error = Reason("cannot replace", path);
+    ok = false;
+  }
+  if (!ok) ::unlink(temporary.c_str());
+  return ok;
+}
+
+bool KeepDamagedCopy(const std::string& path, std::span<const uint8_t> bytes) {
+  // A second name for the same contents costs nothing whatever the size, and survives the next
+  // store, which renames a new file over the original name.
+  const std::string kept = path + ".bad";
+  ::unlink(kept.c_str());
+  if (::link(path.c_str(), kept.c_str()) == 0) return true;
+  std::string ignored;
+  return !bytes.empty() && WriteFileAtomically(kept, bytes, ignored);
+}
+
+bool FileExists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
+
+}  // namespace brontor

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace brontor {
+
+// Files larger than this are not ours; they are refused instead of read into memory.
+inline constexpr size_t kMaxStoredFileBytes = 1 << 20;
+
+enum class ReadResult { Ok, Missing, Failed };
+
+// Reads a whole file of at most kMaxStoredFileBytes. `error` says why on Failed.
+ReadResult ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, std::string& error);
+
+// Replaces `path` so that a crash or a full disk at any moment leaves either the old file or the
+// new one, never a mix: the bytes go to a temporary file in the same folder, are flushed to the
+// device, and the temporary file is then renamed over the old one. On failure the old file is
+// untouched, the temporary file is removed, and `error` says why.
+bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string& error);
+
+// Keeps the contents of a file that could not be read as `<path>.bad`, for recovery by hand;
+// `bytes` (what was read of it) is the fallback where a second link cannot be made.
+bool KeepDamagedCopy(const std::string& path, std::span<const uint8_t> bytes);
+
+bool FileExists(const std::string& path);
+// Removes a file; a missing file is not an error.
+bool RemoveFile(const std::string& path);
+
+}  // namespace brontor
