@@ -1,0 +1,9 @@
+#include "game/road/destroy_after_minute.h"
+
+#include "platform/core/engine.h"
+
+namespace brontor {
+
+void DestroyAfterMinute::Start() { GetEngine().Destroy(&GetObject(), kLifetime); }
+
+}  // namespace brontor

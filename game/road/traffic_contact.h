@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/core/math.h"
+
+namespace brontor {
+
+class Object;
+
+// Contacts far from the camera happen off screen; ignoring them keeps the crowd of distant
+// traffic from throwing itself around where nobody sees it.
+constexpr float kTrafficContactRange = 150.0f;
+
+// The camera rig's camera carries this tag.
+inline constexpr const char* kMainCameraTag = "MainCamera";
+
+// True when the vehicle is within kTrafficContactRange of the main camera. With no camera in
+// the scene (tools, tests) every contact counts.
+bool NearMainCamera(const Object& vehicle);
+
+// Makes every physics body of `top` and its descendants physics-driven and gives each the
+// traffic blast: strength force * multiplier at `center`, radius 2 * multiplier, lift
+// 0.5 * multiplier. Returns how many bodies were thrown.
+int ThrowBodies(Object& top, Vec3 center, float explosionForce, float multiplier);
+
+}  // namespace brontor
