@@ -5,17 +5,13 @@
 #include <cstdlib>
 #include <set>
 
+#include "game/state/state_json.h"
+
 namespace brontor {
 
 using Json = nlohmann::json;
 
-Json JsonFloat(float value) {
-  if (!std::isfinite(value)) return nullptr;
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, value);
-  // The shortest float text read as a double prints back as the same shortest text.
-  return Json(std::strtod(std::string(buf, res.ptr).c_str(), nullptr));
-}
+Json JsonFloat(float value) { return FloatToJson(value); }
 
 // Clock readings to the microsecond: the float frame time would otherwise show as 0.1000000052.
 static double Seconds(double t) { return std::round(t * 1e6) / 1e6; }
@@ -181,7 +177,26 @@ void AutomationChannel::AddCoreCommands() {
     return Json::object();
   });
   // Commands whose subsystem is not in this build answer a clear error instead of "unknown".
-  for (const char* pending : {"click", "ui", "set", "save", "load", "ads", "screenshot"}) {
+  AddCommand("set", [](const Json& r) {
+    std::string field = String(r, "field");
+    if (!r.contains("value")) throw AutomationError("missing argument 'value'");
+    std::string error;
+    if (!SetGlobal(field, r["value"], error)) throw AutomationError(error);
+    return Json::object();
+  });
+  AddCommand("save", [](const Json& r) {
+    std::string error;
+    if (!SaveRecord(Integer(r, "record"), error)) throw AutomationError(error);
+    return Json::object();
+  });
+  AddCommand("load", [](const Json& r) {
+    std::string error;
+    bool loaded = false;
+    if (!LoadRecord(Integer(r, "record"), loaded, error)) throw AutomationError(error);
+    return Json{{"loaded", loaded}};
+  });
+  AddStateField("globals", [] { return GlobalsToJson(); });
+  for (const char* pending : {"click", "ui", "ads", "screenshot"}) {
     std::string name = pending;
     AddCommand(name, [name](const Json&) -> Json {
       throw AutomationError("'" + name + "' is not available in this build");

@@ -66,7 +66,9 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& o) {
   auto* save = app.add_subcommand("save", "Save-file tools");
   auto* show = save->add_subcommand("show", "Print the three save records of the data folder as JSON");
   save->require_subcommand(1);
-  (void)show;
+  // Options such as --data-dir may follow the subcommand.
+  save->fallthrough();
+  show->fallthrough();
 
   try {
     app.parse(argc, argv);

@@ -8,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/services/analytics.h"
+#include "platform/storage/file_preferences.h"
 
 namespace brontor {
 
@@ -34,10 +35,13 @@ class GameHost {
   std::function<void()> afterFrame;
 
  private:
+  void StoreStartLevel(int level);
+
   Options options_;
   Engine engine_;
   Input input_;
   RecordingAnalytics analytics_;
+  std::unique_ptr<FilePreferences> preferences_;
   size_t peakObjects_ = 0;
 };
 

@@ -3,7 +3,9 @@
 #include "app/automation.h"
 #include "app/command_line.h"
 #include "app/game_host.h"
+#include "game/state/save_show.h"
 #include "platform/core/log.h"
+#include "platform/storage/data_folder.h"
 
 namespace brontor {
 namespace {
@@ -45,6 +47,10 @@ int main(int argc, char** argv) {
   brontor::Options options;
   auto parsed = brontor::ParseCommandLine(argc, argv, options);
   if (parsed.outcome == brontor::ParseResult::Outcome::Exit) return parsed.exitCode;
+  if (options.saveShow) {
+    if (!options.dataDir.empty()) brontor::DataFolder::Set(options.dataDir);
+    return brontor::SaveShow(brontor::DataFolder::Path(), std::cout, std::cerr);
+  }
   if (!options.headless) {
     std::cerr << "brontor: the window build is not available yet; run with --headless\n";
     return 1;
