@@ -73,10 +73,19 @@ void MixNote(std::vector<float>& mix, const std::vector<float>& note, size_t sta
   const size_t n = std::min(note.size(), room);
   const size_t fadeFrom = note.size() > room ? n - std::min(n, kCutFade) : n;
   const size_t total = mix.size();
-  for (size_t i = 0; i < n; ++i) {
-    float g = gain;
-    if (i >= fadeFrom) g *= static_cast<float>(n - i) / static_cast<float>(n - fadeFrom + 1);
-    mix[(start + i) % total] += note[i] * g;
+  start %= total;
+  // Straight runs (before and after the wrap) so the loop stays simple enough to vectorise.
+  for (size_t i = 0, at = start; i < fadeFrom;) {
+    const size_t run = std::min(fadeFrom - i, total - at);
+    float* out = mix.data() + at;
+    const float* in = note.data() + i;
+    for (size_t k = 0; k < run; ++k) out[k] += in[k] * gain;
+    i += run;
+    at = 0;
+  }
+  for (size_t i = fadeFrom; i < n; ++i) {
+    const float fade = static_cast<float>(n - i) / static_cast<float>(n - fadeFrom + 1);
+    mix[(start + i) % total] += note[i] * gain * fade;
   }
 }
 

@@ -75,7 +75,8 @@ float Envelope::Level(float t, float gate) const {
 
 size_t NoteSampleCount(const Voice& voice, float gateSeconds, int sampleRate) {
   const float seconds = std::max(0.0f, gateSeconds) + std::max(0.0f, voice.envelope.release);
-  return static_cast<size_t>(std::ceil(seconds * static_cast<float>(sampleRate)));
+  // The small allowance keeps float rounding from adding a sample to an exact length.
+  return static_cast<size_t>(std::ceil(seconds * static_cast<float>(sampleRate) - 0.01f));
 }
 
 void RenderNote(const Voice& voice, float frequency, float gateSeconds, int sampleRate, std::span<float> out) {

@@ -112,7 +112,7 @@ TEST_P(OpenAlPauseTest, PauseSilencesAndResumeCarriesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OpenAlPauseTest, ::testing::Values(PauseBy::Listener, PauseBy::Application),
-                         [](const auto& info) { return info.param == PauseBy::Listener ? "Listener" : "Application"; });
+                         [](const auto& p) { return p.param == PauseBy::Listener ? "Listener" : "Application"; });
 
 TEST(OpenAudioDeviceTest, NoSoundCardMeansTheNullDeviceAndOneLogLine) {
   std::vector<std::string> lines;

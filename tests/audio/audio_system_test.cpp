@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/null_audio_device.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+
+namespace brontor {
+namespace {
+
+// The system's rules on the null device, whose voices run on the frame clock: deterministic.
+class AudioSystemTest : public ::testing::Test {
+ protected:
+  AudioSystemTest() {
+    auto owned = std::make_unique<NullAudioDevice>();
+    device = owned.get();
+    audio = std::make_unique<AudioSystem>(std::move(owned));
+    audio->Attach(engine);
+  }
+  void SetUp() override {
+    Log::SetQuiet(true);
+    AudioListener::pause = false;
+  }
+  void TearDown() override { AudioListener::pause = false; }
+
+  // A one-second clip.
+  static AudioClipPtr Second() { return MakeClip("second", 1000, std::vector<float>(1000, 0.0f)); }
+  AudioSource& Source(Object* parent = nullptr) {
+    auto* s = engine.CreateObject("speaker", parent)->AddComponent<AudioSource>();
+    s->clip = Second();
+    return *s;
+  }
+  void Run(float seconds, float frame = 0.05f) {
+    for (float t = 0; t + 1e-4f < seconds; t += frame) engine.RunFrame(frame);
+  }
+
+  Engine engine;
+  NullAudioDevice* device = nullptr;
+  std::unique_ptr<AudioSystem> audio;
+};
+
+struct EndCase {
+  float pitch;
+  bool loop;
+  float after;
+  bool playing;
+};
+
+TEST_F(AudioSystemTest, ClipsEndAfterTheirLengthOverPitchUnlessLooping) {
+  const EndCase cases[] = {
+      {1, false, 0.9f, true}, {1, false, 1.1f, false}, {2, false, 0.6f, false},
+      {0.5f, false, 1.9f, true}, {0.5f, false, 2.1f, false}, {1, true, 5, true},
+  };
+  for (const EndCase& c : cases) {
+    AudioSource& s = Source();
+    s.pitch = c.pitch;
+    s.loop = c.loop;
+    s.Play();
+    Run(c.after);
+    EXPECT_EQ(s.IsPlaying(), c.playing) << "pitch " << c.pitch << " loop " << c.loop << " after " << c.after;
+    s.Stop();
+  }
+  EXPECT_EQ(device->VoiceCount(), 0);
+}
+
+TEST_F(AudioSystemTest, TimeFollowsPlaybackAndPlayRestartsFromTheTop) {
+  AudioSource& s = Source();
+  s.Play();
+  Run(0.5f);
+  EXPECT_NEAR(s.GetTime(), 0.5f, 0.01f);
+  s.Play();
+  EXPECT_NEAR(s.GetTime(), 0.0f, 1e-6f);
+  EXPECT_EQ(device->VoiceCount(), 1) << "a replay cuts off the previous sound";
+}
+
+TEST_F(AudioSystemTest, DelayedPlayCountsRealTimeNotGameTime) {
+  engine.time.timeScale = 0;
+  AudioSource& s = Source();
+  s.PlayDelayed(0.5f);
+  EXPECT_TRUE(s.IsPlaying()) << "a source waiting for its delay counts as playing";
+  Run(0.4f);
+  EXPECT_EQ(device->StartCount(), 0);
+  Run(0.2f);
+  EXPECT_EQ(device->StartCount(), 1);
+  EXPECT_TRUE(s.IsPlaying());
+}
+
+TEST_F(AudioSystemTest, PausedListenerHoldsVoicesAndDelaysAndNewSoundsWait) {
+  AudioSource& playing = Source();
+  AudioSource& delayed = Source();
+  playing.Play();
+  delayed.PlayDelayed(0.2f);
+  Run(0.3f);
+  AudioListener::pause = true;
+  AudioSource& late = Source();
+  late.Play();
+  delayed.PlayDelayed(0.2f);
+  Run(2);
+  EXPECT_TRUE(audio->OutputPaused());
+  EXPECT_NEAR(playing.GetTime(), 0.3f, 0.01f);
+  EXPECT_NEAR(late.GetTime(), 0.0f, 1e-6f);
+  EXPECT_EQ(device->StartCount(), 3) << "the re-armed delay does not count down while paused";
+  AudioListener::pause = false;
+  Run(0.5f);
+  EXPECT_NEAR(playing.GetTime(), 0.8f, 0.01f);
+  EXPECT_NEAR(late.GetTime(), 0.5f, 0.01f);
+  EXPECT_EQ(device->StartCount(), 4);
+}
+
+TEST_F(AudioSystemTest, LosingFocusPausesOutputAtOnce) {
+  AudioSource& s = Source();
+  s.Play();
+  Run(0.2f);
+  engine.ReportApplicationPause(true);
+  EXPECT_TRUE(audio->OutputPaused()) << "the sources' pause hook reaches the system before the next frame";
+  Run(1);
+  EXPECT_NEAR(s.GetTime(), 0.2f, 0.01f);
+  engine.ReportApplicationPause(false);
+  Run(0.2f);
+  EXPECT_NEAR(s.GetTime(), 0.4f, 0.01f);
+}
+
+TEST_F(AudioSystemTest, PauseFlagOutlivesASceneReload) {
+  engine.SetSceneBuilder([](Engine& e) {
+    auto* music = e.CreateObject("Music")->AddComponent<AudioSource>();
+    music->clip = Second();
+    music->loop = true;
+    music->playOnAwake = true;
+  });
+  engine.LoadSceneNow();
+  AudioListener::pause = true;
+  Run(0.1f);
+  engine.LoadSceneNow();
+  Run(1);
+  auto* music = engine.FindAny("Music")->GetComponent<AudioSource>();
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_NEAR(music->GetTime(), 0.0f, 1e-6f) << "switched-off sound stays off in the new scene";
+  EXPECT_EQ(device->VoiceCount(), 1) << "the old scene's music went with it";
+}
+
+TEST_F(AudioSystemTest, StoppingHidingRemovingOrChangingTheClipSilences) {
+  AudioSource& stopped = Source();
+  AudioSource& hidden = Source();
+  AudioSource& removed = Source();
+  AudioSource& changed = Source();
+  for (AudioSource* s : {&stopped, &hidden, &removed, &changed}) s->Play();
+  stopped.Stop();
+  hidden.GetObject().SetActive(false);
+  engine.Destroy(&removed.GetObject());
+  changed.clip = Second();
+  Run(0.05f);
+  EXPECT_FALSE(stopped.IsPlaying());
+  EXPECT_FALSE(hidden.IsPlaying());
+  EXPECT_FALSE(changed.IsPlaying());
+  EXPECT_EQ(device->VoiceCount(), 0);
+  EXPECT_EQ(audio->ActiveSourceCount(), 0);
+}
+
+TEST_F(AudioSystemTest, HiddenSourcesDoNotPlayAndCopiesStartSilentUnlessPlayOnAwake) {
+  Object* panel = engine.CreateObject("panel");
+  panel->SetActive(false);
+  AudioSource& inHidden = Source(panel);
+  inHidden.Play();
+  EXPECT_FALSE(inHidden.IsPlaying());
+
+  AudioSource& original = Source();
+  original.Play();
+  Object* copy = engine.Instantiate(original.GetObject());
+  EXPECT_FALSE(copy->GetComponent<AudioSource>()->IsPlaying());
+
+  Object* templ = engine.CreateTemplate("Thunder");
+  auto* t = templ->AddComponent<AudioSource>();
+  t->clip = Second();
+  t->playOnAwake = true;
+  EXPECT_TRUE(engine.Instantiate(*templ)->GetComponent<AudioSource>()->IsPlaying());
+}
+
+TEST_F(AudioSystemTest, SourcesOutlivingTheSystemGoQuiet) {
+  AudioSource& s = Source();
+  s.Play();
+  audio->Detach(engine);
+  audio.reset();
+  EXPECT_FALSE(s.IsPlaying());
+  s.Stop();
+  s.Play();
+  engine.RunFrame(0.05f);
+  EXPECT_FALSE(s.IsPlaying());
+}
+
+}  // namespace
+}  // namespace brontor
