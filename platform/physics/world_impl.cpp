@@ -1,0 +1,388 @@
+#include "platform/physics/world_impl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/physics_tuning.h"
+
+namespace brontor {
+namespace physics_detail {
+
+PoseStamp StampOf(const Object& o) {
+  PoseStamp s{0, 0};
+  for (const Object* p = &o; p; p = p->Parent()) {
+    s.changes += p->transform.ChangeCount();
+    s.chain = s.chain * 1099511628211ull + reinterpret_cast<uintptr_t>(p);
+  }
+  return s;
+}
+
+btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
+btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
+Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+Quat FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+
+btTransform WorldPose(const Object& o) {
+  return btTransform(ToBt(o.transform.Rotation().Normalized()), ToBt(o.transform.Position()));
+}
+
+bool SamePose(const btTransform& a, const btTransform& b) {
+  return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
+}
+
+ColliderEntry* Entity::Child(int index) const {
+  if (colliders.size() == 1) return colliders[0];
+  if (index < 0 || static_cast<size_t>(index) >= colliders.size()) return nullptr;
+  return colliders[static_cast<size_t>(index)];
+}
+
+void SteppedWorld::solveConstraints(btContactSolverInfo& solverInfo) {
+  impl->ScanContacts();
+  btDiscreteDynamicsWorld::solveConstraints(solverInfo);
+}
+
+}  // namespace physics_detail
+
+using namespace physics_detail;
+
+PhysicsWorld::Impl::Impl(Engine& engine_, PhysicsSettings settings_) : engine(engine_), settings(settings_) {
+  config = std::make_unique<btDefaultCollisionConfiguration>();
+  dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+  // A dynamic AABB tree: the road is endless along z, so a sweep-and-prune broadphase with
+  // fixed world bounds would not do, and the tree copes well with many objects moving a little
+  // every step.
+  broadphase = std::make_unique<btDbvtBroadphase>();
+  solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+  world = std::make_unique<SteppedWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
+  world->impl = this;
+  world->setGravity(ToBt(settings.gravity));
+  // Static scenery is refreshed by hand when it moves; kinematic bodies are always active.
+  world->setForceUpdateAllAabbs(false);
+  if (settings.ground) {
+    groundShape = std::make_unique<btStaticPlaneShape>(btVector3(0, 1, 0), settings.groundHeight);
+    ground = std::make_unique<btRigidBody>(0.0f, nullptr, groundShape.get());
+    ground->setFriction(physics_tuning::kGroundFriction);
+    ground->setRestitution(physics_tuning::kRestitution);
+    world->addRigidBody(ground.get(), kGroundGroup, kGroundMask);
+  }
+  scan.reserve(256);
+  touching.reserve(256);
+  nextTouching.reserve(256);
+  events.reserve(64);
+  delivering.reserve(64);
+}
+
+PhysicsWorld::Impl::~Impl() {
+  for (auto& e : entities) RemoveFromWorld(e.get());
+  if (ground) world->removeRigidBody(ground.get());
+  entities.clear();
+  colliders.clear();
+}
+
+void PhysicsWorld::Impl::ReleaseComponents() {
+  for (auto& entry : colliders)
+    if (Collider* c = entry->life.Get()) c->backendHandle = nullptr;
+  for (auto& e : entities)
+    if (RigidBody* rb = e->life.Get()) rb->backendHandle = nullptr;
+}
+
+void PhysicsWorld::Impl::RegisterExisting() {
+  // Bodies first, so that colliders find their owners at once.
+  for (Object* o : engine.AllObjects()) {
+    if (!o->ActiveInHierarchy()) continue;
+    for (auto& c : o->Components())
+      if (auto* rb = dynamic_cast<RigidBody*>(c.get()); rb && rb->Enabled() && !rb->backendHandle) AddBody(*rb);
+  }
+  for (Object* o : engine.AllObjects()) {
+    if (!o->ActiveInHierarchy()) continue;
+    for (auto& c : o->Components())
+      if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->Enabled() && !col->backendHandle) AddCollider(*col);
+  }
+  ResolvePending();
+}
+
+// ---- registration ----------------------------------------------------------------------
+
+void PhysicsWorld::Impl::AddBody(RigidBody& rb) {
+  if (rb.backendHandle) return;
+  Entity* e = NewEntity(&rb, rb.GetObject());
+  rb.backendHandle = e;
+  ++bodyCount;
+  // Colliders below this body may now belong to it rather than to a body further up.
+  Object* root = &rb.GetObject();
+  for (auto& entry : colliders) {
+    for (const Object* o = &entry->collider->GetObject(); o; o = o->Parent())
+      if (o == root) {
+        MarkPending(entry.get());
+        break;
+      }
+  }
+}
+
+void PhysicsWorld::Impl::RemoveBody(RigidBody& rb) {
+  auto* e = static_cast<Entity*>(rb.backendHandle);
+  if (!e) return;
+  // Its colliders fall to a body further up or become scenery, unless they go away first.
+  std::vector<ColliderEntry*> orphans;
+  orphans.swap(e->colliders);
+  for (ColliderEntry* entry : orphans) {
+    entry->owner = nullptr;
+    MarkPending(entry);
+  }
+  rb.backendHandle = nullptr;
+  --bodyCount;
+  DestroyEntity(e);
+}
+
+void PhysicsWorld::Impl::AddCollider(Collider& c) {
+  if (c.backendHandle) return;
+  auto owned = std::make_unique<ColliderEntry>();
+  ColliderEntry* entry = owned.get();
+  entry->collider = &c;
+  entry->life = Ref<Collider>(&c);
+  entry->serial = nextSerial++;
+  entry->slot = colliders.size();
+  colliders.push_back(std::move(owned));
+  c.backendHandle = entry;
+  MarkPending(entry);
+}
+
+void PhysicsWorld::Impl::RemoveCollider(Collider& c) {
+  auto* entry = static_cast<ColliderEntry*>(c.backendHandle);
+  if (!entry) return;
+  c.backendHandle = nullptr;
+  if (entry->owner) Detach(entry);
+  if (entry->pending) pending.erase(std::remove(pending.begin(), pending.end(), entry), pending.end());
+  size_t slot = entry->slot;
+  if (slot + 1 != colliders.size()) {
+    colliders[slot] = std::move(colliders.back());
+    colliders[slot]->slot = slot;
+  }
+  colliders.pop_back();
+}
+
+void PhysicsWorld::Impl::RefreshCollider(Collider& c) {
+  auto* entry = static_cast<ColliderEntry*>(c.backendHandle);
+  if (entry && entry->owner) RebuildShape(entry->owner);
+}
+
+void PhysicsWorld::Impl::TriggerChanged(Collider& c) {
+  auto* entry = static_cast<ColliderEntry*>(c.backendHandle);
+  if (entry && entry->owner) UpdateResponse(entry->owner);
+}
+
+void PhysicsWorld::Impl::MarkPending(ColliderEntry* entry) {
+  if (entry->pending) return;
+  entry->pending = true;
+  pending.push_back(entry);
+}
+
+void PhysicsWorld::Impl::ResolvePending() {
+  for (size_t i = 0; i < pending.size(); ++i) {
+    ColliderEntry* entry = pending[i];
+    entry->pending = false;
+    Entity* target = FindOwner(*entry->collider);
+    if (target && target == entry->owner) continue;
+    if (!target && entry->owner && entry->owner->IsStatic()) continue;
+    if (entry->owner) Detach(entry);
+    if (!target) target = NewEntity(nullptr, entry->collider->GetObject());
+    Attach(entry, target);
+  }
+  pending.clear();
+}
+
+Entity* PhysicsWorld::Impl::FindOwner(const Collider& c) const {
+  for (const Object* o = &c.GetObject(); o; o = o->Parent())
+    for (auto& comp : o->Components())
+      if (auto* rb = dynamic_cast<RigidBody*>(comp.get()); rb && rb->backendHandle)
+        return static_cast<Entity*>(rb->backendHandle);
+  return nullptr;
+}
+
+Entity* PhysicsWorld::Impl::Prepare(const RigidBody& rb) {
+  if (!rb.backendHandle) return nullptr;
+  ResolvePending();
+  if (autoSync) PushMoved();
+  return static_cast<Entity*>(rb.backendHandle);
+}
+
+// ---- entities and shapes ---------------------------------------------------------------
+
+Entity* PhysicsWorld::Impl::NewEntity(RigidBody* rb, Object& anchor) {
+  auto owned = std::make_unique<Entity>();
+  Entity* e = owned.get();
+  e->body = rb;
+  if (rb) e->life = Ref<RigidBody>(rb);
+  e->anchor = &anchor;
+  e->kinematic = rb ? rb->IsKinematic() : false;
+  // Few children per body: a linear walk beats a per-compound tree.
+  e->compound = std::make_unique<btCompoundShape>(false, 2);
+  e->motion = std::make_unique<btDefaultMotionState>();
+  btRigidBody::btRigidBodyConstructionInfo info(0.0f, e->motion.get(), e->compound.get());
+  info.m_friction = physics_tuning::kFriction;
+  info.m_restitution = physics_tuning::kRestitution;
+  info.m_linearSleepingThreshold = physics_tuning::kSleepLinear;
+  info.m_angularSleepingThreshold = physics_tuning::kSleepAngular;
+  e->object = std::make_unique<btRigidBody>(info);
+  e->object->setUserPointer(e);
+  e->slot = entities.size();
+  entities.push_back(std::move(owned));
+  return e;
+}
+
+void PhysicsWorld::Impl::DestroyEntity(Entity* e) {
+  RemoveFromWorld(e);
+  for (ColliderEntry* entry : e->colliders) entry->owner = nullptr;
+  size_t slot = e->slot;
+  if (slot + 1 != entities.size()) {
+    entities[slot] = std::move(entities.back());
+    entities[slot]->slot = slot;
+  }
+  entities.pop_back();
+}
+
+void PhysicsWorld::Impl::Attach(ColliderEntry* entry, Entity* e) {
+  e->colliders.push_back(entry);
+  entry->owner = e;
+  RebuildShape(e);
+}
+
+void PhysicsWorld::Impl::Detach(ColliderEntry* entry) {
+  Entity* e = entry->owner;
+  entry->owner = nullptr;
+  e->colliders.erase(std::remove(e->colliders.begin(), e->colliders.end(), entry), e->colliders.end());
+  if (e->IsStatic() && e->colliders.empty()) {
+    DestroyEntity(e);
+    return;
+  }
+  RebuildShape(e);
+}
+
+void PhysicsWorld::Impl::RebuildShape(Entity* e) {
+  btCompoundShape& compound = *e->compound;
+  while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+  const btTransform anchorPose = WorldPose(*e->anchor);
+  const btTransform toAnchor = anchorPose.inverse();
+  for (ColliderEntry* entry : e->colliders) {
+    const Transform& t = entry->collider->GetTransform();
+    Vec3 size{1, 1, 1}, center{};
+    if (auto* box = dynamic_cast<BoxCollider*>(entry->collider)) {
+      size = box->size;
+      center = box->center;
+    }
+    Vec3 s = Scale(size, t.LossyScale());
+    btVector3 half(std::max(std::fabs(s.x) * 0.5f, physics_tuning::kMinHalfExtent),
+                   std::max(std::fabs(s.y) * 0.5f, physics_tuning::kMinHalfExtent),
+                   std::max(std::fabs(s.z) * 0.5f, physics_tuning::kMinHalfExtent));
+    entry->shape = std::make_unique<btBoxShape>(half);
+    entry->shape->setMargin(std::min(physics_tuning::kBoxMargin, 0.5f * half[half.minAxis()]));
+    btTransform placed(ToBt(t.Rotation().Normalized()), ToBt(t.TransformPoint(center)));
+    compound.addChildShape(toAnchor * placed, entry->shape.get());
+  }
+  e->pose = anchorPose;
+  e->stamp = StampOf(*e->anchor);
+  if (e->colliders.empty()) {
+    RemoveFromWorld(e);
+    return;
+  }
+  UpdateResponse(e);
+  if (!e->inWorld) {
+    AddToWorld(e);
+    return;
+  }
+  if (!e->IsDynamic()) {
+    e->object->setWorldTransform(anchorPose);
+    e->object->setInterpolationWorldTransform(anchorPose);
+    e->motion->setWorldTransform(anchorPose);
+  } else {
+    UpdateMass(e);
+  }
+  world->updateSingleAabb(e->object.get());
+}
+
+void PhysicsWorld::Impl::UpdateResponse(Entity* e) {
+  e->allTriggers = !e->colliders.empty();
+  e->anyTrigger = false;
+  for (ColliderEntry* entry : e->colliders) {
+    bool trigger = entry->collider->IsTrigger();
+    e->allTriggers = e->allTriggers && trigger;
+    e->anyTrigger = e->anyTrigger || trigger;
+  }
+  int flags = e->object->getCollisionFlags();
+  if (e->allTriggers)
+    flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  else
+    flags &= ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  e->object->setCollisionFlags(flags);
+  if (e->IsDynamic()) e->object->activate(true);
+}
+
+void PhysicsWorld::Impl::UpdateMass(Entity* e) {
+  float mass = std::max(e->body->mass, physics_tuning::kMinMass);
+  btVector3 inertia(0, 0, 0);
+  e->compound->calculateLocalInertia(mass, inertia);
+  e->object->setMassProps(mass, inertia);
+  e->object->updateInertiaTensor();
+}
+
+void PhysicsWorld::Impl::AddToWorld(Entity* e) {
+  if (e->inWorld || e->colliders.empty()) return;
+  btRigidBody& o = *e->object;
+  const btTransform pose = WorldPose(*e->anchor);
+  e->pose = pose;
+  e->stamp = StampOf(*e->anchor);
+  int flags = o.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+  o.setLinearVelocity(btVector3(0, 0, 0));
+  o.setAngularVelocity(btVector3(0, 0, 0));
+  o.clearForces();
+  o.setWorldTransform(pose);
+  o.setInterpolationWorldTransform(pose);
+  o.setInterpolationLinearVelocity(btVector3(0, 0, 0));
+  o.setInterpolationAngularVelocity(btVector3(0, 0, 0));
+  e->motion->setWorldTransform(pose);
+  if (e->IsStatic()) {
+    o.setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
+    o.setMassProps(0, btVector3(0, 0, 0));
+    world->addRigidBody(&o, kStaticGroup, kStaticMask);
+  } else if (e->kinematic) {
+    o.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+    o.setMassProps(0, btVector3(0, 0, 0));
+    o.updateInertiaTensor();
+    o.forceActivationState(DISABLE_DEACTIVATION);
+    world->addRigidBody(&o, kKinematicGroup, kKinematicMask);
+  } else {
+    o.setCollisionFlags(flags);
+    UpdateMass(e);
+    if (e->body->useGravity)
+      o.setFlags(o.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+    else
+      o.setFlags(o.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    o.setGravity(e->body->useGravity ? ToBt(settings.gravity) : btVector3(0, 0, 0));
+    o.setSleepingThresholds(physics_tuning::kSleepLinear, physics_tuning::kSleepAngular);
+    o.setDeactivationTime(0);
+    o.forceActivationState(ACTIVE_TAG);
+    world->addRigidBody(&o, kDynamicGroup, kDynamicMask);
+    o.activate(true);
+  }
+  e->inWorld = true;
+}
+
+void PhysicsWorld::Impl::RemoveFromWorld(Entity* e) {
+  if (!e->inWorld) return;
+  world->removeRigidBody(e->object.get());
+  e->inWorld = false;
+}
+
+void PhysicsWorld::Impl::SetKinematic(RigidBody& rb, bool kinematic) {
+  auto* e = static_cast<Entity*>(rb.backendHandle);
+  if (!e || e->kinematic == kinematic) return;
+  ResolvePending();
+  // Out of the world, switch, back in: Bullet sorts bodies into its lists as they are added.
+  // AddToWorld places the body at its object's pose at rest, so it keeps its place.
+  bool wasIn = e->inWorld;
+  RemoveFromWorld(e);
+  e->kinematic = kinematic;
+  if (wasIn) AddToWorld(e);
+}
+
+}  // namespace brontor

@@ -1,0 +1,181 @@
+#pragma once
+
+// The Bullet side of the physics world. Included only by this module's sources; Bullet never
+// reaches the public headers.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigid_body.h"
+
+namespace brontor {
+
+namespace physics_detail {
+
+struct Entity;
+
+// Detects any change to an object's world pose cheaply: every change of a transform in the
+// chain raises its counter, so the sum rises; a new parent changes the chain hash.
+struct PoseStamp {
+  uint64_t changes = ~uint64_t{0};
+  uint64_t chain = 0;
+  bool operator==(const PoseStamp&) const = default;
+};
+PoseStamp StampOf(const Object& o);
+
+btVector3 ToBt(Vec3 v);
+btQuaternion ToBt(Quat q);
+Vec3 FromBt(const btVector3& v);
+Quat FromBt(const btQuaternion& q);
+btTransform WorldPose(const Object& o);
+bool SamePose(const btTransform& a, const btTransform& b);
+
+// One registered collider.
+struct ColliderEntry {
+  Collider* collider = nullptr;
+  Ref<Collider> life;
+  uint32_t serial = 0;  // creation order; never reused, so a stale pair never matches
+  Entity* owner = nullptr;
+  bool pending = false;
+  size_t slot = 0;
+  std::unique_ptr<btBoxShape> shape;
+};
+
+// A Bullet object: a rigid body with its colliders, or one static scenery collider.
+struct Entity {
+  RigidBody* body = nullptr;  // null: static scenery
+  Ref<RigidBody> life;
+  Object* anchor = nullptr;   // the object whose pose the Bullet object takes
+  std::vector<ColliderEntry*> colliders;  // in compound child order
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btDefaultMotionState> motion;
+  std::unique_ptr<btRigidBody> object;
+  PoseStamp stamp;
+  btTransform pose = btTransform::getIdentity();
+  bool kinematic = false;
+  bool inWorld = false;
+  bool allTriggers = false;
+  bool anyTrigger = false;
+  size_t slot = 0;
+
+  bool IsStatic() const { return body == nullptr; }
+  bool IsDynamic() const { return body && !kinematic; }
+  ColliderEntry* Child(int index) const;
+};
+
+// A pair of colliders seen in contact in this step.
+struct Touch {
+  uint64_t key = 0;
+  ColliderEntry* a = nullptr;  // the older collider
+  ColliderEntry* b = nullptr;
+  bool touching = false;  // close enough to begin a touch
+  btVector3 point{0, 0, 0};
+};
+
+// A touch that began, waiting for delivery after the step.
+struct ContactEvent {
+  Ref<Collider> a, b;
+  uint32_t serialA = 0, serialB = 0;
+  bool trigger = false;
+  Vec3 velocityA{}, velocityB{};
+  Vec3 point{};
+};
+
+// The dynamics world, with the contact scan hooked in after collision detection and before
+// solving, where the manifolds of this step are fresh and trigger children can still be kept
+// out of the solver.
+class SteppedWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  PhysicsWorld::Impl* impl = nullptr;
+  void solveConstraints(btContactSolverInfo& solverInfo) override;
+};
+
+// Broadphase groups. Kinematic bodies must meet each other (the player's car and a truck are
+// both moved by position), so they get a group of their own that their mask includes; only
+// dynamic bodies meet the ground.
+enum Group : int {
+  kDynamicGroup = 1,
+  kStaticGroup = 2,
+  kKinematicGroup = 4,
+  kGroundGroup = 64,
+};
+constexpr int kDynamicMask = kDynamicGroup | kStaticGroup | kKinematicGroup | kGroundGroup;
+constexpr int kKinematicMask = kDynamicGroup | kStaticGroup | kKinematicGroup;
+constexpr int kStaticMask = kDynamicGroup | kKinematicGroup;
+constexpr int kGroundMask = kDynamicGroup;
+
+}  // namespace physics_detail
+
+struct PhysicsWorld::Impl {
+  Impl(Engine& engine, PhysicsSettings settings);
+  ~Impl();
+
+  // Registration (components' enable and disable).
+  void AddBody(RigidBody& rb);
+  void RemoveBody(RigidBody& rb);
+  void AddCollider(Collider& c);
+  void RemoveCollider(Collider& c);
+  void RefreshCollider(Collider& c);
+  void TriggerChanged(Collider& c);
+  void SetKinematic(RigidBody& rb, bool kinematic);
+  void RegisterExisting();
+  void ReleaseComponents();
+
+  // Before a body call: settle ownership and, with auto sync, push moved objects.
+  physics_detail::Entity* Prepare(const RigidBody& rb);
+
+  // The step.
+  void Step(float dt);
+  void ResolvePending();
+  void PushMoved();
+  void PullDynamic();
+  void ScanContacts();
+  void Deliver();
+
+  // Ownership and shapes.
+  physics_detail::Entity* FindOwner(const Collider& c) const;
+  physics_detail::Entity* NewEntity(RigidBody* rb, Object& anchor);
+  void DestroyEntity(physics_detail::Entity* e);
+  void Attach(physics_detail::ColliderEntry* entry, physics_detail::Entity* e);
+  void Detach(physics_detail::ColliderEntry* entry);
+  void MarkPending(physics_detail::ColliderEntry* entry);
+  void RebuildShape(physics_detail::Entity* e);
+  void UpdateResponse(physics_detail::Entity* e);
+  void AddToWorld(physics_detail::Entity* e);
+  void RemoveFromWorld(physics_detail::Entity* e);
+  void UpdateMass(physics_detail::Entity* e);
+
+  Engine& engine;
+  PhysicsSettings settings;
+  bool autoSync = true;
+
+  std::unique_ptr<btDefaultCollisionConfiguration> config;
+  std::unique_ptr<btCollisionDispatcher> dispatcher;
+  std::unique_ptr<btBroadphaseInterface> broadphase;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+  std::unique_ptr<physics_detail::SteppedWorld> world;
+  std::unique_ptr<btStaticPlaneShape> groundShape;
+  std::unique_ptr<btRigidBody> ground;
+
+  std::vector<std::unique_ptr<physics_detail::Entity>> entities;
+  std::vector<std::unique_ptr<physics_detail::ColliderEntry>> colliders;
+  std::vector<physics_detail::ColliderEntry*> pending;
+  uint32_t nextSerial = 1;
+  int bodyCount = 0;
+
+  // Contact bookkeeping; every vector keeps its capacity from step to step.
+  std::vector<physics_detail::Touch> scan;
+  std::vector<uint64_t> touching;  // sorted keys of pairs that touch
+  std::vector<uint64_t> nextTouching;
+  std::vector<physics_detail::ContactEvent> events;
+  std::vector<physics_detail::ContactEvent> delivering;
+};
+
+}  // namespace brontor

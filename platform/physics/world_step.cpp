@@ -1,0 +1,128 @@
+#include <algorithm>
+
+#include "platform/physics/physics_tuning.h"
+#include "platform/physics/world_impl.h"
+
+namespace brontor {
+
+using namespace physics_detail;
+
+// One fixed step: settle who owns which collider, push what the game moved, simulate (the
+// contact scan runs inside, between collision detection and solving), pull what physics
+// moved, then tell the components about the touches that began.
+void PhysicsWorld::Impl::Step(float dt) {
+  ResolvePending();
+  PushMoved();
+  world->stepSimulation(dt, 0);
+  PullDynamic();
+  Deliver();
+}
+
+void PhysicsWorld::Impl::PushMoved() {
+  for (auto& owned : entities) {
+    Entity& e = *owned;
+    if (!e.inWorld) continue;
+    PoseStamp stamp = StampOf(*e.anchor);
+    if (stamp == e.stamp) continue;
+    e.stamp = stamp;
+    btTransform pose = WorldPose(*e.anchor);
+    if (SamePose(pose, e.pose)) continue;
+    e.pose = pose;
+    btRigidBody& o = *e.object;
+    if (e.kinematic) {
+      // Bullet reads kinematic poses from the motion state and derives their velocity.
+      e.motion->setWorldTransform(pose);
+    } else {
+      // Scenery, or a dynamic body the game placed by hand.
+      o.setWorldTransform(pose);
+      o.setInterpolationWorldTransform(pose);
+      if (e.IsDynamic()) o.activate(true);
+    }
+    world->updateSingleAabb(&o);
+  }
+}
+
+void PhysicsWorld::Impl::PullDynamic() {
+  for (auto& owned : entities) {
+    Entity& e = *owned;
+    if (!e.inWorld || !e.IsDynamic() || !e.object->isActive()) continue;
+    const btTransform& pose = e.object->getWorldTransform();
+    if (SamePose(pose, e.pose)) continue;
+    e.pose = pose;
+    Transform& t = e.anchor->transform;
+    t.SetPosition(FromBt(pose.getOrigin()));
+    t.SetRotation(FromBt(pose.getRotation()));
+    e.stamp = StampOf(*e.anchor);
+  }
+}
+
+void PhysicsWorld::Impl::ScanContacts() {
+  scan.clear();
+  const int manifolds = dispatcher->getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+    const int points = m->getNumContacts();
+    if (points == 0) continue;
+    auto* ea = static_cast<Entity*>(m->getBody0()->getUserPointer());
+    auto* eb = static_cast<Entity*>(m->getBody1()->getUserPointer());
+    if (!ea || !eb) {
+      // The ground: no contact to report, but a trigger child must not stand on it.
+      Entity* e = ea ? ea : eb;
+      if (e && e->anyTrigger && !e->allTriggers) {
+        const btManifoldPoint& pt = m->getContactPoint(0);
+        ColliderEntry* c = e->Child(ea ? pt.m_index0 : pt.m_index1);
+        if (c && c->collider->IsTrigger()) m->clearManifold();
+      }
+      continue;
+    }
+    bool keepOutOfSolver = false;
+    for (int p = 0; p < points; ++p) {
+      const btManifoldPoint& pt = m->getContactPoint(p);
+      ColliderEntry* ca = ea->Child(pt.m_index0);
+      ColliderEntry* cb = eb->Child(pt.m_index1);
+      if (!ca || !cb) continue;
+      bool trigger = ca->collider->IsTrigger() || cb->collider->IsTrigger();
+      keepOutOfSolver = keepOutOfSolver || trigger;
+      if (ca->serial > cb->serial) std::swap(ca, cb);
+      uint64_t key = (uint64_t{ca->serial} << 32) | cb->serial;
+      bool close = pt.getDistance() <= physics_tuning::kTouchDistance;
+      if (!scan.empty() && scan.back().key == key) {
+        scan.back().touching = scan.back().touching || close;
+        continue;
+      }
+      scan.push_back({key, ca, cb, close, pt.getPositionWorldOnB()});
+    }
+    // A trigger child of a body that also has solid children must not push: its points are
+    // read above and then dropped before the solver sees them.
+    if (keepOutOfSolver && dispatcher->needsResponse(m->getBody0(), m->getBody1())) m->clearManifold();
+  }
+  std::sort(scan.begin(), scan.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+
+  nextTouching.clear();
+  size_t old = 0;
+  for (size_t i = 0; i < scan.size(); ++i) {
+    const Touch& t = scan[i];
+    // Several manifolds of one pair are read together at the first of them.
+    if (i > 0 && scan[i - 1].key == t.key) continue;
+    bool close = false;
+    for (size_t j = i; j < scan.size() && scan[j].key == t.key; ++j) close = close || scan[j].touching;
+    while (old < touching.size() && touching[old] < t.key) ++old;
+    bool was = old < touching.size() && touching[old] == t.key;
+    if (!was && !close) continue;
+    nextTouching.push_back(t.key);
+    if (was) continue;
+    ContactEvent ev;
+    ev.a = t.a->life;
+    ev.b = t.b->life;
+    ev.serialA = t.a->serial;
+    ev.serialB = t.b->serial;
+    ev.trigger = t.a->collider->IsTrigger() || t.b->collider->IsTrigger();
+    ev.velocityA = t.a->owner->body ? FromBt(t.a->owner->object->getLinearVelocity()) : Vec3{};
+    ev.velocityB = t.b->owner->body ? FromBt(t.b->owner->object->getLinearVelocity()) : Vec3{};
+    ev.point = FromBt(t.point);
+    events.push_back(std::move(ev));
+  }
+  touching.swap(nextTouching);
+}
+
+}  // namespace brontor
