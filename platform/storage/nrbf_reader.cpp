@@ -87,6 +87,13 @@ class Parser {
     out.kind = Value::Kind::Primitive;
     out.type = type;
     if (type == PrimitiveType::Char) return Utf8Char(out.bits);
+    if (type == PrimitiveType::Decimal) {
+      std::string text;
+      if (!String(text)) return false;
+      out.bits = doc_.decimals_.size();
+      doc_.decimals_.push_back(std::move(text));
+      return true;
+    }
     const int size = PrimitiveSize(type);
     if (size == 0) return Fail("unsupported primitive value type " + std::to_string(static_cast<int>(type)));
     if (!U64Le(size, out.bits)) return false;
@@ -245,15 +252,11 @@ class Parser {
         element.binaryType = type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
       }
     }
-    // Clamped as it grows: anything past the remaining bytes is refused below anyway.
+    // .NET arrays hold fewer than 2^31 elements; a product beyond that is damage.
     uint64_t total = 1;
-    const uint64_t ceiling = static_cast<uint64_t>(Remaining()) + 1;
     for (int32_t length : lengths) {
-      if (length == 0) {
-        total = 0;
-        break;
-      }
-      total = total > ceiling / static_cast<uint64_t>(length) ? ceiling : total * static_cast<uint64_t>(length);
+      total *= static_cast<uint64_t>(length);
+      if (total > 0x7FFFFFFFu) return Fail("array too large");
     }
     uint32_t index = 0;
     if (!NewObject(id, Object::Kind::Array, index)) return false;
@@ -268,11 +271,9 @@ class Parser {
       if (element.primitive == PrimitiveType::DateTime && !DatesInRange(raw)) return false;
       doc_.objects_[index].raw = std::move(raw);
     } else {
-      // Every element record takes at least one byte; runs of nulls that pack more tightly than
-      // that are refused rather than trusting a length the data cannot back.
-      if (total > Remaining()) return Fail("array length beyond the data");
-      std::vector<Value> elements;
-      if (!ElementRecords(static_cast<size_t>(total), element, elements)) return false;
+      std::vector<std::pair<uint32_t, Value>> elements;
+      if (!ElementRecords(static_cast<uint32_t>(total), elements)) return false;
+      doc_.objects_[index].elementCount = static_cast<uint32_t>(total);
       doc_.objects_[index].elements = std::move(elements);
     }
     doc_.objects_[index].lengths = std::move(lengths);
@@ -290,9 +291,10 @@ class Parser {
     return true;
   }
 
-  bool ElementRecords(size_t count, const TypeInfo& element, std::vector<Value>& out) {
-    out.reserve(count);
-    while (out.size() < count) {
+  // Elements are records, or runs of nulls; only the others take memory, at least a byte each.
+  bool ElementRecords(uint32_t count, std::vector<std::pair<uint32_t, Value>>& out) {
+    uint32_t next = 0;
+    while (next < count) {
       uint8_t raw = 0;
       if (!U8(raw)) return false;
       const auto type = static_cast<RecordType>(raw);
@@ -305,15 +307,15 @@ class Parser {
         } else if (!Count(nulls, "null count")) {
           return false;
         }
-        if (static_cast<size_t>(nulls) > count - out.size()) return Fail("null run beyond the array");
-        out.resize(out.size() + static_cast<size_t>(nulls));
+        if (static_cast<uint32_t>(nulls) > count - next) return Fail("null run beyond the array");
+        next += static_cast<uint32_t>(nulls);
         continue;
       }
       Value v;
       if (!RecordValue(type, v)) return false;
-      out.push_back(v);
+      if (v.kind != Value::Kind::Null) out.emplace_back(next, v);
+      ++next;
     }
-    (void)element;
     return true;
   }
 
@@ -432,6 +434,18 @@ const Value* Document::Member(const Object& object, std::string_view name) const
   for (size_t i = 0; i < info.memberNames.size() && i < object.members.size(); ++i)
     if (info.memberNames[i] == name) return &object.members[i];
   return nullptr;
+}
+
+std::string_view Document::DecimalText(const Value& value) const {
+  if (value.kind != Value::Kind::Primitive || value.type != PrimitiveType::Decimal || value.bits >= decimals_.size())
+    return {};
+  return decimals_[value.bits];
+}
+
+Value Document::Element(const Object& array, uint32_t index) const {
+  const auto it = std::lower_bound(array.elements.begin(), array.elements.end(), index,
+                                   [](const std::pair<uint32_t, Value>& e, uint32_t i) { return e.first < i; });
+  return it != array.elements.end() && it->first == index ? it->second : Value{};
 }
 
 bool Parse(std::span<const uint8_t> bytes, Document& document, std::string& error) {

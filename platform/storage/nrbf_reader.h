@@ -18,7 +18,8 @@ struct Value {
   enum class Kind : uint8_t { Null, Primitive, Reference };
   Kind kind = Kind::Null;
   PrimitiveType type = PrimitiveType::Null;
-  // Little-endian payload, zero-extended; booleans are 0 or 1, Char is the code point.
+  // Little-endian payload, zero-extended; booleans are 0 or 1, Char is the code point, and
+  // Decimal is the index of its text (Document::DecimalText).
   uint64_t bits = 0;
   int32_t id = 0;
 };
@@ -46,11 +47,13 @@ struct Object {
   // Class
   uint32_t classIndex = 0;
   std::vector<Value> members;
-  // Array: lengths per rank; primitive elements as raw bytes, others as values.
+  // Array: lengths per rank; primitive elements as raw bytes; other elements only where they
+  // are not null, by index in row order, since runs of nulls pack far tighter than one byte each.
   std::vector<int32_t> lengths;
   TypeInfo elementType;
   std::vector<uint8_t> raw;
-  std::vector<Value> elements;
+  uint32_t elementCount = 0;
+  std::vector<std::pair<uint32_t, Value>> elements;
   // String
   std::string text;
 };
@@ -65,6 +68,10 @@ class Document {
   std::string_view LibraryName(int32_t libraryId) const;
   // The named member of a class object, or nullptr if it has none.
   const Value* Member(const Object& object, std::string_view name) const;
+  // A Decimal value as the stream spells it, e.g. "1.25".
+  std::string_view DecimalText(const Value& value) const;
+  // Element `index` (row order) of an array of objects, strings or arrays; null where absent.
+  Value Element(const Object& array, uint32_t index) const;
 
  private:
   friend class Parser;
@@ -73,6 +80,7 @@ class Document {
   std::unordered_map<int32_t, uint32_t> byId_;
   std::vector<ClassInfo> classes_;
   std::unordered_map<int32_t, std::string> libraries_;
+  std::vector<std::string> decimals_;
 };
 
 // Decodes one complete stream. Anything malformed, truncated or outside what the reader knows

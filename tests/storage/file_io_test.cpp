@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/storage/data_folder.h"
+#include "platform/storage/file_io.h"
+#include "tests/storage/storage_test_support.h"
+
+namespace brontor {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+TEST(FileIoTest, AtomicWriteReplacesAndLeavesNoTemporaryFile) {
+  test::TempFolder folder;
+  const std::string path = folder.File("a.dat");
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(path, Bytes{1, 2, 3}, error)) << error;
+  ASSERT_TRUE(WriteFileAtomically(path, Bytes{4}, error)) << error;
+  EXPECT_EQ(test::ReadBytes(path), Bytes{4});
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  Bytes read;
+  EXPECT_EQ(ReadWholeFile(path, read, error), ReadResult::Ok);
+  EXPECT_EQ(read, Bytes{4});
+  EXPECT_EQ(ReadWholeFile(folder.File("none"), read, error), ReadResult::Missing);
+}
+
+TEST(FileIoTest, FailedWritesKeepTheOldFile) {
+  test::TempFolder folder;
+  const std::string path = folder.File("a.dat");
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(path, Bytes{7, 7}, error));
+  // The temporary file cannot be made: its name is a folder.
+  std::filesystem::create_directory(path + ".tmp");
+  EXPECT_FALSE(WriteFileAtomically(path, Bytes{9}, error));
+  EXPECT_NE(error.find("a.dat.tmp"), std::string::npos) << error;
+  EXPECT_EQ(test::ReadBytes(path), (Bytes{7, 7}));
+  EXPECT_TRUE(std::filesystem::is_directory(path + ".tmp"));
+  // The target is a folder: the rename fails and the temporary file goes away.
+  const std::string folderTarget = folder.File("dir.dat");
+  std::filesystem::create_directories(folderTarget + "/keep");
+  EXPECT_FALSE(WriteFileAtomically(folderTarget, Bytes{1}, error));
+  EXPECT_FALSE(std::filesystem::exists(folderTarget + ".tmp"));
+  EXPECT_TRUE(std::filesystem::exists(folderTarget + "/keep"));
+  // A name longer than the file system allows.
+  EXPECT_FALSE(WriteFileAtomically(folder.File(std::string(300, 'n')), Bytes{1}, error));
+}
+
+TEST(FileIoTest, RefusesFilesNoSaveCouldBe) {
+  test::TempFolder folder;
+  Bytes read;
+  std::string error;
+  std::filesystem::create_directory(folder.File("dir"));
+  EXPECT_EQ(ReadWholeFile(folder.File("dir"), read, error), ReadResult::Failed);
+  test::WriteBytes(folder.File("big"), {});
+  std::filesystem::resize_file(folder.File("big"), kMaxStoredFileBytes + 1);
+  EXPECT_EQ(ReadWholeFile(folder.File("big"), read, error), ReadResult::Failed);
+  EXPECT_TRUE(read.empty());
+}
+
+TEST(FileIoTest, DamagedCopyKeepsTheContentsAfterTheOriginalIsReplaced) {
+  test::TempFolder folder;
+  const std::string path = folder.File("a.dat");
+  test::WriteBytes(path, {1, 2});
+  ASSERT_TRUE(KeepDamagedCopy(path, Bytes{1, 2}));
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(path, Bytes{3}, error));
+  EXPECT_EQ(test::ReadBytes(path + ".bad"), (Bytes{1, 2}));
+  EXPECT_EQ(test::ReadBytes(path), Bytes{3});
+}
+
+TEST(FileIoTest, DataFolderSettingDropsTrailingSlashes) {
+  DataFolder::Set("/some/where//");
+  EXPECT_EQ(DataFolder::Path(), "/some/where");
+}
+
+}  // namespace
+}  // namespace brontor

@@ -1,0 +1,26 @@
+// Replays the fuzzer's kept inputs through the reader with the regular build, so that every
+// input that once found a new path keeps being decoded (or refused) without harm.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/storage/nrbf_reader.h"
+#include "tests/storage/fuzz/decode_input.h"
+#include "tests/storage/storage_test_support.h"
+
+namespace brontor {
+namespace {
+
+TEST(FuzzCorpusTest, EveryKeptInputDecodesOrIsRefused) {
+  size_t inputs = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(BRONTOR_FUZZ_CORPUS)) {
+    if (!entry.is_regular_file()) continue;
+    const std::vector<uint8_t> bytes = test::ReadBytes(entry.path().string());
+    test::DecodeInput(bytes.data(), bytes.size());
+    ++inputs;
+  }
+  EXPECT_GT(inputs, 0u) << "no corpus in " << BRONTOR_FUZZ_CORPUS;
+}
+
+}  // namespace
+}  // namespace brontor

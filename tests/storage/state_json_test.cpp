@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <sstream>
+
+#include "game/state/global_variables.h"
+#include "game/state/save_show.h"
+#include "game/state/state_json.h"
+#include "platform/storage/data_folder.h"
+#include "tests/storage/storage_test_support.h"
+
+namespace brontor {
+namespace {
+
+using G = GlobalVariables;
+using nlohmann::json;
+
+class StateJsonTest : public ::testing::Test {
+ protected:
+  void SetUp() override { G::ResetToInitialValues(); }
+  void TearDown() override { G::ResetToInitialValues(); }
+};
+
+TEST_F(StateJsonTest, PrintsEveryFieldInTheAutomationShapes) {
+  G::highScore = 0.1f;
+  G::dailyRewardDate = DateTime::FromTicks(638712345678901234ull, DateTime::Kind::Local);
+  const json state = GlobalsToJson();
+  EXPECT_EQ(state.size(), 19u);
+  for (const char* name : {"level", "coins", "diamonds", "highScore", "firstRun", "isCarUnlocked", "currentCar",
+                           "carSpeed", "carFuel", "carProperties", "dailyRewardDate", "continuousDays", "serverDate",
+                           "sessionCount", "feedback", "swipeControl", "gameVersion", "showControlOption",
+                           "roadSetSelected"})
+    EXPECT_TRUE(state.contains(name)) << name;
+  EXPECT_EQ(state["highScore"].dump(), "0.1");
+  EXPECT_EQ(state["carProperties"].dump(),
+            "[[100.0,45.0],[100.0,50.0],[125.0,55.0],[150.0,60.0],[170.0,70.0],[200.0,55.0],[200.0,55.0],[300.0,50.0]]");
+  EXPECT_EQ(state["dailyRewardDate"], json({{"ticks", 638712345678901234ull}, {"kind", "Local"}}));
+  EXPECT_EQ(state["serverDate"], json({{"ticks", 0}, {"kind", "Unspecified"}}));
+  EXPECT_EQ(state["isCarUnlocked"], json({true, false, false, false, false, false, false, false}));
+}
+
+TEST_F(StateJsonTest, WhatIsPrintedCanBeSetBack) {
+  G::coins = 999;
+  G::highScore = 1234.5677f;
+  G::carProperties[5] = {210.0f, 57.75f};
+  G::serverDate = DateTime::FromTicks(5, DateTime::Kind::Utc);
+  G::isCarUnlocked[6] = true;
+  const json printed = GlobalsToJson();
+  G::ResetToInitialValues();
+  std::string error;
+  for (const auto& [name, value] : printed.items()) ASSERT_TRUE(SetGlobal(name, value, error)) << name << ": " << error;
+  EXPECT_EQ(GlobalsToJson(), printed);
+  EXPECT_EQ(G::highScore, 1234.5677f);
+  EXPECT_EQ(G::serverDate.data, DateTime::FromTicks(5, DateTime::Kind::Utc).data);
+}
+
+TEST_F(StateJsonTest, ShortestFloatTextReadsBackAsTheSameFloat) {
+  for (uint32_t bits = 1; bits < 0x7F800000u; bits += 0x00A3D70Bu) {
+    const float f = std::bit_cast<float>(bits);
+    std::string error;
+    ASSERT_TRUE(SetGlobal("highScore", json::parse(FloatToJson(f).dump()), error));
+    EXPECT_EQ(std::bit_cast<uint32_t>(G::highScore), bits) << FloatToJson(f).dump();
+  }
+}
+
+TEST_F(StateJsonTest, RefusesUnknownFieldsAndWrongShapesChangingNothing) {
+  const struct {
+    const char* field;
+    json value;
+  } cases[] = {
+      {"money", 5},
+      {"level", 1.5},
+      {"level", "3"},
+      {"level", 4294967296ll},
+      {"firstRun", 1},
+      {"highScore", "fast"},
+      {"highScore", 1e300},
+      {"carSpeed", json::array({1, 2, 3})},
+      {"carSpeed", json::array({1, 2, 3, 4, 5, 6, 7, "8"})},
+      {"carProperties", json::array({1, 2, 3, 4, 5, 6, 7, 8})},
+      {"carProperties", json::array({{1, 2}, {1, 2}, {1, 2}, {1, 2}, {1, 2}, {1, 2}, {1, 2}, {1, 2, 3}})},
+      {"serverDate", 5},
+      {"serverDate", {{"ticks", 5}, {"kind", "Mars"}}},
+      {"serverDate", {{"ticks", -1}, {"kind", "Utc"}}},
+      {"serverDate", {{"ticks", 3155378976000000000ull}, {"kind", "Utc"}}},
+      {"currentCar", 8},
+      {"roadSetSelected", 0},
+  };
+  const json before = GlobalsToJson();
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(SetGlobal(c.field, c.value, error)) << c.field << " " << c.value.dump();
+    EXPECT_NE(error.find(c.field), std::string::npos) << error;
+    EXPECT_EQ(GlobalsToJson(), before) << c.field;
+  }
+}
+
+TEST_F(StateJsonTest, RecordsByNumber) {
+  test::TempFolder folder;
+  DataFolder::Set(folder.Path());
+  std::string error;
+  bool loaded = true;
+  ASSERT_TRUE(LoadRecord(2, loaded, error));
+  EXPECT_FALSE(loaded);
+  G::sessionCount = 8;
+  ASSERT_TRUE(SaveRecord(2, error));
+  G::sessionCount = 0;
+  ASSERT_TRUE(LoadRecord(2, loaded, error));
+  EXPECT_TRUE(loaded);
+  EXPECT_EQ(G::sessionCount, 8);
+  EXPECT_FALSE(SaveRecord(4, error));
+  EXPECT_FALSE(LoadRecord(0, loaded, error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST_F(StateJsonTest, SaveShowListsGoodMissingAndDamagedRecords) {
+  test::TempFolder folder;
+  DataFolder::Set(folder.Path());
+  G::coins = 250;
+  G::Save();
+  test::WriteBytes(folder.File("playerInfo3.dat"), {1, 2, 3});
+  std::ostringstream out, err;
+  EXPECT_EQ(SaveShow(folder.Path(), out, err), 1);
+  const json shown = json::parse(out.str());
+  ASSERT_EQ(shown["records"].size(), 3u);
+  EXPECT_EQ(shown["records"][0]["status"], "ok");
+  EXPECT_EQ(shown["records"][0]["values"]["coins"], 250);
+  EXPECT_EQ(shown["records"][0]["values"]["carProperties"][7], json({300.0, 50.0}));
+  EXPECT_EQ(shown["records"][1]["status"], "missing");
+  EXPECT_EQ(shown["records"][2]["status"], "damaged");
+  EXPECT_FALSE(shown["records"][2]["error"].get<std::string>().empty());
+  EXPECT_NE(err.str().find("playerInfo3.dat"), std::string::npos);
+  // Showing is read-only: no copies, nothing renamed.
+  EXPECT_FALSE(std::filesystem::exists(folder.File("playerInfo3.dat.bad")));
+
+  G::Save3();
+  std::ostringstream out2, err2;
+  EXPECT_EQ(SaveShow(folder.Path(), out2, err2), 0);
+  EXPECT_TRUE(err2.str().empty());
+}
+
+}  // namespace
+}  // namespace brontor
