@@ -1,0 +1,128 @@
+#include "game/scene/models/road_models.h"
+
+#include "platform/modeling/model_builder.h"
+#include "platform/modeling/palette.h"
+
+namespace brontor {
+
+namespace p = palette;
+
+namespace {
+
+constexpr float kAsphaltDepth = 0.2f;
+constexpr float kMarkingHeight = 0.03f;
+constexpr float kDashLength = 4.0f;
+constexpr float kDashPeriod = 10.0f;
+constexpr float kLineWidth = 0.4f;
+constexpr float kKerbWidth = 1.0f;
+constexpr float kKerbLength = 2.5f;
+constexpr float kGroundHalfWidth = 130.0f;
+constexpr float kGroundCell = 10.0f;
+
+void AddKerb(ModelBuilder& b, float centreX) {
+  int count = static_cast<int>(kRoadTileLength / kKerbLength);
+  for (int i = 0; i < count; ++i) {
+    Color c = i % 2 ? p::kWhite : p::kRed;
+    b.Box({kKerbWidth, 0.35f, kKerbLength}, c, Placement::At({centreX, -0.025f, kKerbLength * (i + 0.5f)}));
+  }
+}
+
+}  // namespace
+
+MeshPtr BuildRoad(const RoadLayout& layout) {
+  ModelBuilder b("Road" + std::to_string(layout.lanes) + "Lane");
+  float left = layout.LeftEdge(), right = layout.RightEdge();
+  float mid = kRoadTileLength / 2;
+  b.Box({right - left, kAsphaltDepth, kRoadTileLength}, p::kAsphalt,
+        Placement::At({(left + right) / 2, -kAsphaltDepth / 2, mid}));
+  // Dashed dividers halfway between neighbouring lane centres.
+  auto centres = layout.Centres();
+  for (size_t lane = 0; lane + 1 < centres.size(); ++lane) {
+    float x = (centres[lane] + centres[lane + 1]) / 2;
+    for (float z = kDashPeriod / 2; z < kRoadTileLength; z += kDashPeriod) {
+      b.Box({kLineWidth, kMarkingHeight, kDashLength}, p::kLaneMarking, Placement::At({x, kMarkingHeight / 2, z}));
+    }
+  }
+  // Solid edge lines, a yellowish white so they are not mistaken for dividers.
+  Color edge = Color::FromRgb8(236, 220, 150);
+  for (float x : {left + 0.6f, right - 0.6f}) {
+    b.Box({kLineWidth, kMarkingHeight, kRoadTileLength}, edge, Placement::At({x, kMarkingHeight / 2, mid}));
+  }
+  AddKerb(b, left - kKerbWidth / 2);
+  AddKerb(b, right + kKerbWidth / 2);
+  return b.Build();
+}
+
+MeshPtr BuildGround(Color grass, Color patch, Color tuft) {
+  ModelBuilder b("Ground");
+  float top = -0.05f;
+  b.Box({2 * kGroundHalfWidth, 0.2f, kRoadTileLength}, grass, Placement::At({0, top - 0.1f, kRoadTileLength / 2}));
+  // A sparse, fixed scatter of darker cells and tufts breaks up the flat plane like big pixels.
+  int columns = static_cast<int>(2 * kGroundHalfWidth / kGroundCell);
+  int rows = static_cast<int>(kRoadTileLength / kGroundCell);
+  for (int row = 0; row < rows; ++row) {
+    for (int col = 0; col < columns; ++col) {
+      unsigned hash = (static_cast<unsigned>(row) * 73856093u) ^ (static_cast<unsigned>(col) * 19349663u);
+      float x = -kGroundHalfWidth + kGroundCell * (col + 0.5f);
+      float z = kGroundCell * (row + 0.5f);
+      if (hash % 5 == 0) {
+        b.Box({kGroundCell, 0.04f, kGroundCell}, patch, Placement::At({x, top + 0.02f, z}));
+      }
+      if (hash % 7 == 1 && (x < -25 || x > 25)) {
+        b.Box({1.2f, 0.6f, 1.2f}, tuft, Placement::At({x + 2.0f, top + 0.3f, z - 1.5f}));
+      }
+    }
+  }
+  return b.Build();
+}
+
+MeshPtr BuildCrossingRoad() {
+  ModelBuilder b("CrossingRoad");
+  constexpr float kHalfLength = 130.0f, kHalfWidth = 14.0f, kTop = 0.02f;
+  b.Box({2 * kHalfLength, 0.2f, 2 * kHalfWidth}, p::kAsphalt, Placement::At({0, kTop - 0.1f, 0}));
+  for (float x = -kHalfLength + 5; x < kHalfLength; x += kDashPeriod) {
+    b.Box({kDashLength, kMarkingHeight, kLineWidth}, p::kLaneMarking, Placement::At({x, kTop + kMarkingHeight / 2, 0}));
+  }
+  // Zebra stripes along both edges, where the main road's traffic crosses.
+  for (float z : {-kHalfWidth + 2.0f, kHalfWidth - 2.0f}) {
+    for (float x = -20.0f; x <= 20.0f; x += 2.0f) {
+      b.Box({1.0f, kMarkingHeight, 3.0f}, p::kWhite, Placement::At({x, kTop + kMarkingHeight / 2, z}));
+    }
+  }
+  return b.Build();
+}
+
+MeshPtr BuildFinishLine(const RoadLayout& layout) {
+  ModelBuilder b("FinishLine" + std::to_string(layout.lanes) + "Lane");
+  float left = layout.LeftEdge() - kKerbWidth, right = layout.RightEdge() + kKerbWidth;
+  float width = right - left, mid = (left + right) / 2;
+  constexpr float kSquare = 1.5f;
+  constexpr float kArchHeight = 11.0f;
+  int columns = static_cast<int>(width / kSquare);
+  float start = mid - columns * kSquare / 2;
+  for (int row = 0; row < 2; ++row) {
+    for (int col = 0; col < columns; ++col) {
+      Color c = (row + col) % 2 ? p::kBlack : p::kWhite;
+      b.Box({kSquare, 0.04f, kSquare}, c,
+            Placement::At({start + kSquare * (col + 0.5f), 0.02f, kSquare * (row - 0.5f)}));
+    }
+  }
+  // Posts stand just outside the kerbs so the arch never blocks a lane.
+  for (float x : {left - 1.0f, right + 1.0f}) {
+    b.Box({1.2f, kArchHeight, 1.2f}, p::kRed, Placement::At({x, kArchHeight / 2, 0}));
+    b.Box({2.0f, 0.6f, 2.0f}, p::kDarkGrey, Placement::At({x, 0.3f, 0}));
+  }
+  float span = width + 3.2f;
+  b.Box({span, 2.4f, 0.8f}, p::kRed, Placement::At({mid, kArchHeight + 0.6f, 0}));
+  int banner = static_cast<int>(span / 1.2f);
+  for (int i = 0; i < banner; ++i) {
+    Color c = i % 2 ? p::kBlack : p::kWhite;
+    float x = mid - banner * 0.6f + 1.2f * (i + 0.5f);
+    b.Box({1.2f, 1.2f, 0.9f}, c, Placement::At({x, kArchHeight + 0.6f, 0}));
+  }
+  b.Box({2.0f, 0.8f, 0.8f}, p::kYellow, Placement::At({left - 1.0f, kArchHeight + 2.2f, 0}));
+  b.Box({2.0f, 0.8f, 0.8f}, p::kYellow, Placement::At({right + 1.0f, kArchHeight + 2.2f, 0}));
+  return b.Build();
+}
+
+}  // namespace brontor
