@@ -1,0 +1,82 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/render/draw2d.h"
+#include "platform/ui/rect_transform.h"
+
+namespace brontor {
+
+class Canvas;
+class Graphic;
+class Input;
+class Selectable;
+
+// What the automation channel reports about one shown user-interface object.
+struct UiElementInfo {
+  Object* object = nullptr;
+  std::string path;
+  // Window pixels, origin top left: the bounds of the object's rect.
+  UiRect rect;
+  // Whether it catches pointer hits.
+  bool hit = false;
+  std::optional<std::string> text;
+  // A filled image's fill amount, clamped to 0..1 as drawn.
+  std::optional<float> fill;
+  std::optional<bool> interactable;
+  // The colour of its graphic.
+  std::optional<Color> color;
+};
+
+// The user interface's part of the frame. Add it after Input and register it as a service:
+// in BeginFrame it routes the primary pointer to buttons and switches (a click is a press and a
+// release over the same one); BuildDrawList lists every shown canvas back to front.
+class UiSystem : public EngineSystem {
+ public:
+  // Input is found as an engine service when not given.
+  explicit UiSystem(Input* input = nullptr) : input_(input) {}
+
+  // The window size in pixels; by default the Input's screen size.
+  void SetScreenSize(int width, int height);
+  float ScreenWidth() const;
+  float ScreenHeight() const;
+
+  void BeginFrame(Engine& engine) override;
+  // Builds the frame's list into DrawList().
+  void Draw(Engine& engine) override;
+  void BuildDrawList(Engine& engine, DrawList2D& out) const;
+  const DrawList2D& DrawList() const { return drawList_; }
+
+  // Whether a window point lies over any shown element that catches hits.
+  bool IsPointerOverUi(Engine& engine, Vec2 screenPx) const;
+  // The same at the primary pointer's position.
+  bool IsPointerOverUi(Engine& engine) const;
+  // The topmost shown graphic that catches hits at a window point.
+  Graphic* HitAt(Engine& engine, Vec2 screenPx) const;
+
+  // Shown objects of every shown canvas in drawing order, or the one object asked for (whether
+  // shown or not; nothing when it belongs to no canvas).
+  std::vector<UiElementInfo> Describe(Engine& engine) const;
+  std::optional<UiElementInfo> Describe(const Object& object) const;
+
+  // Presses the button or switch on the object as a player would; false, with the reason in
+  // error, when there is none, or it is not shown or not interactable.
+  bool Click(Object& object, std::string* error = nullptr);
+
+  // Canvases of this engine that have no canvas above them, lowest sort order first.
+  std::vector<const Canvas*> ShownCanvases(const Engine& engine) const;
+
+ private:
+  Input* FindInput(Engine& engine) const;
+  Selectable* SelectableAt(Engine& engine, Vec2 screenPx) const;
+
+  mutable Input* input_ = nullptr;
+  int width_ = 0, height_ = 0;
+  Ref<Selectable> pressed_;
+  DrawList2D drawList_;
+};
+
+}  // namespace brontor
