@@ -1,0 +1,130 @@
+#include "game/scene/road/traffic_templates.h"
+
+#include "game/road/ai_car_move.h"
+#include "game/road/ai_truck_move.h"
+#include "game/road/destroy_after_minute.h"
+#include "game/scene/road/road_model.h"
+#include "game/scene/road/road_tuning.h"
+#include "platform/core/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+
+namespace brontor {
+
+namespace {
+
+// Oncoming traffic turns its first child by -90 degrees about y. The model sits in that
+// child's own child turned back by the same amount, so the pivot's authored +90 shows the
+// car facing +z, and the turned pivot shows it facing the player.
+constexpr Vec3 kPivotTurn{0, 90, 0};
+constexpr Vec3 kTrailerOffset{0, 0, -25};
+// The trailer box, in the trailer's space (it reaches forward onto the tractor).
+constexpr Vec3 kTrailerSize{4.6f, 5.0f, 30.0f};
+constexpr Vec3 kTrailerCentre{0, 2.5f, 5.0f};
+
+Vec3 BoxCentre(Vec3 size) { return {0, size.y / 2, 0}; }
+
+void AddModelPivot(Engine& engine, Object& vehicle, const char* model) {
+  Object* pivot = engine.CreateTemplate("Model", &vehicle);
+  pivot->transform.SetLocalEulerAngles(kPivotTurn);
+  Object* mesh = engine.CreateTemplate("Mesh", pivot);
+  mesh->transform.SetLocalEulerAngles(-kPivotTurn);
+  AttachModel(*mesh, model);
+}
+
+const char* TagFor(VehicleRole role) {
+  switch (role) {
+    case VehicleRole::TrafficCar:
+    case VehicleRole::DestructibleHeavy: return "MainCar";
+    case VehicleRole::HeavyTraffic: return "Truck";
+    case VehicleRole::Tank: return "Tank";
+  }
+  return "Untagged";
+}
+
+// The second child: a trailer mesh (solid and tagged like the tractor when the tractor is
+// solid), or an empty marker for vehicles without one.
+void AddRear(Engine& engine, Object& vehicle, const VehicleTuning& t) {
+  Object* rear = engine.CreateTemplate(t.trailerModel ? "Trailer" : "Rear", &vehicle);
+  rear->transform.SetLocalPosition(kTrailerOffset);
+  if (!t.trailerModel) return;
+  AttachModel(*rear, t.trailerModel);
+  if (t.role == VehicleRole::HeavyTraffic) {
+    rear->tag = vehicle.tag;
+    rear->AddComponent<BoxCollider>(kTrailerSize, kTrailerCentre, false);
+  }
+}
+
+Object* BuildVehicle(Engine& engine, const VehicleTuning& t) {
+  Object* v = engine.CreateTemplate(t.name);
+  v->tag = TagFor(t.role);
+  AddModelPivot(engine, *v, t.model);
+  v->AddComponent<RigidBody>(t.mass, true);
+  // Every vehicle ends a minute after it appears at the latest, smashed or not.
+  v->AddComponent<DestroyAfterMinute>();
+  if (t.role == VehicleRole::TrafficCar) {
+    v->AddComponent<BoxCollider>(t.size, BoxCentre(t.size), true);
+    auto* move = v->AddComponent<AICarMove>();
+    move->moveSpeed = t.moveSpeed;
+    move->explosionForce = t.explosionForce;
+    move->multiplier = t.multiplier;
+    return v;
+  }
+  auto* move = v->AddComponent<AITruckMove>();
+  move->moveSpeed = t.moveSpeed;
+  move->explosionForce = t.explosionForce;
+  move->multiplier = t.multiplier;
+  AddRear(engine, *v, t);
+  if (t.role == VehicleRole::DestructibleHeavy) {
+    v->AddComponent<BoxCollider>(t.size, BoxCentre(t.size), true);
+  } else {
+    // Solid, so the player's car collides with it; a slightly larger trigger in front shoves
+    // knockable objects aside.
+    v->AddComponent<BoxCollider>(t.size, BoxCentre(t.size), false);
+    Object* bumper = engine.CreateTemplate("Bumper", v);
+    bumper->AddComponent<BoxCollider>(t.size + Vec3{0.4f, 0, 1.0f}, BoxCentre(t.size), true);
+  }
+  return v;
+}
+
+Object* BuildObstacle(Engine& engine, const ObstacleTuning& t) {
+  Object* o = engine.CreateTemplate(t.name);
+  o->tag = "Obstacle";
+  AttachModel(*o, t.model);
+  o->AddComponent<RigidBody>(t.mass, true);
+  o->AddComponent<BoxCollider>(t.size, BoxCentre(t.size), true);
+  o->AddComponent<DestroyAfterMinute>();
+  return o;
+}
+
+Object* BuildPickup(Engine& engine, const PickupTuning& t) {
+  Object* p = engine.CreateTemplate(t.name);
+  AttachModel(*p, t.model);
+  p->AddComponent<RigidBody>(1.0f, true);
+  // A coin is collected through its collider child, which carries the tag.
+  Object* collider = p;
+  if (std::string_view(t.tag) == "Coin") collider = engine.CreateTemplate("CoinCollider", p);
+  collider->tag = t.tag;
+  collider->AddComponent<BoxCollider>(t.size, Vec3{}, true);
+  return p;
+}
+
+}  // namespace
+
+RoadTemplates BuildTrafficTemplates(Engine& engine) {
+  RoadTemplates out;
+  for (const VehicleTuning& t : CarsTuning()) out.Cars.push_back(BuildVehicle(engine, t));
+  for (const VehicleTuning& t : BusTruckTuning()) out.BusTruckDestructable.push_back(BuildVehicle(engine, t));
+  for (const ObstacleTuning& t : ObstaclesTuning()) out.Obstacles.push_back(BuildObstacle(engine, t));
+  auto pickups = PickupsTuning();
+  std::vector<Object*> built;
+  for (const PickupTuning& t : pickups) built.push_back(BuildPickup(engine, t));
+  out.HealthPickup = built[0];
+  out.NitroPickup = built[1];
+  out.Coin = built[2];
+  out.Diamond = built[3];
+  out.DiamondBig = built[4];
+  return out;
+}
+
+}  // namespace brontor
