@@ -62,11 +62,12 @@ MeshPtr BuildCrate() {
   b.Box({2.2f, 2.2f, 2.2f}, wood, Placement::At({0, 1.1f, 0}));
   // Darker planks framing each face.
   Color plank = Shade(wood, 0.65f);
-  for (float y : {0.15f, 2.05f}) {
+  // Planks stand a little proud of every face so they never share a plane with the box.
+  for (float y : {0.15f, 2.07f}) {
     b.Box({2.3f, 0.3f, 2.3f}, plank, Placement::At({0, y, 0}));
   }
-  b.Box({0.3f, 2.2f, 2.3f}, plank, Placement::At({1.0f, 1.1f, 0})).MirrorX();
-  b.Box({2.3f, 0.3f, 2.3f}, plank, Placement::At({0, 1.1f, 0}, {0, 0, 45}));
+  b.Box({0.3f, 2.26f, 2.3f}, plank, Placement::At({1.0f, 1.13f, 0})).MirrorX();
+  b.Box({2.3f, 0.3f, 2.26f}, plank, Placement::At({0, 1.1f, 0}, {0, 0, 45}));
   return b.Build();
 }
 
@@ -94,7 +95,7 @@ MeshPtr BuildJerseyBarrier() {
   b.Wedge({5.6f, 1.0f, 1.6f}, 0.5f, 0.5f, concrete, Placement::At({0, 0.9f, 0}, {0, 0, 0}));
   b.Box({5.6f, 0.3f, 0.6f}, Shade(concrete, 0.85f), Placement::At({0, 1.55f, 0}));
   for (int i = 0; i < 4; ++i) {
-    b.Box({0.7f, 0.3f, 0.62f}, i % 2 ? p::kYellow : p::kBlack, Placement::At({-2.1f + 1.4f * i, 1.55f, 0}));
+    b.Box({0.7f, 0.34f, 0.62f}, i % 2 ? p::kYellow : p::kBlack, Placement::At({-2.1f + 1.4f * i, 1.56f, 0}));
   }
   return b.Build();
 }

@@ -19,7 +19,8 @@ void AddPineLayers(ModelBuilder& b, Color needles, Color tips) {
     float r = 3.4f - 0.9f * i;
     float y = 2.0f + 2.4f * i;
     b.Cylinder(r, 0.3f, 3.4f, 6, needles, Placement::At({0, y + 1.7f, 0}));
-    if (tips != needles) b.Cylinder(r * 0.35f, 0.2f, 1.2f, 6, tips, Placement::At({0, y + 2.9f, 0}));
+    // Snow caps the upper part of each layer, just outside the needles.
+    if (tips != needles) b.Cylinder(0.41f * r + 0.35f, 0.25f, 1.5f, 6, tips, Placement::At({0, y + 2.75f, 0}));
   }
 }
 
