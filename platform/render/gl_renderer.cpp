@@ -1,0 +1,455 @@
+#include "platform/render/gl_renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/render/gl_api.h"
+#include "platform/render/gl_shaders.h"
+#include "platform/render/sky_dome.h"
+
+namespace brontor {
+
+using gl::api;
+
+namespace {
+
+struct GpuMesh {
+  std::weak_ptr<const Mesh> owner;
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  GLsizei indexCount = 0;
+  uint64_t lastUsed = 0;
+};
+
+struct GpuImage {
+  std::weak_ptr<const ImageData> owner;
+  GLuint texture = 0;
+  uint32_t version = 0;
+  uint64_t lastUsed = 0;
+};
+
+struct OverlayVertex {
+  float x, y, u, v;
+  float color[4];
+  float textured;
+};
+
+struct Program {
+  GLuint id = 0;
+  std::unordered_map<std::string, GLint> locations;
+  GLint operator[](const char* name) {
+    auto it = locations.find(name);
+    if (it != locations.end()) return it->second;
+    return locations[name] = api.GetUniformLocation(id, name);
+  }
+};
+
+// Frames a resource may go unused before its GPU copy is freed.
+constexpr uint64_t kEvictAfterFrames = 240;
+
+void SetMatrix(GLint loc, const Mat4& m) { api.UniformMatrix4fv(loc, 1, GL_FALSE, m.m); }
+void SetColor(GLint loc, Color c) { api.Uniform3f(loc, c.r, c.g, c.b); }
+
+}  // namespace
+
+struct GlRenderer::Device {
+  Program meshProgram, shadowProgram, skyProgram, effectProgram, overlayProgram;
+  std::unordered_map<const Mesh*, GpuMesh> meshes;
+  std::unordered_map<const ImageData*, GpuImage> images;
+  GLuint instanceBuffer = 0, effectVao = 0, effectBuffer = 0, overlayVao = 0, overlayBuffer = 0;
+  GLuint shadowFbo = 0, shadowTexture = 0;
+  int shadowSize = 0;
+  std::vector<OverlayVertex> overlayVertices;
+  std::vector<MeshInstance> allInstances;
+  std::vector<OverlayRun> runs;
+  uint64_t frame = 0;
+  int drawCalls = 0;
+  uint64_t triangles = 0;
+
+  ~Device() {
+    for (auto& [k, m] : meshes) Free(m);
+    for (auto& [k, i] : images) api.DeleteTextures(1, &i.texture);
+    GLuint buffers[] = {instanceBuffer, effectBuffer, overlayBuffer};
+    api.DeleteBuffers(3, buffers);
+    GLuint vaos[] = {effectVao, overlayVao};
+    api.DeleteVertexArrays(2, vaos);
+    if (shadowFbo) api.DeleteFramebuffers(1, &shadowFbo);
+    if (shadowTexture) api.DeleteTextures(1, &shadowTexture);
+    for (Program* p : {&meshProgram, &shadowProgram, &skyProgram, &effectProgram, &overlayProgram}) api.DeleteProgram(p->id);
+  }
+
+  static void Free(GpuMesh& m) {
+    api.DeleteVertexArrays(1, &m.vao);
+    api.DeleteBuffers(1, &m.vbo);
+    api.DeleteBuffers(1, &m.ibo);
+  }
+
+  bool Init(bool gles, std::string& error) {
+    struct Want {
+      Program* p;
+      const gl::ShaderSource* s;
+    } wants[] = {{&meshProgram, &gl::kMeshShader},
+                 {&shadowProgram, &gl::kShadowShader},
+                 {&skyProgram, &gl::kSkyShader},
+                 {&effectProgram, &gl::kEffectShader},
+                 {&overlayProgram, &gl::kOverlayShader}};
+    for (auto& w : wants)
+      if (!(w.p->id = gl::CompileProgram(*w.s, gles, error))) return false;
+    api.GenBuffers(1, &instanceBuffer);
+    api.GenBuffers(1, &effectBuffer);
+    api.GenBuffers(1, &overlayBuffer);
+    api.GenVertexArrays(1, &effectVao);
+    api.BindVertexArray(effectVao);
+    api.BindBuffer(GL_ARRAY_BUFFER, effectBuffer);
+    api.EnableVertexAttribArray(0);
+    api.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(EffectVertex), (void*)offsetof(EffectVertex, position));
+    api.EnableVertexAttribArray(1);
+    api.VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(EffectVertex), (void*)offsetof(EffectVertex, color));
+    api.GenVertexArrays(1, &overlayVao);
+    api.BindVertexArray(overlayVao);
+    api.BindBuffer(GL_ARRAY_BUFFER, overlayBuffer);
+    api.EnableVertexAttribArray(0);
+    api.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex), (void*)offsetof(OverlayVertex, x));
+    api.EnableVertexAttribArray(1);
+    api.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex), (void*)offsetof(OverlayVertex, u));
+    api.EnableVertexAttribArray(2);
+    api.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex), (void*)offsetof(OverlayVertex, color));
+    api.EnableVertexAttribArray(3);
+    api.VertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex), (void*)offsetof(OverlayVertex, textured));
+    api.BindVertexArray(0);
+    return true;
+  }
+
+  bool EnsureShadowMap(int size) {
+    if (shadowSize == size && shadowFbo) return true;
+    if (shadowFbo) api.DeleteFramebuffers(1, &shadowFbo);
+    if (shadowTexture) api.DeleteTextures(1, &shadowTexture);
+    api.GenTextures(1, &shadowTexture);
+    api.BindTexture(GL_TEXTURE_2D, shadowTexture);
+    api.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    api.GenFramebuffers(1, &shadowFbo);
+    api.BindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+    api.FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+    GLenum none = GL_NONE;
+    api.DrawBuffers(1, &none);
+    api.ReadBuffer(GL_NONE);
+    bool ok = api.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    api.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    shadowSize = size;
+    if (!ok) Log::Warning("renderer: the shadow map framebuffer is incomplete; shadows are off");
+    return ok;
+  }
+
+  GpuMesh& Upload(const MeshPtr& mesh) {
+    GpuMesh& g = meshes[mesh.get()];
+    bool stale = g.vao && g.owner.expired();
+    if (stale) Free(g), g = GpuMesh{};
+    if (!g.vao) {
+      g.owner = mesh;
+      api.GenVertexArrays(1, &g.vao);
+      api.GenBuffers(1, &g.vbo);
+      api.GenBuffers(1, &g.ibo);
+      api.BindVertexArray(g.vao);
+      api.BindBuffer(GL_ARRAY_BUFFER, g.vbo);
+      api.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh->vertices.size() * sizeof(MeshVertex)), mesh->vertices.data(),
+                     GL_STATIC_DRAW);
+      api.EnableVertexAttribArray(0);
+      api.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, position));
+      api.EnableVertexAttribArray(1);
+      api.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, normal));
+      api.EnableVertexAttribArray(2);
+      api.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, color));
+      api.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+      api.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->indices.size() * sizeof(uint32_t)), mesh->indices.data(),
+                     GL_STATIC_DRAW);
+      for (GLuint a = 3; a <= 7; ++a) {
+        api.EnableVertexAttribArray(a);
+        api.VertexAttribDivisor(a, 1);
+      }
+      g.indexCount = GLsizei(mesh->indices.size());
+    }
+    g.lastUsed = frame;
+    return g;
+  }
+
+  GLuint Texture(const ImageData* image, const DrawList2D& list) {
+    GpuImage& g = images[image];
+    std::shared_ptr<const ImageData> owner;
+    for (auto& p : list.images)
+      if (p.get() == image) owner = p;
+    bool replaced = owner && g.texture && (g.owner.owner_before(owner) || owner.owner_before(g.owner));
+    if (!g.texture || replaced || g.version != image->version) {
+      if (!g.texture) api.GenTextures(1, &g.texture);
+      api.BindTexture(GL_TEXTURE_2D, g.texture);
+      api.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      api.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image->rgba.size() >= size_t(image->width) * image->height * 4 ? image->rgba.data() : nullptr);
+      api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      g.version = image->version;
+      g.owner = owner;
+    }
+    g.lastUsed = frame;
+    return g.texture;
+  }
+
+  void Evict() {
+    for (auto it = meshes.begin(); it != meshes.end();)
+      if (frame - it->second.lastUsed > kEvictAfterFrames) Free(it->second), it = meshes.erase(it);
+      else ++it;
+    for (auto it = images.begin(); it != images.end();)
+      if (frame - it->second.lastUsed > kEvictAfterFrames) api.DeleteTextures(1, &it->second.texture), it = images.erase(it);
+      else ++it;
+  }
+
+  void DrawBatches(const std::vector<MeshBatch>& batches, size_t instanceBase) {
+    for (auto& b : batches) {
+      GpuMesh& g = Upload(b.mesh);
+      api.BindVertexArray(g.vao);
+      api.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+      size_t base = (instanceBase + b.firstInstance) * sizeof(MeshInstance);
+      for (int c = 0; c < 4; ++c)
+        api.VertexAttribPointer(GLuint(3 + c), 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                                (void*)(base + offsetof(MeshInstance, model) + c * 4 * sizeof(float)));
+      api.VertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), (void*)(base + offsetof(MeshInstance, tint)));
+      api.DrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.instanceCount));
+      ++drawCalls;
+      triangles += uint64_t(g.indexCount / 3) * b.instanceCount;
+    }
+  }
+
+  void UploadInstances(const RenderFrame& f) {
+    // One orphaned buffer per frame: main-pass instances first, then the shadow casters.
+    allInstances.clear();
+    allInstances.insert(allInstances.end(), f.instances.begin(), f.instances.end());
+    allInstances.insert(allInstances.end(), f.shadowInstances.begin(), f.shadowInstances.end());
+    api.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    api.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(allInstances.size() * sizeof(MeshInstance)), allInstances.data(),
+                   GL_STREAM_DRAW);
+  }
+
+  void ShadowPass(const RenderFrame& f, int size) {
+    if (!EnsureShadowMap(size)) return;
+    api.BindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+    api.Viewport(0, 0, size, size);
+    api.Enable(GL_DEPTH_TEST);
+    api.DepthMask(GL_TRUE);
+    api.Clear(GL_DEPTH_BUFFER_BIT);
+    api.Disable(GL_CULL_FACE);
+    api.Enable(GL_POLYGON_OFFSET_FILL);
+    api.PolygonOffset(1.5f, 2.0f);
+    api.UseProgram(shadowProgram.id);
+    SetMatrix(shadowProgram["uLightViewProjection"], f.lightViewProjection);
+    DrawBatches(f.shadowBatches, f.instances.size());
+    api.Disable(GL_POLYGON_OFFSET_FILL);
+    api.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+
+  void MeshPass(const RenderFrame& f, bool shadows) {
+    const RenderSettings& s = f.settings;
+    if (s.cullBackFaces) {
+      api.Enable(GL_CULL_FACE);
+      api.CullFace(GL_BACK);
+      // The view flips handedness (x stays to the right looking along +z), so outward faces
+      // that wind counter-clockwise in the world arrive clockwise on screen.
+      api.FrontFace(GL_CW);
+    }
+    api.UseProgram(meshProgram.id);
+    Program& p = meshProgram;
+    SetMatrix(p["uViewProjection"], f.projection * f.view);
+    SetMatrix(p["uLightViewProjection"], f.lightViewProjection);
+    Vec3 d = f.hasLight ? f.lightDirection : Vec3{0, -1, 0};
+    api.Uniform3f(p["uLightDirection"], d.x, d.y, d.z);
+    float li = f.hasLight ? f.lightIntensity : 0;
+    api.Uniform3f(p["uLightColor"], f.lightColor.r * li, f.lightColor.g * li, f.lightColor.b * li);
+    api.Uniform1f(p["uShadowStrength"], shadows ? f.shadowStrength : 0);
+    float a = s.ambientIntensity;
+    api.Uniform3f(p["uAmbientSky"], s.ambientSky.r * a, s.ambientSky.g * a, s.ambientSky.b * a);
+    api.Uniform3f(p["uAmbientGround"], s.ambientGround.r * a, s.ambientGround.g * a, s.ambientGround.b * a);
+    api.Uniform3f(p["uEye"], f.eye.x, f.eye.y, f.eye.z);
+    SetColor(p["uFogColor"], s.FogColor());
+    api.Uniform3f(p["uFog"], s.fog.start, s.fog.end, s.fog.enabled ? 1.0f : 0.0f);
+    api.Uniform1f(p["uFlash"], Clamp01(f.flash + s.flash));
+    api.Uniform1f(p["uShadowTexel"], shadowSize > 0 ? 1.0f / float(shadowSize) : 0);
+    api.ActiveTexture(GL_TEXTURE0);
+    api.BindTexture(GL_TEXTURE_2D, shadowTexture);
+    api.Uniform1i(p["uShadowMap"], 0);
+    DrawBatches(f.batches, 0);
+    api.Disable(GL_CULL_FACE);
+  }
+
+  void SkyPass(const RenderFrame& f) {
+    const RenderSettings& s = f.settings;
+    Mat4 rot = f.view;
+    rot.m[12] = rot.m[13] = rot.m[14] = 0;
+    api.UseProgram(skyProgram.id);
+    Program& p = skyProgram;
+    SetMatrix(p["uViewRotationProjection"], f.projection * rot);
+    SetColor(p["uZenith"], s.TintedZenith());
+    SetColor(p["uUpper"], s.TintedUpper());
+    SetColor(p["uHorizon"], s.TintedHorizon());
+    SetColor(p["uGround"], s.FogColor());
+    Color sun = s.sky.sun;
+    Color t = s.sky.tintColor;
+    SetColor(p["uSun"], Color(std::min(1.0f, sun.r * t.r * 2), std::min(1.0f, sun.g * t.g * 2), std::min(1.0f, sun.b * t.b * 2)));
+    float el = s.sky.sunElevation * kDegToRad;
+    api.Uniform3f(p["uSunDirection"], 0, std::sin(el), std::cos(el));
+    api.Uniform1f(p["uSunSize"], s.sky.sunSize * kDegToRad);
+    api.Uniform1f(p["uRotation"], s.sky.rotation * kDegToRad);
+    api.Uniform1f(p["uFlash"], Clamp01(f.flash + s.flash));
+    api.DepthFunc(GL_LEQUAL);
+    api.DepthMask(GL_FALSE);
+    GpuMesh& g = Upload(SkyDomeMesh());
+    api.BindVertexArray(g.vao);
+    api.DrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++drawCalls;
+    triangles += uint64_t(g.indexCount / 3);
+    api.DepthMask(GL_TRUE);
+    api.DepthFunc(GL_LESS);
+  }
+
+  void EffectPass(const RenderFrame& f) {
+    if (f.effects.empty()) return;
+    api.UseProgram(effectProgram.id);
+    SetMatrix(effectProgram["uViewProjection"], f.projection * f.view);
+    api.Enable(GL_BLEND);
+    api.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    api.DepthMask(GL_FALSE);
+    api.BindVertexArray(effectVao);
+    api.BindBuffer(GL_ARRAY_BUFFER, effectBuffer);
+    api.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(f.effects.size() * sizeof(EffectVertex)), f.effects.data(), GL_STREAM_DRAW);
+    api.DrawArrays(GL_TRIANGLES, 0, GLsizei(f.effects.size()));
+    ++drawCalls;
+    triangles += f.effects.size() / 3;
+    api.DepthMask(GL_TRUE);
+    api.Disable(GL_BLEND);
+  }
+
+  void OverlayPass(const RenderFrame& f) {
+    const DrawList2D& list = f.overlay;
+    if (list.quads.empty()) return;
+    overlayVertices.clear();
+    for (const Quad2D& q : list.quads) {
+      OverlayVertex v[4];
+      for (int i = 0; i < 4; ++i)
+        v[i] = {q.px[i], q.py[i], q.u[i], q.v[i], {q.color.r, q.color.g, q.color.b, q.color.a}, q.image ? 1.0f : 0.0f};
+      overlayVertices.insert(overlayVertices.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+    }
+    SplitOverlayRuns(list, runs);
+    api.Disable(GL_DEPTH_TEST);
+    api.Enable(GL_BLEND);
+    api.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    api.UseProgram(overlayProgram.id);
+    api.Uniform2f(overlayProgram["uScreen"], float(std::max(1, f.width)), float(std::max(1, f.height)));
+    api.Uniform1i(overlayProgram["uImage"], 0);
+    api.ActiveTexture(GL_TEXTURE0);
+    api.BindVertexArray(overlayVao);
+    api.BindBuffer(GL_ARRAY_BUFFER, overlayBuffer);
+    api.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(overlayVertices.size() * sizeof(OverlayVertex)), overlayVertices.data(),
+                   GL_STREAM_DRAW);
+    for (auto& r : runs) {
+      api.BindTexture(GL_TEXTURE_2D, r.image ? Texture(r.image, list) : 0);
+      api.DrawArrays(GL_TRIANGLES, GLint(r.first * 6), GLsizei(r.count * 6));
+      ++drawCalls;
+      triangles += r.count * 2;
+    }
+    api.Disable(GL_BLEND);
+    api.Enable(GL_DEPTH_TEST);
+  }
+};
+
+GlRenderer::GlRenderer(SizeSource size, bool gles) : size_(std::move(size)), gles_(gles) {}
+
+GlRenderer::~GlRenderer() = default;
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(SizeSource size, bool gles, std::string& error) {
+  if (!gl::api.DrawElementsInstanced && !gl::Load(SDL_GL_GetProcAddress, error)) return nullptr;
+  std::unique_ptr<GlRenderer> r(new GlRenderer(std::move(size), gles));
+  r->device_ = std::make_unique<Device>();
+  if (!r->device_->Init(gles, error)) return nullptr;
+  return r;
+}
+
+void GlRenderer::Draw(Engine& engine) {
+  int w = 0, h = 0;
+  if (size_) size_(w, h);
+  if (w <= 0 || h <= 0) return;
+  builder_.Build(engine, settings_, OverlaySources(), w, h, frame_);
+  Device& d = *device_;
+  ++d.frame;
+  d.drawCalls = 0;
+  d.triangles = 0;
+
+  d.UploadInstances(frame_);
+  bool shadows = frame_.hasLight && frame_.shadowStrength > 0 && !frame_.shadowBatches.empty();
+  if (shadows) d.ShadowPass(frame_, builder_.shadowMapSize);
+
+  api.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  api.Viewport(0, 0, w, h);
+  Color c = frame_.hasCamera ? frame_.clearColor : Color::Black();
+  api.ClearColor(c.r, c.g, c.b, 1);
+  api.Enable(GL_DEPTH_TEST);
+  api.DepthMask(GL_TRUE);
+  api.DepthFunc(GL_LESS);
+  api.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (frame_.hasCamera) {
+    d.MeshPass(frame_, shadows);
+    d.SkyPass(frame_);
+    d.EffectPass(frame_);
+  }
+  d.OverlayPass(frame_);
+  api.BindVertexArray(0);
+
+  stats_.drawCalls = d.drawCalls;
+  stats_.triangles = d.triangles;
+  stats_.meshInstances = int(frame_.instances.size());
+  stats_.shadowInstances = int(frame_.shadowInstances.size());
+  stats_.particles = int(frame_.effects.size() / 6);
+  stats_.overlayQuads = int(frame_.overlay.quads.size());
+  ++stats_.frames;
+  if (d.frame % 60 == 0) d.Evict();
+
+  if (!pendingCapture_.empty()) {
+    if (!WriteFramebufferPng(pendingCapture_)) Log::Warning("renderer: could not write the screenshot " + pendingCapture_);
+    pendingCapture_.clear();
+  }
+}
+
+bool GlRenderer::CaptureScreenshot(const std::string& path) {
+  pendingCapture_ = path;
+  return true;
+}
+
+bool GlRenderer::WriteFramebufferPng(const std::string& path) const {
+  int w = 0, h = 0;
+  if (size_) size_(w, h);
+  return brontor::WriteFramebufferPng(path, w, h);
+}
+
+bool WriteFramebufferPng(const std::string& path, int w, int h) {
+  if (w <= 0 || h <= 0) return false;
+  std::vector<unsigned char> pixels(size_t(w) * h * 4), flipped(pixels.size());
+  api.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  api.PixelStorei(GL_PACK_ALIGNMENT, 1);
+  api.ReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // GL rows run bottom to top; the file's run top to bottom.
+  size_t row = size_t(w) * 4;
+  for (int y = 0; y < h; ++y) std::copy_n(&pixels[size_t(h - 1 - y) * row], row, &flipped[size_t(y) * row]);
+  for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
+  return WritePng(path, w, h, flipped.data());
+}
+
+}  // namespace brontor

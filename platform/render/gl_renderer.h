@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/render/renderer.h"
+
+namespace brontor {
+
+// The OpenGL 3.3 core / GLES 3.0 renderer. It draws into whatever framebuffer is current when
+// the engine draws (the window's back buffer); the window presents afterwards.
+class GlRenderer : public Renderer {
+ public:
+  // The size of the framebuffer in pixels, asked for every frame.
+  using SizeSource = std::function<void(int& width, int& height)>;
+
+  // Needs a current context; fails with a message when the GL functions or shaders are missing.
+  static std::unique_ptr<GlRenderer> Create(SizeSource size, bool gles, std::string& error);
+  ~GlRenderer() override;
+
+  void Draw(Engine& engine) override;
+  bool CaptureScreenshot(const std::string& path) override;
+  bool IsHeadless() const override { return false; }
+
+  // The shadow volume's reach and the texture size, for tuning.
+  FrameBuilder& Builder() { return builder_; }
+  // The frame last drawn (what the stats were counted from).
+  const RenderFrame& LastFrame() const { return frame_; }
+  // Reads the current framebuffer into a PNG now.
+  bool WriteFramebufferPng(const std::string& path) const;
+
+ private:
+  struct Device;
+  GlRenderer(SizeSource size, bool gles);
+
+  SizeSource size_;
+  bool gles_;
+  FrameBuilder builder_;
+  RenderFrame frame_;
+  std::unique_ptr<Device> device_;
+  std::string pendingCapture_;
+};
+
+// Writes rows of RGBA8 (top row first) as a PNG; false when the file cannot be written.
+bool WritePng(const std::string& path, int width, int height, const unsigned char* rgba);
+// Reads the default framebuffer of the current context into a PNG.
+bool WriteFramebufferPng(const std::string& path, int width, int height);
+
+}  // namespace brontor

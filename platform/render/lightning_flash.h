@@ -1,0 +1,44 @@
+#pragma once
+
+#include <random>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace brontor {
+
+// A lightning strike: while its object is shown, the sky and the scene flicker bright and a
+// jagged bolt hangs in the distance. Showing the object again strikes again.
+class LightningFlash : public ComponentT<LightningFlash> {
+ public:
+  // Peak brightness added to the sky and the ambient light.
+  float strength = 0.85f;
+  // How far ahead of the camera the bolt strikes, and how high it starts.
+  float distance = 260;
+  float height = 150;
+
+  // Brightness now, 0..1 before strength.
+  float Brightness() const;
+  float Elapsed() const { return elapsed_; }
+  // The bolt as line segments (pairs of points) relative to the camera, in camera-yaw space:
+  // x across the view, y up, z ahead.
+  const std::vector<Vec3>& BoltSegments() const { return bolt_; }
+  bool BoltVisible() const { return Brightness() > 0.25f; }
+
+  // Starts a new strike from the beginning.
+  void Strike();
+  void Advance(float dt) { elapsed_ += dt; }
+
+  void OnEnable() override { Strike(); }
+  void Update() override;
+
+ private:
+  void BuildBolt();
+
+  float elapsed_ = 1e6f;
+  std::vector<Vec3> bolt_;
+  std::minstd_rand rng_{0xb017};
+};
+
+}  // namespace brontor

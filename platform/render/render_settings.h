@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/core/color.h"
+
+namespace brontor {
+
+// The sky dome's material: a warm gradient multiplied by a tint (0.5 grey leaves it as painted,
+// brighter tints lighten it) and turned about the vertical axis.
+struct SkyMaterial {
+  Color tintColor = Color(0.5f, 0.5f, 0.5f, 1);
+  float rotation = 0;  // degrees
+  // The painted gradient, before the tint.
+  Color zenith = Color::FromRgb8(86, 110, 190);
+  Color upper = Color::FromRgb8(190, 140, 200);
+  Color horizon = Color::FromRgb8(255, 176, 120);
+  Color ground = Color::FromRgb8(120, 84, 92);
+  Color sun = Color::FromRgb8(255, 226, 140);
+  float sunElevation = 9;  // degrees above the horizon
+  float sunSize = 11;      // angular radius, degrees
+};
+
+struct FogSettings {
+  bool enabled = true;
+  // When set, the fog takes the sky's horizon colour so distant things melt into the sky.
+  bool matchSkyHorizon = true;
+  Color color = Color::FromRgb8(230, 170, 140);
+  float start = 60;
+  float end = 320;
+};
+
+// Scene-wide look: sky, fog and ambient light. Owned by the renderer and registered as an
+// engine service, so gameplay reaches it with engine.GetService<RenderSettings>().
+class RenderSettings {
+ public:
+  SkyMaterial sky;
+  FogSettings fog;
+  // Hemisphere ambient light, recomputed from the sky by UpdateEnvironmentLighting().
+  Color ambientSky = Color(0.45f, 0.42f, 0.5f);
+  Color ambientGround = Color(0.3f, 0.24f, 0.24f);
+  float ambientIntensity = 1.0f;
+  // Extra brightness added to sky and ambient light by lightning flashes (0..1), per frame.
+  float flash = 0;
+  // Faces given counter-clockwise (right-hand rule around their normal) are the outside.
+  bool cullBackFaces = true;
+
+  RenderSettings() { UpdateEnvironmentLighting(); }
+
+  // Sets the sky material's tint ("_TintColor") and rotation ("_Rotation", degrees).
+  void SetSkyTint(Color tint) { sky.tintColor = tint; }
+  void SetSkyRotation(float degrees) { sky.rotation = degrees; }
+  // Recomputes the ambient light from the tinted sky, as an editor's "update environment" does.
+  void UpdateEnvironmentLighting();
+
+  // Sky colours after the tint, as the dome shows them.
+  Color TintedZenith() const { return Tinted(sky.zenith); }
+  Color TintedUpper() const { return Tinted(sky.upper); }
+  Color TintedHorizon() const { return Tinted(sky.horizon); }
+  Color TintedGround() const { return Tinted(sky.ground); }
+  Color FogColor() const { return fog.matchSkyHorizon ? TintedHorizon() : fog.color; }
+
+ private:
+  Color Tinted(Color c) const;
+};
+
+}  // namespace brontor

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/render/camera.h"
+#include "platform/render/frame_builder.h"
+#include "platform/render/lightning_flash.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/render/render_settings.h"
+
+namespace brontor {
+namespace {
+
+class EffectsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetQuiet(true);
+    engine.CreateObject("Camera")->AddComponent<Camera>();
+  }
+  ParticleEmitter* Emitter(ParticlePreset p) { return engine.CreateObject("Fx")->AddComponent<ParticleEmitter>(p); }
+  Engine engine;
+};
+
+TEST_F(EffectsTest, RainDensityFollowsIntensity) {
+  auto* none = Emitter(ParticlePreset::Rain);
+  auto* light = Emitter(ParticlePreset::Rain);
+  auto* heavy = Emitter(ParticlePreset::Rain);
+  none->SetIntensity(0);
+  light->SetIntensity(0.15f);
+  heavy->SetIntensity(0.6f);
+  for (int i = 0; i < 20; ++i) engine.RunFrame(1 / 30.0f);
+  EXPECT_EQ(none->Particles().size(), 0u);
+  EXPECT_GT(light->Particles().size(), 0u);
+  EXPECT_GT(heavy->Particles().size(), 3 * light->Particles().size());
+  // Rain falls.
+  EXPECT_LT(heavy->Particles()[0].velocity.y, -20);
+}
+
+TEST_F(EffectsTest, BurstsBurnOutAndHidingClearsTheEffect) {
+  auto* boom = Emitter(ParticlePreset::Explosion);
+  engine.RunFrame(1 / 30.0f);
+  EXPECT_EQ(int(boom->Particles().size()), PresetStyle(ParticlePreset::Explosion).burst);
+  for (int i = 0; i < 60; ++i) engine.RunFrame(1 / 30.0f);
+  EXPECT_TRUE(boom->Particles().empty());
+
+  auto* smoke = Emitter(ParticlePreset::Smoke);
+  for (int i = 0; i < 10; ++i) engine.RunFrame(1 / 30.0f);
+  EXPECT_FALSE(smoke->Particles().empty());
+  smoke->GetObject().SetActive(false);
+  EXPECT_TRUE(smoke->Particles().empty());
+}
+
+TEST_F(EffectsTest, EffectsLeaveTheGameRandomSequenceAlone) {
+  Random::Seed(42);
+  float expected = Random::Value();
+  Random::Seed(42);
+  Emitter(ParticlePreset::Confetti);
+  for (int i = 0; i < 5; ++i) engine.RunFrame(1 / 30.0f);
+  EXPECT_EQ(Random::Value(), expected);
+}
+
+TEST_F(EffectsTest, LightningFlashesBrightensTheFrameThenFades) {
+  Object* o = engine.CreateObject("Lightnings");
+  o->SetActive(false);
+  auto* flash = o->AddComponent<LightningFlash>();
+  RenderSettings settings;
+  FrameBuilder builder;
+  RenderFrame f;
+  engine.RunFrame(1 / 30.0f);
+  builder.Build(engine, settings, {}, 540, 960, f);
+  EXPECT_EQ(f.flash, 0);
+
+  o->SetActive(true);
+  engine.RunFrame(1 / 30.0f);
+  builder.Build(engine, settings, {}, 540, 960, f);
+  EXPECT_GT(f.flash, 0.3f);
+  EXPECT_FALSE(f.effects.empty()) << "the bolt is drawn";
+  EXPECT_FALSE(flash->BoltSegments().empty());
+
+  for (int i = 0; i < 40; ++i) engine.RunFrame(1 / 30.0f);
+  builder.Build(engine, settings, {}, 540, 960, f);
+  EXPECT_EQ(f.flash, 0);
+  EXPECT_TRUE(f.effects.empty());
+}
+
+TEST(RenderSettingsTest, EnvironmentLightingFollowsTheSkyTint) {
+  RenderSettings s;
+  s.SetSkyTint(Color(0.725f, 0.725f, 0.725f));
+  s.UpdateEnvironmentLighting();
+  Color day = s.ambientSky;
+  s.SetSkyTint(Color(0.08f, 0.05f, 0.05f));
+  EXPECT_EQ(s.ambientSky, day) << "changes only when asked to refresh";
+  s.UpdateEnvironmentLighting();
+  EXPECT_LT(s.ambientSky.r + s.ambientSky.g + s.ambientSky.b, 0.6f * (day.r + day.g + day.b));
+  EXPECT_EQ(s.FogColor(), s.TintedHorizon());
+}
+
+}  // namespace
+}  // namespace brontor

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <stb/stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "platform/core/log.h"
+#include "platform/render/display.h"
+#include "platform/render/light.h"
+#include "platform/render/particle_emitter.h"
+#include "tests/render/sample_scene.h"
+
+namespace brontor {
+namespace {
+
+// Renders through Mesa on the offscreen video driver (EGL, no X server needed).
+class GlOffscreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetQuiet(true);
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    DisplayOptions o;
+    o.hidden = true;
+    o.vsync = false;
+    std::string error;
+    display = Display::Create(o, error);
+    if (!display) GTEST_SKIP() << "no offscreen GL context: " << error;
+    renderer = display->CreateRenderer(error);
+    ASSERT_TRUE(renderer) << error;
+    renderer->Install(engine);
+    dir = std::filesystem::temp_directory_path() / ("brontor_render_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    if (renderer) renderer->Uninstall(engine);
+    renderer.reset();
+    display.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+
+  Engine engine;
+  std::unique_ptr<Display> display;
+  std::unique_ptr<GlRenderer> renderer;
+  std::filesystem::path dir;
+};
+
+struct Png {
+  int width = 0, height = 0;
+  std::set<uint32_t> colours;
+};
+
+Png ReadPng(const std::string& path) {
+  Png p;
+  int n = 0;
+  unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &n, 4);
+  if (!data) return p;
+  for (int i = 0; i < p.width * p.height; i += 7) {
+    const unsigned char* px = data + size_t(i) * 4;
+    p.colours.insert(uint32_t(px[0]) << 16 | uint32_t(px[1]) << 8 | px[2]);
+  }
+  stbi_image_free(data);
+  return p;
+}
+
+TEST_F(GlOffscreenTest, SmallSceneIsWrittenAsAPngOfTheDrawableSize) {
+  render_sample::BuildBusyRoad(engine, {8, 8, 4});
+  renderer->AddOverlaySource(render_sample::FillHud);
+  engine.RunFrame(1 / 30.0f);
+  std::string path = (dir / "frame.png").string();
+  ASSERT_TRUE(display->CapturePng(path));
+  Png png = ReadPng(path);
+  PixelSize size = display->DrawableSize();
+  EXPECT_EQ(png.width, size.width);
+  EXPECT_EQ(png.height, size.height);
+  EXPECT_EQ(png.width, 540);
+  EXPECT_GT(png.colours.size(), 50u) << "the frame is (nearly) one flat colour";
+  display->Swap();
+}
+
+TEST_F(GlOffscreenTest, QueuedScreenshotIsWrittenAfterTheNextFrame) {
+  render_sample::BuildBusyRoad(engine, {4, 4, 0});
+  std::string path = (dir / "queued.png").string();
+  EXPECT_TRUE(renderer->CaptureScreenshot(path));
+  EXPECT_FALSE(std::filesystem::exists(path));
+  engine.RunFrame(1 / 30.0f);
+  EXPECT_EQ(ReadPng(path).width, 540);
+}
+
+TEST_F(GlOffscreenTest, BusyRoadWithHudDrawsInUnderOneHundredCalls) {
+  render_sample::BuildBusyRoad(engine, {60, 60, 20});
+  Object* rain = engine.CreateObject("Rain");
+  rain->AddComponent<ParticleEmitter>(ParticlePreset::Rain)->SetIntensity(0.6f);
+  renderer->AddOverlaySource(render_sample::FillHud);
+  for (int i = 0; i < 3; ++i) engine.RunFrame(1 / 30.0f);
+  const RenderStats& s = renderer->Stats();
+  EXPECT_LT(s.drawCalls, 100);
+  EXPECT_EQ(s.drawCalls, renderer->LastFrame().PlannedDrawCalls());
+  EXPECT_EQ(s.triangles, renderer->LastFrame().PlannedTriangles());
+  EXPECT_GT(s.meshInstances, 60);
+  EXPECT_GT(s.particles, 0);
+}
+
+}  // namespace
+}  // namespace brontor
