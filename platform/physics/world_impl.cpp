@@ -27,7 +27,7 @@ btTransform WorldPose(const Object& o) {
 }
 
 bool SamePose(const btTransform& a, const btTransform& b) {
-  return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
+  return a.getOrigin() == b.getOrigin() && a.getBasis() == b.getBasis();
 }
 
 ColliderEntry* Entity::Child(int index) const {
@@ -49,9 +49,11 @@ PhysicsWorld::Impl::Impl(Engine& engine_, PhysicsSettings settings_) : engine(en
   config = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
   // A dynamic AABB tree: the road is endless along z, so a sweep-and-prune broadphase with
-  // fixed world bounds would not do, and the tree copes well with many objects moving a little
-  // every step.
-  broadphase = std::make_unique<btDbvtBroadphase>();
+  // fixed world bounds would not do. Nearly every traffic box moves every step, so new pairs
+  // are found in one tree-against-tree pass per step rather than one query per moved box.
+  auto tree = std::make_unique<btDbvtBroadphase>();
+  tree->m_deferedcollide = true;
+  broadphase = std::move(tree);
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   world = std::make_unique<SteppedWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
   world->impl = this;
@@ -278,6 +280,17 @@ void PhysicsWorld::Impl::RebuildShape(Entity* e) {
     entry->shape->setMargin(std::min(physics_tuning::kBoxMargin, 0.5f * half[half.minAxis()]));
     btTransform placed(ToBt(t.Rotation().Normalized()), ToBt(t.TransformPoint(center)));
     compound.addChildShape(toAnchor * placed, entry->shape.get());
+  }
+  // One box at the body's own origin needs no compound around it.
+  btCollisionShape* shape = e->compound.get();
+  if (e->colliders.size() == 1) {
+    const btTransform& child = compound.getChildTransform(0);
+    if (child.getOrigin().length2() < 1e-12f && std::fabs(child.getRotation().getW()) > 1 - 1e-9f) shape = e->colliders[0]->shape.get();
+  }
+  if (e->object->getCollisionShape() != shape) {
+    e->object->setCollisionShape(shape);
+    if (e->inWorld && e->object->getBroadphaseHandle())
+      broadphase->getOverlappingPairCache()->cleanProxyFromPairs(e->object->getBroadphaseHandle(), dispatcher.get());
   }
   e->pose = anchorPose;
   e->stamp = StampOf(*e->anchor);

@@ -30,8 +30,10 @@ void PhysicsWorld::Impl::PushMoved() {
     e.pose = pose;
     btRigidBody& o = *e.object;
     if (e.kinematic) {
-      // Bullet reads kinematic poses from the motion state and derives their velocity.
+      // Bullet reads kinematic poses from the motion state, derives their velocity and
+      // refreshes their bounds itself.
       e.motion->setWorldTransform(pose);
+      continue;
     } else {
       // Scenery, or a dynamic body the game placed by hand.
       o.setWorldTransform(pose);
