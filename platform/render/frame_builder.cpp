@@ -14,6 +14,9 @@ namespace brontor {
 
 namespace {
 
+constexpr float kStreakFadeNear = 4.0f;
+constexpr float kStreakFadeRange = 14.0f;
+
 struct Plane {
   Vec3 n;
   float d;
@@ -189,12 +192,17 @@ void FrameBuilder::AddEffects(RenderFrame& frame) {
 void FrameBuilder::AddParticles(const ParticleEmitter& e, RenderFrame& frame, Vec3 right, Vec3 up, Vec3 toEye) {
   const ParticleStyle& s = e.style;
   float col[4];
-  int index = 0;
-  for (const Particle& p : e.Particles()) {
+  const auto& particles = e.Particles();
+  for (size_t index = 0; index < particles.size(); ++index) {
+    const Particle& p = particles[index];
     float t = Clamp01(p.age / p.lifetime);
     float size = Lerp(s.sizeStart, s.sizeEnd, t);
     Premultiplied(MixColor(s.colorStart, s.colorEnd, t) * p.tint, s.additive, col);
     if (s.streak) {
+      // Drops brushing past the lens would smear across the screen: fade them out up close.
+      float nearFade = Clamp01(((p.position - frame.eye).Length() - kStreakFadeNear) / kStreakFadeRange);
+      if (nearFade <= 0) continue;
+      for (float& ch : col) ch *= nearFade;
       Vec3 tail = p.position - p.velocity * s.streakLength;
       Vec3 side = Cross(p.position - tail, toEye).Normalized() * size;
       PushQuad(frame.effects, tail - side, tail + side, p.position + side, p.position - side, col);
@@ -211,7 +219,6 @@ void FrameBuilder::AddParticles(const ParticleEmitter& e, RenderFrame& frame, Ve
       Vec3 c = p.position;
       PushQuad(frame.effects, c - r - u, c + r - u, c + r + u, c - r + u, col);
     }
-    ++index;
   }
 }
 

@@ -274,7 +274,8 @@ struct GlRenderer::Device {
     Vec3 d = f.hasLight ? f.lightDirection : Vec3{0, -1, 0};
     api.Uniform3f(p["uLightDirection"], d.x, d.y, d.z);
     float li = f.hasLight ? f.lightIntensity : 0;
-    api.Uniform3f(p["uLightColor"], f.lightColor.r * li, f.lightColor.g * li, f.lightColor.b * li);
+    Color sun = f.lightColor * s.sunlight;
+    api.Uniform3f(p["uLightColor"], sun.r * li, sun.g * li, sun.b * li);
     api.Uniform1f(p["uShadowStrength"], shadows ? f.shadowStrength : 0);
     float a = s.ambientIntensity;
     api.Uniform3f(p["uAmbientSky"], s.ambientSky.r * a, s.ambientSky.g * a, s.ambientSky.b * a);
@@ -427,6 +428,8 @@ void GlRenderer::Draw(Engine& engine) {
     pendingCapture_.clear();
   }
 }
+
+void GlRenderer::Finish() const { api.Finish(); }
 
 bool GlRenderer::CaptureScreenshot(const std::string& path) {
   pendingCapture_ = path;

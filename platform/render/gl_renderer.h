@@ -27,6 +27,8 @@ class GlRenderer : public Renderer {
   FrameBuilder& Builder() { return builder_; }
   // The frame last drawn (what the stats were counted from).
   const RenderFrame& LastFrame() const { return frame_; }
+  // Waits until the GPU has finished everything asked of it (timing).
+  void Finish() const;
   // Reads the current framebuffer into a PNG now.
   bool WriteFramebufferPng(const std::string& path) const;
 

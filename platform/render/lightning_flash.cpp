@@ -33,8 +33,9 @@ void LightningFlash::Strike() {
 void LightningFlash::BuildBolt() {
   std::uniform_real_distribution<float> u(-1.0f, 1.0f);
   bolt_.clear();
-  Vec3 p{u(rng_) * distance * 0.45f, height, distance};
-  float step = height / kBoltSteps;
+  Vec3 p{u(rng_) * distance * 0.22f, height, distance};
+  // Down past the eye line, so the bolt meets the horizon rather than ending in the air.
+  float step = (height + 15) / kBoltSteps;
   for (int i = 0; i < kBoltSteps; ++i) {
     Vec3 next = p + Vec3{u(rng_) * step * 0.8f, -step, u(rng_) * step * 0.3f};
     bolt_.push_back(p);

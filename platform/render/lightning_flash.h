@@ -16,7 +16,7 @@ class LightningFlash : public ComponentT<LightningFlash> {
   float strength = 0.85f;
   // How far ahead of the camera the bolt strikes, and how high it starts.
   float distance = 260;
-  float height = 150;
+  float height = 75;
 
   // Brightness now, 0..1 before strength.
   float Brightness() const;

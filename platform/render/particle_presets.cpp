@@ -10,7 +10,7 @@ ParticleStyle RainStyle() {
   s.lifetimeMin = 0.55f, s.lifetimeMax = 0.75f;
   s.speedMin = 42, s.speedMax = 52;
   s.direction = {0.06f, -1, -0.12f};
-  s.sizeStart = s.sizeEnd = 0.07f;
+  s.sizeStart = s.sizeEnd = 0.045f;
   s.colorStart = Color(0.75f, 0.8f, 0.9f, 0.45f);
   s.colorEnd = Color(0.75f, 0.8f, 0.9f, 0.3f);
   s.streak = true;

@@ -10,6 +10,11 @@ namespace {
 // How much of the sky's colour reaches lit surfaces as ambient light.
 constexpr float kAmbientFromSky = 0.55f;
 constexpr float kAmbientFromGround = 0.45f;
+// Sunlight by sky brightness: kSunBase + kSunPerLuminance * luminance, at most 1; and how much of
+// the tint's hue it takes on.
+constexpr float kSunBase = 0.35f;
+constexpr float kSunPerLuminance = 0.9f;
+constexpr float kSunHue = 0.5f;
 
 Color Mix(Color a, Color b, float t) { return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), 1}; }
 }  // namespace
@@ -24,6 +29,12 @@ void RenderSettings::UpdateEnvironmentLighting() {
   Color down = Mix(TintedGround(), TintedHorizon(), 0.3f);
   ambientSky = {up.r * kAmbientFromSky + 0.12f, up.g * kAmbientFromSky + 0.12f, up.b * kAmbientFromSky + 0.12f, 1};
   ambientGround = {down.r * kAmbientFromGround, down.g * kAmbientFromGround, down.b * kAmbientFromGround, 1};
+  Color t = sky.tintColor;
+  float luminance = 0.2126f * t.r + 0.7152f * t.g + 0.0722f * t.b;
+  float level = std::min(1.0f, kSunBase + kSunPerLuminance * luminance);
+  float peak = std::max({t.r, t.g, t.b, 1e-3f});
+  Color hue = Mix(Color::White(), Color(t.r / peak, t.g / peak, t.b / peak), kSunHue);
+  sunlight = {hue.r * level, hue.g * level, hue.b * level, 1};
 }
 
 }  // namespace brontor

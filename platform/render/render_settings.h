@@ -10,13 +10,13 @@ struct SkyMaterial {
   Color tintColor = Color(0.5f, 0.5f, 0.5f, 1);
   float rotation = 0;  // degrees
   // The painted gradient, before the tint.
-  Color zenith = Color::FromRgb8(86, 110, 190);
-  Color upper = Color::FromRgb8(190, 140, 200);
-  Color horizon = Color::FromRgb8(255, 176, 120);
-  Color ground = Color::FromRgb8(120, 84, 92);
-  Color sun = Color::FromRgb8(255, 226, 140);
-  float sunElevation = 9;  // degrees above the horizon
-  float sunSize = 11;      // angular radius, degrees
+  Color zenith = Color::FromRgb8(76, 97, 156);
+  Color upper = Color::FromRgb8(140, 108, 146);
+  Color horizon = Color::FromRgb8(178, 128, 94);
+  Color ground = Color::FromRgb8(90, 64, 70);
+  Color sun = Color::FromRgb8(255, 200, 120);
+  float sunElevation = 7;  // degrees above the horizon
+  float sunSize = 6.5f;     // angular radius, degrees
 };
 
 struct FogSettings {
@@ -38,6 +38,9 @@ class RenderSettings {
   Color ambientSky = Color(0.45f, 0.42f, 0.5f);
   Color ambientGround = Color(0.3f, 0.24f, 0.24f);
   float ambientIntensity = 1.0f;
+  // The sun's light under this sky: dimmer and redder as the sky darkens. Multiplies the
+  // Light's own colour; recomputed by UpdateEnvironmentLighting().
+  Color sunlight = Color::White();
   // Extra brightness added to sky and ambient light by lightning flashes (0..1), per frame.
   float flash = 0;
   // Faces given counter-clockwise (right-hand rule around their normal) are the outside.
@@ -48,7 +51,8 @@ class RenderSettings {
   // Sets the sky material's tint ("_TintColor") and rotation ("_Rotation", degrees).
   void SetSkyTint(Color tint) { sky.tintColor = tint; }
   void SetSkyRotation(float degrees) { sky.rotation = degrees; }
-  // Recomputes the ambient light from the tinted sky, as an editor's "update environment" does.
+  // Recomputes the ambient light and the sunlight from the tinted sky, as an editor's
+  // "update environment" does.
   void UpdateEnvironmentLighting();
 
   // Sky colours after the tint, as the dome shows them.

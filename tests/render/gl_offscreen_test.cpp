@@ -105,3 +105,35 @@ TEST_F(GlOffscreenTest, BusyRoadWithHudDrawsInUnderOneHundredCalls) {
 
 }  // namespace
 }  // namespace brontor
+
+namespace brontor {
+namespace {
+
+// The same shaders compile as GLSL ES 3.00 and draw the same kind of frame.
+TEST(GlesOffscreenTest, EsContextCompilesTheShadersAndDraws) {
+  Log::SetQuiet(true);
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  DisplayOptions o;
+  o.hidden = true;
+  o.vsync = false;
+  o.preferGles = true;
+  std::string error;
+  auto display = Display::Create(o, error);
+  if (!display) GTEST_SKIP() << "no offscreen GLES 3.0 context: " << error;
+  EXPECT_TRUE(display->IsGles());
+  auto renderer = display->CreateRenderer(error);
+  ASSERT_TRUE(renderer) << error;
+  Engine engine;
+  renderer->Install(engine);
+  render_sample::BuildBusyRoad(engine, {6, 6, 2});
+  engine.RunFrame(1 / 30.0f);
+  std::string path = (std::filesystem::temp_directory_path() / ("brontor_es_" + std::to_string(::getpid()) + ".png")).string();
+  ASSERT_TRUE(display->CapturePng(path));
+  EXPECT_GT(ReadPng(path).colours.size(), 50u);
+  std::filesystem::remove(path);
+  EXPECT_GT(renderer->Stats().drawCalls, 3);
+  renderer->Uninstall(engine);
+}
+
+}  // namespace
+}  // namespace brontor

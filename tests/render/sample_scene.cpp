@@ -31,11 +31,11 @@ MeshMaker& MeshMaker::Prism(Vec3 o, float r, float height, int sides, Color colo
   for (int i = 0; i < sides; ++i) {
     float a0 = 2 * kPi * i / sides, a1 = 2 * kPi * (i + 1) / sides;
     Vec3 p0{std::cos(a0), 0, std::sin(a0)}, p1{std::cos(a1), 0, std::sin(a1)};
-    Vec3 q[4] = {o + p0 * r, o + p0 * tr + Vec3{0, height, 0}, o + p1 * tr + Vec3{0, height, 0}, o + p1 * r};
+    Vec3 q[4] = {o + p0 * r, o + p1 * r, o + p1 * tr + Vec3{0, height, 0}, o + p0 * tr + Vec3{0, height, 0}};
     Face(q, 4, color);
-    Vec3 top[3] = {o + Vec3{0, height, 0}, o + p1 * tr + Vec3{0, height, 0}, o + p0 * tr + Vec3{0, height, 0}};
+    Vec3 top[3] = {o + Vec3{0, height, 0}, o + p0 * tr + Vec3{0, height, 0}, o + p1 * tr + Vec3{0, height, 0}};
     if (tr > 0) Face(top, 3, color);
-    Vec3 bottom[3] = {o, o + p0 * r, o + p1 * r};
+    Vec3 bottom[3] = {o, o + p1 * r, o + p0 * r};
     Face(bottom, 3, color);
   }
   return *this;
