@@ -2,11 +2,26 @@
 
 #include "platform/core/engine.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/camera.h"
 
 namespace brontor {
 
+namespace {
+
+// The tagged camera, or else the one that draws the scene: the active camera of highest depth.
+Object* MainCamera(const Engine& engine) {
+  if (Object* tagged = engine.FindWithTag(kMainCameraTag)) return tagged;
+  const Camera* best = nullptr;
+  for (Object* o : engine.AllObjects())
+    if (o->ActiveInHierarchy())
+      if (auto* c = o->GetComponent<Camera>(); c && c->Enabled() && (!best || c->depth > best->depth)) best = c;
+  return best ? &best->GetObject() : nullptr;
+}
+
+}  // namespace
+
 bool NearMainCamera(const Object& vehicle) {
-  Object* camera = vehicle.GetEngine().FindWithTag(kMainCameraTag);
+  Object* camera = MainCamera(vehicle.GetEngine());
   if (!camera) return true;
   return Distance(vehicle.transform.Position(), camera->transform.Position()) <= kTrafficContactRange;
 }

@@ -10,7 +10,8 @@ class Object;
 // traffic from throwing itself around where nobody sees it.
 constexpr float kTrafficContactRange = 150.0f;
 
-// The camera rig's camera carries this tag.
+// A camera carrying this tag is the main camera; without one, the active camera of highest
+// depth is.
 inline constexpr const char* kMainCameraTag = "MainCamera";
 
 // True when the vehicle is within kTrafficContactRange of the main camera. With no camera in

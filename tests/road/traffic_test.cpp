@@ -3,6 +3,7 @@
 #include "game/road/destroy_cars_horizontal.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/camera.h"
 #include "tests/road/road_fixture.h"
 
 namespace brontor::test {
@@ -79,8 +80,9 @@ TEST_F(TrafficTest, EqualSpeedsThrowBothAndEachLeavesAfterTwoSeconds) {
 }
 
 TEST_F(TrafficTest, ContactsAreIgnoredFarFromTheCameraOrWithOtherKindsOfObject) {
-  Object* camera = engine.CreateObject("Camera");
-  camera->tag = "MainCamera";
+  // The scene's camera, found by its component as the rig's camera is.
+  Object* camera = engine.CreateObject("Main Camera");
+  camera->AddComponent<Camera>();
   struct Case {
     const char* what;
     float cameraDistance;
