@@ -98,10 +98,10 @@ namespace brontor {
 namespace {
 
 constexpr RoadsideLook kLooks[] = {
-    {"Meadow", "RoundTree", "PineTree", Color::FromRgb8(92, 184, 72)},
-    {"Autumn", "AutumnTree", "HouseRed", Color::FromRgb8(196, 150, 64)},
-    {"Snow", "SnowPine", "Rock", Color::FromRgb8(236, 242, 248)},
-    {"Desert", "Cactus", "Rock", Color::FromRgb8(226, 196, 128)},
+    {"Spring", "RoundTree", "PineTree"},
+    {"Autumn", "AutumnTree", "HouseRed"},
+    {"Winter", "SnowPine", "Rock"},
+    {"Desert", "Cactus", "Rock"},
 };
 
 }  // namespace

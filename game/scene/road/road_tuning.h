@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "platform/core/color.h"
 #include "platform/core/math.h"
 
 namespace brontor {
@@ -79,16 +78,15 @@ inline constexpr RoadSectionLayout kRoadSectionLayout{};
 
 namespace brontor {
 
-// The four roadside looks (children 0..3 of each grass strip), two props each, alternating,
-// and the tint of the strip's ground that goes with each (the run start's four materials).
+// The four roadside looks (children 0..3 of each grass strip): spring, autumn, winter and
+// desert props, two kinds each, alternating. The strip's own ground takes the run start's
+// material (a tint) for the look.
 struct RoadsideLook {
   const char* name;
   const char* propA;
   const char* propB;
-  Color groundTint;
 };
-// A near-white ground, so that the look's tint decides the colour.
-inline constexpr const char* kRoadsideGroundModel = "GrassSnow";
+inline constexpr const char* kRoadsideGroundModel = "GrassGreen";
 std::span<const RoadsideLook> RoadsideLooks();
 inline constexpr float kRoadsidePropSpacing = 50;
 // Props stand this far outside the asphalt's edge.
