@@ -177,26 +177,7 @@ void AutomationChannel::AddCoreCommands() {
     return Json::object();
   });
   // Commands whose subsystem is not in this build answer a clear error instead of "unknown".
-  AddCommand("set", [](const Json& r) {
-    std::string field = String(r, "field");
-    if (!r.contains("value")) throw AutomationError("missing argument 'value'");
-    std::string error;
-    if (!SetGlobal(field, r["value"], error)) throw AutomationError(error);
-    return Json::object();
-  });
-  AddCommand("save", [](const Json& r) {
-    std::string error;
-    if (!SaveRecord(Integer(r, "record"), error)) throw AutomationError(error);
-    return Json::object();
-  });
-  AddCommand("load", [](const Json& r) {
-    std::string error;
-    bool loaded = false;
-    if (!LoadRecord(Integer(r, "record"), loaded, error)) throw AutomationError(error);
-    return Json{{"loaded", loaded}};
-  });
-  AddStateField("globals", [] { return GlobalsToJson(); });
-  for (const char* pending : {"click", "ui", "ads", "screenshot"}) {
+  for (const char* pending : {"ads"}) {
     std::string name = pending;
     AddCommand(name, [name](const Json&) -> Json {
       throw AutomationError("'" + name + "' is not available in this build");

@@ -1,11 +1,14 @@
 #include "app/game_host.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "game/scene/game_scene.h"
 #include "game/state/global_variables.h"
 #include "platform/storage/data_folder.h"
+#include "platform/audio/openal_audio_device.h"
 #include "platform/core/random.h"
+#include "platform/ui/font.h"
 
 namespace brontor {
 
@@ -20,6 +23,16 @@ GameHost::GameHost(const Options& options) : options_(options) {
   engine_.AddSystem(&input_);
   engine_.RegisterService<Input>(&input_);
   engine_.RegisterService<Analytics>(&analytics_);
+  physics_ = PhysicsWorld::Install(engine_);
+  // After Input: taps on buttons are routed from this frame's pointer.
+  ui_ = std::make_unique<UiSystem>(&input_);
+  engine_.AddSystem(ui_.get());
+  engine_.RegisterService<UiSystem>(ui_.get());
+  AudioDeviceOptions audioOptions;
+  audioOptions.headless = options_.headless;
+  audio_ = std::make_unique<AudioSystem>(OpenAudioDevice(audioOptions));
+  audio_->Attach(engine_);
+  UseRenderer(std::make_unique<NullRenderer>());
   ConfigureGameEngine(engine_);
   engine_.SetSceneBuilder(BuildGameScene);
 }
@@ -35,7 +48,29 @@ void GameHost::StoreStartLevel(int level) {
   GlobalVariables::Save();
 }
 
-void GameHost::Start() { engine_.LoadSceneNow(); }
+void GameHost::UseRenderer(std::unique_ptr<Renderer> renderer) {
+  if (renderer_) renderer_->Uninstall(engine_);
+  renderer_ = std::move(renderer);
+  renderer_->Install(engine_);
+}
+
+bool GameHost::CaptureScreenshot(const std::string& path) {
+  if (renderer_->IsHeadless() || !renderer_->CaptureScreenshot(path)) return false;
+  renderer_->Draw(engine_);
+  if (afterFrame) afterFrame();
+  std::error_code ec;
+  return std::filesystem::exists(path, ec);
+}
+
+bool GameHost::Start(std::string& error) {
+  if (!Font::Default()) {
+    FontPtr font = Font::Load(kDefaultFontPath, error);
+    if (!font) return false;
+    Font::SetDefault(font);
+  }
+  engine_.LoadSceneNow();
+  return true;
+}
 
 void GameHost::Frame(float realSeconds) {
   engine_.RunFrame(realSeconds);

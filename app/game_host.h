@@ -9,6 +9,10 @@
 #include "platform/input/input.h"
 #include "platform/services/analytics.h"
 #include "platform/storage/file_preferences.h"
+#include "platform/physics/physics_world.h"
+#include "platform/ui/ui_system.h"
+#include "platform/audio/audio_system.h"
+#include "platform/render/renderer.h"
 
 namespace brontor {
 
@@ -19,17 +23,25 @@ class GameHost {
   explicit GameHost(const Options& options);
   ~GameHost();
 
-  // Builds the game scene for the first time.
-  void Start();
+  // Loads what the game cannot run without and builds the game scene for the first time.
+  // False, with one line saying what is missing, when it cannot start.
+  bool Start(std::string& error);
   // One frame of the given real seconds (the fixed frame time unless the window says otherwise).
   void Frame(float realSeconds);
   void Frame() { Frame(options_.frameTime); }
 
   Engine& GetEngine() { return engine_; }
   Input& GetInput() { return input_; }
+  UiSystem& GetUi() { return *ui_; }
   RecordingAnalytics& GetAnalytics() { return analytics_; }
   const Options& GetOptions() const { return options_; }
   size_t PeakObjectCount() const { return peakObjects_; }
+
+  // Replaces the headless renderer with a real one (the window build).
+  void UseRenderer(std::unique_ptr<Renderer> renderer);
+  Renderer& GetRenderer() { return *renderer_; }
+  // Draws the current state again, without advancing the game, into a PNG file.
+  bool CaptureScreenshot(const std::string& path);
 
   // Called once per frame after drawing (the window presents here; screenshots read it).
   std::function<void()> afterFrame;
@@ -42,6 +54,11 @@ class GameHost {
   Input input_;
   RecordingAnalytics analytics_;
   std::unique_ptr<FilePreferences> preferences_;
+  // Declared after the engine so they go first: they unregister from it.
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<UiSystem> ui_;
+  std::unique_ptr<AudioSystem> audio_;
+  std::unique_ptr<Renderer> renderer_;
   size_t peakObjects_ = 0;
 };
 

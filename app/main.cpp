@@ -2,7 +2,9 @@
 
 #include "app/automation.h"
 #include "app/command_line.h"
+#include "app/game_commands.h"
 #include "app/game_host.h"
+#include "app/window_loop.h"
 #include "game/state/save_show.h"
 #include "platform/core/log.h"
 #include "platform/storage/data_folder.h"
@@ -12,9 +14,14 @@ namespace {
 
 int RunHeadless(const Options& options) {
   GameHost host(options);
-  host.Start();
+  std::string error;
+  if (!host.Start(error)) {
+    std::cerr << "brontor: " << error << '\n';
+    return 1;
+  }
   if (options.drive) {
     AutomationChannel channel(host);
+    AddGameCommands(channel, host);
     channel.Run(std::cin, std::cout);
     return 0;
   }
@@ -51,9 +58,6 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) brontor::DataFolder::Set(options.dataDir);
     return brontor::SaveShow(brontor::DataFolder::Path(), std::cout, std::cerr);
   }
-  if (!options.headless) {
-    std::cerr << "brontor: the window build is not available yet; run with --headless\n";
-    return 1;
-  }
+  if (!options.headless) return brontor::RunWindowed(options);
   return brontor::RunHeadless(options);
 }

@@ -1,24 +1,134 @@
 #include "game/scene/game_scene.h"
 
+#include "game/car/move_car.h"
+#include "game/car/set_control_method.h"
+#include "game/run/game_controller.h"
+#include "game/scene/hud.h"
+#include "game/scene/models/model_registry.h"
+#include "game/scene/player_car.h"
+#include "game/scene/road/road_sets.h"
+#include "game/scene/road/traffic_templates.h"
+#include "game/scene/track_pictures.h"
+#include "game/tutorial/tutorial_script.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace brontor {
 
 void ConfigureGameEngine(Engine& engine) {
   engine.time.fixedDeltaTime = 0.02f;
-  engine.time.timeScale = 1.0f;
+  // Play runs at time scale 2; the start screen already shows the road at that pace.
+  engine.time.timeScale = 2.0f;
+  // The road set must be chosen before the run controller picks the finish line for it.
+  engine.SetExecutionOrder<TutorialScript>(-100);
+  engine.SetExecutionOrder<GameController>(0);
 }
 
-// A small stand-in scene: a road, a car and a controller object, so that the runner, the
-// channel and the tools have something real to load.
+namespace {
+
+Object* FinishLineTemplate(Engine& engine, const char* name) {
+  Object* line = engine.CreateTemplate(name);
+  line->AddComponent<MeshRenderer>(FindModel(name));
+  Object* trigger = engine.CreateObject("Trigger", line);
+  trigger->tag = "FinishLine";
+  trigger->AddComponent<BoxCollider>(Vec3{60, 12, 4}, Vec3{0, 6, 0}, true);
+  return line;
+}
+
+void BuildLook(Engine& engine) {
+  Object* sun = engine.CreateObject("Directional Light");
+  sun->transform.SetLocalEulerAngles({48, -35, 0});
+  sun->AddComponent<Light>();
+}
+
+void WireRunStart(TutorialScript& rs, const PlayerCarParts& car, const RoadSetParts (&sets)[3], const Hud& hud) {
+  rs.RoadSet2Lane = sets[0].roadSet;
+  rs.RoadSet3Lane = sets[1].roadSet;
+  rs.RoadSet4Lane = sets[2].roadSet;
+  for (size_t i = 0; i < 3; ++i) {
+    rs.GrassRoads1[i] = sets[i].grassRoads1;
+    rs.GrassRoads2[i] = sets[i].grassRoads2;
+  }
+  // The four roadside looks carry their own colours; the strip's renderer keeps its own.
+  rs.mat = {Color::White(), Color::White(), Color::White(), Color::White()};
+  rs.CarCameraRig = car.rig;
+  rs.LevelText = hud.LevelText;
+  rs.TapText = hud.TapText;
+  rs.ContinueText = hud.ContinueText;
+  rs.Holder = hud.Holder;
+  rs.PauseButton = hud.PauseButton;
+  rs.HomeButton = hud.HomeButton;
+  rs.UpgradePanel = hud.UpgradePanel;
+  rs.TutorialText = hud.TutorialText;
+  rs.mc = car.moveCar;
+}
+
+void WireCar(MoveCar& mc, const PlayerCarParts& car, const Hud& hud) {
+  mc.TapImage = hud.TapImage;
+  mc.TiltImage = hud.TiltImage;
+  mc.Pivot = car.pivot;
+  mc.DiamondText = hud.DiamondText;
+}
+
+GameController* BuildRunController(Engine& engine, const PlayerCarParts& car, const Hud& hud) {
+  Object* o = engine.CreateObject("GameController");
+  o->tag = "GameController";
+  o->AddComponent<AudioSource>();
+  auto* gc = o->AddComponent<GameController>();
+  gc->mc = car.moveCar;
+  gc->LevelFillImage = hud.LevelFillImage;
+  gc->LevelText = hud.LevelText->GetComponent<Text>();
+  gc->LevelText2 = hud.LevelText2;
+  gc->ScoreText = hud.ScoreText;
+  gc->TargetText = hud.TargetText;
+  gc->TapText = hud.TapText;
+  gc->ContinueText = hud.ContinueText;
+  gc->ControlOptionPanel = hud.ControlOptionPanel;
+  gc->NewTrackPanel = hud.NewTrackPanel;
+  gc->ThreeLaneSprite = PaintTrackPicture(3);
+  gc->FourLaneSprite = PaintTrackPicture(4);
+  gc->FinishLine2Lane = FinishLineTemplate(engine, "FinishLine2Lane");
+  gc->FinishLine3Lane = FinishLineTemplate(engine, "FinishLine3Lane");
+  gc->FinishLine4Lane = FinishLineTemplate(engine, "FinishLine4Lane");
+  Ref<GameController> ref(gc);
+  hud.NewTrackPlayButton->AddListener([ref] {
+    if (ref) ref->OnNewTrackPanelPlayClick();
+  });
+  return gc;
+}
+
+void WireControlPanel(const Hud& hud) {
+  auto* method = hud.ControlOptionPanel->AddComponent<SetControlMethod>();
+  method->ControlPanel = hud.ControlOptionPanel;
+  Ref<SetControlMethod> ref(method);
+  hud.SwipeButton->AddListener([ref] {
+    if (ref) ref->OnSwipeClicked();
+  });
+  hud.TiltButton->AddListener([ref] {
+    if (ref) ref->OnTiltClick();
+  });
+}
+
+}  // namespace
+
 void BuildGameScene(Engine& engine) {
-  Object* road = engine.CreateObject("Road");
-  road->tag = "RoadSet1";
-  Object* car = engine.CreateObject("Car");
-  car->tag = "Player";
-  car->transform.SetLocalPosition({5, 0, 0});
-  Object* controller = engine.CreateObject("GameController");
-  controller->tag = "GameController";
+  BuildLook(engine);
+  RoadTemplates templates = BuildTrafficTemplates(engine);
+  RoadSetParts sets[3] = {BuildRoadSet(engine, 2, templates), BuildRoadSet(engine, 3, templates),
+                          BuildRoadSet(engine, 4, templates)};
+  PlayerCarParts car = BuildPlayerCar(engine);
+  for (auto& set : sets) WireHeavyBodies(*set.roadSet, car.bodies[5], car.bodies[6], car.bodies[7]);
+  Hud hud = BuildHud(engine);
+  WireRunStart(*car.runStart, car, sets, hud);
+  WireCar(*car.moveCar, car, hud);
+  BuildRunController(engine, car, hud);
+  WireControlPanel(hud);
 }
 
 }  // namespace brontor

@@ -12,7 +12,8 @@ class ChannelTest : public ::testing::Test {
  protected:
   ChannelTest() : host(MakeOptions()), channel(host) {
     Log::SetQuiet(true);
-    host.Start();
+    std::string error;
+    EXPECT_TRUE(host.Start(error)) << error;
   }
   static Options MakeOptions() {
     Options o;

@@ -1,0 +1,122 @@
+#include "app/game_commands.h"
+
+#include "app/automation.h"
+#include "game/car/move_car.h"
+#include "game/run/game_controller.h"
+#include "game/state/state_json.h"
+#include "platform/ui/ui_system.h"
+
+namespace brontor {
+namespace {
+
+using Json = nlohmann::json;
+
+Json ColorJson(Color c) { return Json::array({JsonFloat(c.r), JsonFloat(c.g), JsonFloat(c.b), JsonFloat(c.a)}); }
+
+Json ElementJson(const UiElementInfo& e) {
+  Json j{{"path", e.path},
+         {"active", e.object && e.object->ActiveInHierarchy()},
+         {"rect", Json::array({JsonFloat(e.rect.x), JsonFloat(e.rect.y), JsonFloat(e.rect.w), JsonFloat(e.rect.h)})},
+         {"hit", e.hit}};
+  if (e.text) j["text"] = *e.text;
+  if (e.fill) j["fill"] = JsonFloat(*e.fill);
+  if (e.interactable) j["interactable"] = *e.interactable;
+  if (e.color) j["color"] = ColorJson(*e.color);
+  return j;
+}
+
+// The player's car: the object tagged "Player", or the car controller's object once the
+// finish line has taken the tag away.
+MoveCar* FindCar(Engine& engine) {
+  if (Object* player = engine.FindWithTag("Player"))
+    if (auto* mc = player->GetComponent<MoveCar>()) return mc;
+  for (Object* o : engine.AllObjects())
+    if (auto* mc = o->GetComponent<MoveCar>()) return mc;
+  return nullptr;
+}
+
+Object* FindUiObject(Engine& engine, const std::string& nameOrPath) {
+  if (Object* o = engine.Find(nameOrPath)) return o;
+  return engine.FindAny(nameOrPath);
+}
+
+}  // namespace
+
+void AddGameCommands(AutomationChannel& channel, GameHost& host) {
+  Engine& engine = host.GetEngine();
+  channel.AddStateField("run", [&engine]() -> Json {
+    auto* gc = engine.FindObjectOfType<GameController>();
+    if (!gc) return nullptr;
+    return Json{{"currentScore", JsonFloat(gc->currentScore)},
+                {"levelTarget", JsonFloat(gc->levelTarget)},
+                {"coinPickedCount", gc->coinPickedCount},
+                {"isPause", gc->isPause}};
+  });
+  channel.AddStateField("car", [&engine]() -> Json {
+    MoveCar* mc = FindCar(engine);
+    if (!mc) return nullptr;
+    Object& o = mc->GetObject();
+    Vec3 p = o.transform.Position();
+    return Json{{"active", o.ActiveInHierarchy()}, {"x", JsonFloat(p.x)}, {"y", JsonFloat(p.y)},
+                {"z", JsonFloat(p.z)},           {"laneNumber", mc->laneNumber}, {"moveSpeed", JsonFloat(mc->moveSpeed)},
+                {"health", JsonFloat(mc->health)}, {"maxHealth", JsonFloat(mc->maxHealth)}, {"tag", o.tag},
+                {"enabled", mc->Enabled()}};
+  });
+  channel.AddCommand("ui", [&engine, &host](const Json& r) -> Json {
+    UiSystem& ui = host.GetUi();
+    Json list = Json::array();
+    if (r.contains("object")) {
+      std::string name = AutomationChannel::String(r, "object");
+      Object* o = FindUiObject(engine, name);
+      if (!o) throw AutomationError("no object named '" + name + "'");
+      auto info = ui.Describe(*o);
+      if (!info) throw AutomationError("'" + name + "' is not part of the user interface");
+      list.push_back(ElementJson(*info));
+    } else {
+      for (const UiElementInfo& e : ui.Describe(engine)) list.push_back(ElementJson(e));
+    }
+    return Json{{"elements", list}};
+  });
+  channel.AddCommand("click", [&engine, &host](const Json& r) -> Json {
+    std::string name = AutomationChannel::String(r, "object");
+    Object* o = FindUiObject(engine, name);
+    if (!o) throw AutomationError("no object named '" + name + "'");
+    std::string error;
+    if (!host.GetUi().Click(*o, &error)) throw AutomationError(error);
+    return Json::object();
+  });
+  channel.AddStateField("globals", [] { return GlobalsToJson(); });
+  channel.AddCommand("set", [&engine](const Json& r) -> Json {
+    std::string field = AutomationChannel::String(r, "field");
+    if (!r.contains("value")) throw AutomationError("missing argument 'value'");
+    if (field == "car.health" || field == "car.moveSpeed") {
+      MoveCar* mc = FindCar(engine);
+      if (!mc) throw AutomationError("there is no car in the scene");
+      float v = static_cast<float>(AutomationChannel::Number(r, "value"));
+      (field == "car.health" ? mc->health : mc->moveSpeed) = v;
+      return Json::object();
+    }
+    std::string error;
+    if (!SetGlobal(field, r["value"], error)) throw AutomationError(error);
+    return Json::object();
+  });
+  channel.AddCommand("save", [](const Json& r) -> Json {
+    std::string error;
+    if (!SaveRecord(AutomationChannel::Integer(r, "record"), error)) throw AutomationError(error);
+    return Json::object();
+  });
+  channel.AddCommand("load", [](const Json& r) -> Json {
+    std::string error;
+    bool loaded = false;
+    if (!LoadRecord(AutomationChannel::Integer(r, "record"), loaded, error)) throw AutomationError(error);
+    return Json{{"loaded", loaded}};
+  });
+  channel.AddCommand("screenshot", [&host](const Json& r) -> Json {
+    std::string file = AutomationChannel::String(r, "file");
+    if (host.GetRenderer().IsHeadless()) throw AutomationError("screenshots need the window build (run without --headless)");
+    if (!host.CaptureScreenshot(file)) throw AutomationError("could not write '" + file + "'");
+    return Json{{"file", file}};
+  });
+}
+
+}  // namespace brontor

@@ -1,0 +1,126 @@
+#include "app/window_loop.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "app/automation.h"
+#include "app/game_commands.h"
+#include "app/game_host.h"
+#include "platform/render/display.h"
+#include "platform/render/gl_renderer.h"
+
+namespace brontor {
+namespace {
+
+// Standard input read on its own thread so the window keeps answering while a driver thinks.
+class LineReader {
+ public:
+  LineReader() : thread_([this] { Read(); }) { thread_.detach(); }
+  // A line, nothing yet, or end of input.
+  std::optional<std::string> Poll(bool& ended) {
+    std::lock_guard lock(mutex_);
+    ended = lines_.empty() && ended_;
+    if (lines_.empty()) return std::nullopt;
+    std::string line = std::move(lines_.front());
+    lines_.pop_front();
+    return line;
+  }
+
+ private:
+  void Read() {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+      std::lock_guard lock(mutex_);
+      lines_.push_back(std::move(line));
+    }
+    std::lock_guard lock(mutex_);
+    ended_ = true;
+  }
+  std::mutex mutex_;
+  std::deque<std::string> lines_;
+  bool ended_ = false;
+  std::thread thread_;
+};
+
+void MatchScreen(GameHost& host, Display& display) {
+  PixelSize size = display.DrawableSize();
+  host.GetInput().SetScreenSize(size.width, size.height);
+  host.GetUi().SetScreenSize(size.width, size.height);
+}
+
+}  // namespace
+
+int RunWindowed(const Options& options) {
+  std::string error;
+  DisplayOptions displayOptions;
+  std::unique_ptr<Display> display = Display::Create(displayOptions, error);
+  if (!display) {
+    std::cerr << "brontor: " << error << " (run with --headless to play without a window)\n";
+    return 1;
+  }
+  std::unique_ptr<GlRenderer> renderer = display->CreateRenderer(error);
+  if (!renderer) {
+    std::cerr << "brontor: " << error << " (run with --headless to play without a window)\n";
+    return 1;
+  }
+  GameHost host(options);
+  GlRenderer* gl = renderer.get();
+  host.UseRenderer(std::move(renderer));
+  gl->AddOverlaySource([&host](DrawList2D& out, int w, int h) {
+    host.GetUi().SetScreenSize(w, h);
+    out = host.GetUi().DrawList();
+  });
+  host.afterFrame = [&display] { display->Swap(); };
+  MatchScreen(host, *display);
+  if (!host.Start(error)) {
+    std::cerr << "brontor: " << error << '\n';
+    return 1;
+  }
+
+  if (options.drive) {
+    AutomationChannel channel(host);
+    AddGameCommands(channel, host);
+    LineReader reader;
+    while (!channel.QuitRequested()) {
+      if (!display->PumpEvents(host.GetInput(), host.GetEngine())) break;
+      MatchScreen(host, *display);
+      bool ended = false;
+      std::optional<std::string> line = reader.Poll(ended);
+      if (ended) break;
+      if (!line) {
+        SDL_Delay(2);
+        continue;
+      }
+      std::cout << channel.HandleLine(*line) << '\n' << std::flush;
+    }
+    // The reader thread may still be blocked on standard input; leave without joining it.
+    std::cout.flush();
+    std::_Exit(0);
+  }
+
+  Engine& engine = host.GetEngine();
+  uint64_t last = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  long frames = 0;
+  while (display->PumpEvents(host.GetInput(), engine)) {
+    MatchScreen(host, *display);
+    uint64_t now = SDL_GetPerformanceCounter();
+    // A stall (a dragged window, a breakpoint) must not fling the game forward.
+    float dt = std::clamp(static_cast<float>((now - last) / frequency), 0.0001f, 0.1f);
+    last = now;
+    host.Frame(dt);
+    display->PaceFrame(engine.time.targetFrameRate);
+    if (options.frames && ++frames >= *options.frames) break;
+    if (options.seconds && engine.time.time >= *options.seconds) break;
+  }
+  return 0;
+}
+
+}  // namespace brontor

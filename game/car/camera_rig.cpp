@@ -1,0 +1,19 @@
+#include "game/car/camera_rig.h"
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+
+namespace brontor {
+
+void CameraRig::LateSync() {
+  if (!target_ || !target_->CompareTag("Player")) target_ = GetEngine().FindWithTag("Player");
+  Object* target = target_.Get();
+  if (!target) return;
+  Vec3 goal = target->transform.Position();
+  Vec3 p = GetTransform().Position();
+  float k = std::min(1.0f, sideFollowRate * GetEngine().time.deltaTime);
+  GetTransform().SetPosition({p.x + (goal.x - p.x) * k, goal.y, goal.z});
+}
+
+}  // namespace brontor

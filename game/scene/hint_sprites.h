@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/render/draw2d.h"
+
+namespace brontor {
+
+// Pictures of the start screen that the icon set does not cover.
+ImagePtr PaintSwipeHint();  // a finger with arrows to both sides
+ImagePtr PaintTiltHint();   // a phone tipped to one side with a curved arrow
+ImagePtr PaintHomeIcon();
+ImagePtr PaintLevelBadge();  // the round badge behind the level number
+
+}  // namespace brontor

@@ -1,0 +1,148 @@
+#include "game/scene/hud.h"
+
+#include "game/scene/hint_sprites.h"
+#include "game/scene/sprites/game_sprites.h"
+#include "game/scene/ui_kit.h"
+#include "platform/ui/canvas.h"
+
+#include <string_view>
+
+namespace brontor {
+
+using namespace ui_kit;
+
+namespace {
+
+// The sprites the HUD uses, painted once per process.
+struct HudSprites {
+  ImagePtr home = PaintHomeIcon();
+  ImagePtr badge = PaintLevelBadge();
+  ImagePtr swipeHint = PaintSwipeHint();
+  ImagePtr tiltHint = PaintTiltHint();
+};
+const HudSprites& Sprites() {
+  static const HudSprites sprites;
+  return sprites;
+}
+
+Image* Skin(Image* image, std::string_view sprite) {
+  ApplySprite(*image, sprite);
+  return image;
+}
+
+void BuildTopBar(Engine& e, Object* canvas, Hud& hud) {
+  const HudSprites& sprites = Sprites();
+  Object* bar = Box(e, canvas, "TopBar", kTop, {0, 0}, {1080, 330}, {0.5f, 1});
+  AddImage(bar, Color(0.05f, 0.04f, 0.12f, 0.45f));
+
+  hud.LevelText2 = AddLabel(Box(e, bar, "LevelText2", kTop, {0, -60}, {600, 80}), "Level <color=red>1</color>", 62);
+
+  Object* track = Box(e, bar, "LevelBar", kTop, {0, -135}, {620, 40});
+  Skin(AddImage(track, palette::kInk), "BarBack");
+  Object* fill = Box(e, track, "LevelFillImage", kCenter, {0, 0}, {604, 26});
+  hud.LevelFillImage = Skin(AddImage(fill, palette::kYellow), "BarFill");
+  hud.LevelFillImage->fillMethod = FillMethod::Horizontal;
+  hud.LevelFillImage->fillAmount = 0;
+
+  hud.ScoreText = AddLabel(Box(e, bar, "ScoreText", kTop, {0, -215}, {600, 100}), "0", 92, palette::kYellow);
+  hud.TargetText = AddLabel(Box(e, bar, "TargetText", kTop, {0, -290}, {600, 50}), "Target. 1000", 38);
+
+  auto counter = [&](const char* name, const char* textName, std::string_view icon, float y, Color color) {
+    Object* holder = Box(e, bar, name, kTopLeft, {30, y}, {300, 70}, {0, 1});
+    Skin(AddImage(Box(e, holder, "Icon", {0, 0.5f}, {35, 0}, {64, 64}), Color::White()), icon);
+    return AddLabel(Box(e, holder, textName, {0, 0.5f}, {80, 0}, {220, 70}, {0, 0.5f}), "0", 50, color,
+                    TextAnchor::MiddleLeft);
+  };
+  hud.DiamondText = counter("DiamondCounter", "DiamondText", "Diamond", -40, palette::kCyan);
+  hud.totalCoinsText = counter("CoinCounter", "totalCoinsText", "Coin", -120, palette::kYellow);
+  hud.totalCoinsText->text = "$0";
+
+  hud.PauseButton = Box(e, canvas, "PauseButton", kTopRight, {-30, -30}, {130, 130}, {1, 1});
+  AddButton(e, hud.PauseButton, Color::White(), FindSprite("Pause"), "", 0, nullptr);
+  hud.PauseButton->SetActive(false);
+  hud.HomeButton = Box(e, canvas, "HomeButton", kTopRight, {-30, -30}, {130, 130}, {1, 1});
+  AddButton(e, hud.HomeButton, Color::White(), sprites.home, "", 0, nullptr);
+}
+
+void BuildStartScreen(Engine& e, Object* canvas, Hud& hud) {
+  const HudSprites& sprites = Sprites();
+  hud.Holder = Box(e, canvas, "Holder", kCenter, {0, 520}, {1000, 260});
+  Text* title = AddLabel(Box(e, hud.Holder, "Title", kCenter, {0, 40}, {1000, 170}), "BRONTOR", 150, palette::kYellow, TextAnchor::MiddleCenter, 8);
+  (void)title;
+  AddLabel(Box(e, hud.Holder, "Tagline", kCenter, {0, -90}, {1000, 60}), "SMASH  \u00B7  DODGE  \u00B7  DRIVE", 40, palette::kCyan);
+
+  hud.LevelText = Box(e, canvas, "LevelText", kCenter, {0, 200}, {300, 300});
+  AddImage(hud.LevelText, Color::White(), sprites.badge);
+  AddLabel(hud.LevelText, "1", 150, palette::kWhite, TextAnchor::MiddleCenter, 6);
+
+  hud.TapText = Box(e, canvas, "TapText", kCenter, {0, -20}, {1000, 100});
+  AddLabel(hud.TapText, "Target : <color=red>1000</color>", 72);
+  hud.ContinueText = Box(e, canvas, "ContinueText", kCenter, {0, -520}, {1000, 100});
+  AddLabel(hud.ContinueText, "(Tap to Start)", 66, palette::kWhite, TextAnchor::MiddleCenter, 5);
+  hud.UpgradePanel = Box(e, canvas, "UpgradePanel", kBottom, {0, 60}, {1000, 300}, {0.5f, 0});
+
+  hud.TutorialText = AddLabel(Box(e, canvas, "TutorialText", kCenter, {0, 300}, {1000, 200}), "", 60);
+
+  hud.TapImage = Box(e, canvas, "TapImage", kCenter, {0, -250}, {420, 300});
+  AddImage(hud.TapImage, Color::White(), sprites.swipeHint);
+  hud.TapImage->SetActive(false);
+  hud.TiltImage = Box(e, canvas, "TiltImage", kCenter, {0, -250}, {420, 300});
+  AddImage(hud.TiltImage, Color::White(), sprites.tiltHint);
+  hud.TiltImage->SetActive(false);
+}
+
+Object* Modal(Engine& e, Object* canvas, const std::string& name, float height) {
+  Object* panel = Fill(e, canvas, name);
+  AddImage(panel, palette::kDim, nullptr, true);  // the dim layer swallows taps behind the card
+  Skin(AddImage(Box(e, panel, "Card", kCenter, {0, 0}, {900, height}), palette::kPanel), "Panel");
+  return panel;
+}
+
+void BuildControlPanel(Engine& e, Object* canvas, Hud& hud) {
+  const HudSprites& sprites = Sprites();
+  hud.ControlOptionPanel = Modal(e, canvas, "ControlOptionPanel", 760);
+  Object* card = hud.ControlOptionPanel->Child(0);
+  AddLabel(Box(e, card, "Title", kTop, {0, -90}, {800, 100}), "HOW DO YOU STEER?", 64, palette::kYellow);
+  Object* swipe = Box(e, card, "SwipeButton", kCenter, {-200, -40}, {340, 420});
+  hud.SwipeButton = AddButton(e, swipe, palette::kCyan, nullptr, "", 0, nullptr);
+  Skin(swipe->GetComponent<Image>(), "Button");
+  AddImage(Box(e, swipe, "Icon", kCenter, {0, 40}, {240, 180}), Color::White(), sprites.swipeHint);
+  AddLabel(Box(e, swipe, "Label", kBottom, {0, 70}, {300, 80}), "SWIPE", 60);
+  Object* tilt = Box(e, card, "TiltButton", kCenter, {200, -40}, {340, 420});
+  hud.TiltButton = AddButton(e, tilt, palette::kOrange, nullptr, "", 0, nullptr);
+  Skin(tilt->GetComponent<Image>(), "Button");
+  AddImage(Box(e, tilt, "Icon", kCenter, {0, 40}, {240, 180}), Color::White(), sprites.tiltHint);
+  AddLabel(Box(e, tilt, "Label", kBottom, {0, 70}, {300, 80}), "TILT", 60);
+  hud.ControlOptionPanel->SetActive(false);
+}
+
+void BuildNewTrackPanel(Engine& e, Object* canvas, Hud& hud) {
+  const HudSprites& sprites = Sprites();
+  // The picture sits at child 4, where the run controller puts the new road's sprite.
+  hud.NewTrackPanel = Fill(e, canvas, "NewTrackPanel");
+  AddImage(hud.NewTrackPanel, palette::kDim, nullptr, true);
+  Skin(AddImage(Box(e, hud.NewTrackPanel, "Card", kCenter, {0, 0}, {900, 1000}), palette::kPanel), "Panel");
+  AddLabel(Box(e, hud.NewTrackPanel, "Title", kCenter, {0, 390}, {800, 110}), "NEW TRACK!", 84, palette::kYellow, TextAnchor::MiddleCenter, 6);
+  AddLabel(Box(e, hud.NewTrackPanel, "Message", kCenter, {0, 280}, {800, 80}), "More lanes, more traffic.", 48);
+  Skin(AddImage(Box(e, hud.NewTrackPanel, "Frame", kCenter, {0, 20}, {740, 470}), palette::kInk), "Panel");
+  AddImage(Box(e, hud.NewTrackPanel, "Picture", kCenter, {0, 20}, {720, 450}), Color::White());
+  Object* play = Box(e, hud.NewTrackPanel, "PlayButton", kCenter, {0, -380}, {420, 150});
+  hud.NewTrackPlayButton = AddButton(e, play, palette::kGreen, nullptr, "PLAY", 72, nullptr);
+  Skin(play->GetComponent<Image>(), "Button");
+  hud.NewTrackPanel->SetActive(false);
+}
+
+}  // namespace
+
+Hud BuildHud(Engine& engine) {
+  Hud hud;
+  hud.canvas = engine.CreateObject("Canvas");
+  hud.canvas->AddComponent<Canvas>();
+  BuildTopBar(engine, hud.canvas, hud);
+  BuildStartScreen(engine, hud.canvas, hud);
+  BuildControlPanel(engine, hud.canvas, hud);
+  BuildNewTrackPanel(engine, hud.canvas, hud);
+  return hud;
+}
+
+}  // namespace brontor

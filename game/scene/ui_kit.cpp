@@ -1,0 +1,50 @@
+#include "game/scene/ui_kit.h"
+
+#include "platform/ui/outline.h"
+
+namespace brontor::ui_kit {
+
+Object* Box(Engine& engine, Object* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot) {
+  Object* o = engine.CreateObject(name, parent);
+  o->AddComponent<RectTransform>()->SetAnchored(anchor, position, size, pivot);
+  return o;
+}
+
+Object* Fill(Engine& engine, Object* parent, const std::string& name) {
+  Object* o = engine.CreateObject(name, parent);
+  o->AddComponent<RectTransform>()->SetStretch();
+  return o;
+}
+
+Image* AddImage(Object* o, Color color, ImagePtr sprite, bool catchesHits) {
+  auto* image = o->AddComponent<Image>();
+  image->color = color;
+  image->sprite = std::move(sprite);
+  image->raycastTarget = catchesHits;
+  return image;
+}
+
+Text* AddLabel(Object* o, const std::string& text, float fontSize, Color color, TextAnchor alignment, float rim) {
+  auto* label = o->AddComponent<Text>();
+  label->text = text;
+  label->fontSize = fontSize;
+  label->color = color;
+  label->alignment = alignment;
+  if (rim > 0) {
+    auto* outline = o->AddComponent<Outline>();
+    outline->effectColor = palette::kInk;
+    outline->effectDistance = {rim, -rim};
+  }
+  return label;
+}
+
+Button* AddButton(Engine& engine, Object* o, Color color, ImagePtr background, const std::string& label,
+                  float fontSize, std::function<void()> onClick) {
+  AddImage(o, color, std::move(background), true);
+  auto* button = o->AddComponent<Button>();
+  if (onClick) button->AddListener(std::move(onClick));
+  if (!label.empty()) AddLabel(Fill(engine, o, "Label"), label, fontSize);
+  return button;
+}
+
+}  // namespace brontor::ui_kit

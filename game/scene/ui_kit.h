@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/color.h"
+#include "platform/core/engine.h"
+#include "platform/render/draw2d.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace brontor::ui_kit {
+
+// The look of the HUD and panels in one place.
+namespace palette {
+inline constexpr Color kInk = Color(0.07f, 0.06f, 0.14f, 1);
+inline constexpr Color kPanel = Color(0.11f, 0.10f, 0.24f, 0.94f);
+inline constexpr Color kDim = Color(0.02f, 0.02f, 0.06f, 0.62f);
+inline constexpr Color kYellow = Color(1.0f, 0.80f, 0.12f, 1);
+inline constexpr Color kOrange = Color(1.0f, 0.51f, 0.02f, 1);
+inline constexpr Color kRed = Color(0.93f, 0.16f, 0.22f, 1);
+inline constexpr Color kGreen = Color(0.25f, 0.85f, 0.35f, 1);
+inline constexpr Color kCyan = Color(0.25f, 0.85f, 1.0f, 1);
+inline constexpr Color kWhite = Color(1, 1, 1, 1);
+}  // namespace palette
+
+// Anchor points, as fractions of the parent (0, 0 bottom left).
+inline constexpr Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCenter{0.5f, 0.5f};
+inline constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
+
+// A user-interface object anchored at one point of its parent, with a fixed size.
+Object* Box(Engine& engine, Object* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+            Vec2 pivot = {0.5f, 0.5f});
+// A box stretched over its parent.
+Object* Fill(Engine& engine, Object* parent, const std::string& name);
+
+Image* AddImage(Object* o, Color color, ImagePtr sprite = nullptr, bool catchesHits = false);
+// A label with the game's dark rim so it reads over the road.
+Text* AddLabel(Object* o, const std::string& text, float fontSize, Color color = palette::kWhite,
+               TextAnchor alignment = TextAnchor::MiddleCenter, float rim = 4);
+// A button with a label on it, tinted darker while held.
+Button* AddButton(Engine& engine, Object* o, Color color, ImagePtr background, const std::string& label,
+                  float fontSize, std::function<void()> onClick);
+
+}  // namespace brontor::ui_kit
