@@ -18,9 +18,12 @@ template <class Record>
 void Store(const char* fileName, const Record& record) {
   std::vector<uint8_t> bytes;
   Encode(record, bytes);
-  DataFolder::Ensure();
   std::string error;
-  if (!WriteFileAtomically(PathOf(fileName), bytes, error))
+  // The folder is made on the first store that needs it, not checked on every store.
+  bool stored = WriteFileAtomically(PathOf(fileName), bytes, error);
+  if (!stored && !FileExists(DataFolder::Path()) && DataFolder::Ensure())
+    stored = WriteFileAtomically(PathOf(fileName), bytes, error);
+  if (!stored)
     Log::Error("save: " + std::string(Record::kClassName) + " not stored (" + error + "); the previous file is kept");
 }
 

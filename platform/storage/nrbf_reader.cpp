@@ -143,7 +143,7 @@ class Parser {
     return true;
   }
 
-  bool KnownLibrary(int32_t id) { return doc_.libraries_.count(id) != 0 || Fail("unknown library id"); }
+  bool KnownLibrary(int32_t id) { return !doc_.LibraryName(id).empty() || Fail("unknown library id"); }
 
   bool NewObject(int32_t id, Object::Kind kind, uint32_t& index) {
     if (id == 0) return Fail("object id 0");
@@ -376,8 +376,19 @@ class Parser {
     int32_t id = 0;
     std::string name;
     if (!I32(id) || !String(name)) return false;
-    if (!doc_.libraries_.emplace(id, std::move(name)).second) return Fail("duplicate library id");
+    if (!doc_.LibraryName(id).empty()) return Fail("duplicate library id");
+    if (name.empty()) return Fail("empty library name");
+    // Streams name a handful of libraries at most; more than the data could sensibly hold is damage.
+    if (doc_.libraries_.size() >= 256) return Fail("too many libraries");
+    doc_.libraries_.emplace_back(id, std::move(name));
     return true;
+  }
+
+  // Room for a save record's few objects up front, without trusting the data for more.
+  void Reserve() {
+    const size_t guess = std::min<size_t>(8, bytes_.size() / 16 + 1);
+    doc_.objects_.reserve(guess);
+    doc_.byId_.reserve(guess);
   }
 
   bool Header() {
@@ -391,6 +402,7 @@ class Parser {
   }
 
   bool Stream() {
+    Reserve();
     if (!Header()) return false;
     for (;;) {
       uint8_t raw = 0;
@@ -424,8 +436,9 @@ const Object* Document::Find(int32_t id) const {
 }
 
 std::string_view Document::LibraryName(int32_t libraryId) const {
-  const auto it = libraries_.find(libraryId);
-  return it == libraries_.end() ? std::string_view() : std::string_view(it->second);
+  for (const auto& [id, name] : libraries_)
+    if (id == libraryId) return name;
+  return {};
 }
 
 const Value* Document::Member(const Object& object, std::string_view name) const {

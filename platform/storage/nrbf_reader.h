@@ -79,7 +79,7 @@ class Document {
   std::vector<Object> objects_;
   std::unordered_map<int32_t, uint32_t> byId_;
   std::vector<ClassInfo> classes_;
-  std::unordered_map<int32_t, std::string> libraries_;
+  std::vector<std::pair<int32_t, std::string>> libraries_;
   std::vector<std::string> decimals_;
 };
 

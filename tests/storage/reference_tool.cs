@@ -5,6 +5,7 @@
 //   write DIR VALUES   writes DIR/playerInfo*.dat from a values file
 //   dump DIR           reads DIR/playerInfo*.dat and prints them as a values file
 //   bench DIR N        stores and loads all three records N times; prints nanoseconds per round
+//   bench-codec N      the same in memory, without files
 //
 // Values file: one "name value..." line per member; floats as the hex of their bits, dates as
 // the unsigned decimal of their 64-bit value, booleans as 0 or 1.
@@ -174,13 +175,37 @@ static class Program {
     Console.Out.WriteLine(ns.ToString("F0", CultureInfo.InvariantCulture));
   }
 
+  // The codec alone: serialise the three records to memory and read them back.
+  static void CodecRound(MemoryStream buffer, PlayerData d, PlayerData2 d2, PlayerData3 d3) {
+    foreach (object record in new object[] { d, d2, d3 }) {
+      buffer.SetLength(0);
+      formatter.Serialize(buffer, record);
+      buffer.Position = 0;
+      formatter.Deserialize(buffer);
+    }
+  }
+
+  static void BenchCodec(int rounds) {
+    var d = new PlayerData();
+    var d2 = new PlayerData2();
+    var d3 = new PlayerData3();
+    var buffer = new MemoryStream();
+    for (int i = 0; i < Math.Max(1, rounds / 10); ++i) CodecRound(buffer, d, d2, d3);
+    var watch = Stopwatch.StartNew();
+    for (int i = 0; i < rounds; ++i) CodecRound(buffer, d, d2, d3);
+    watch.Stop();
+    double ns = watch.Elapsed.TotalMilliseconds * 1e6 / rounds;
+    Console.Out.WriteLine(ns.ToString("F0", CultureInfo.InvariantCulture));
+  }
+
   static int Main(string[] args) {
     try {
       if (args.Length == 3 && args[0] == "write") Write(args[1], Values.Read(args[2]));
       else if (args.Length == 2 && args[0] == "dump") Dump(args[1]);
       else if (args.Length == 3 && args[0] == "bench") Bench(args[1], int.Parse(args[2], CultureInfo.InvariantCulture));
+      else if (args.Length == 2 && args[0] == "bench-codec") BenchCodec(int.Parse(args[1], CultureInfo.InvariantCulture));
       else {
-        Console.Error.WriteLine("usage: Brontor.exe write DIR VALUES | dump DIR | bench DIR N");
+        Console.Error.WriteLine("usage: Brontor.exe write DIR VALUES | dump DIR | bench DIR N | bench-codec N");
         return 2;
       }
       return 0;
