@@ -1,0 +1,81 @@
+#include "tests/spine/spine_fixture.h"
+
+#include "game/car/car_tuning.h"
+
+namespace brontor {
+namespace {
+
+class SteeringTest : public SpineTest {
+ protected:
+  float CarX() { return State()["car"]["x"].get<float>(); }
+  int Lane() { return State()["car"]["laneNumber"].get<int>(); }
+};
+
+TEST_F(SteeringTest, TwoLanesStartTowardsTheRightLaneAndOneSwipeLeftCrosses) {
+  StartRun();
+  Step(60);
+  EXPECT_NEAR(CarX(), 5.0f, 0.01f);
+  Swipe(700, 400);
+  Step(60);
+  EXPECT_EQ(Lane(), 0);
+  EXPECT_NEAR(CarX(), -5.0f, 0.01f);
+}
+
+TEST_F(SteeringTest, SwipeMustBeLongerThanTheThreshold) {
+  StartRun();
+  Step(5);
+  Swipe(600, 580);  // exactly 20 pixels
+  Step(2);
+  EXPECT_EQ(Lane(), 1);
+  Swipe(600, 579);  // one more
+  Step(2);
+  EXPECT_EQ(Lane(), 0);
+}
+
+TEST_F(SteeringTest, SwipesBeyondTheOuterLanesAreAbsorbed) {
+  StartRun();
+  Step(5);
+  Swipe(400, 700);
+  Step(2);
+  EXPECT_EQ(Lane(), 1) << "already on the right lane of two";
+  for (int i = 0; i < 3; ++i) {
+    Swipe(700, 400);
+    Step(2);
+  }
+  EXPECT_EQ(Lane(), 0);
+  Step(60);
+  EXPECT_NEAR(CarX(), -5.0f, 0.01f);
+}
+
+TEST_F(SteeringTest, TiltNeverLeavesTheBand) {
+  Ask({{"cmd", "set"}, {"field", "swipeControl"}, {"value", false}});
+  StartRun();
+  for (float g : {3.0f, -3.0f, 0.5f}) {
+    Ask({{"cmd", "tilt"}, {"x", g}});
+    for (int i = 0; i < 20; ++i) {
+      Step(3);
+      float x = CarX();
+      ASSERT_LE(x, 5.0f);
+      ASSERT_GE(x, -5.0f);
+    }
+  }
+  Ask({{"cmd", "tilt"}, {"x", -3.0f}});
+  Step(30);
+  EXPECT_EQ(CarX(), -5.0f);
+}
+
+TEST(LaneLayoutTest, LaneCentresOfEachRoadSet) {
+  const std::pair<int, std::vector<float>> cases[] = {
+      {1, {-5, 5}}, {2, {-10, 0, 10}}, {3, {-13, -4, 5, 14}}};
+  for (const auto& [set, centres] : cases) {
+    const LaneLayout* l = LaneLayoutFor(set);
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->lanes, static_cast<int>(centres.size()));
+    for (size_t i = 0; i < centres.size(); ++i) EXPECT_EQ(l->firstLaneXPos + l->laneDistance * i, centres[i]);
+  }
+  EXPECT_EQ(LaneLayoutFor(0), nullptr);
+  EXPECT_EQ(LaneLayoutFor(4), nullptr);
+}
+
+}  // namespace
+}  // namespace brontor
