@@ -117,7 +117,6 @@ void BuildControlPanel(Engine& e, Object* canvas, Hud& hud) {
 }
 
 void BuildNewTrackPanel(Engine& e, Object* canvas, Hud& hud) {
-  const HudSprites& sprites = Sprites();
   // The picture sits at child 4, where the run controller puts the new road's sprite.
   hud.NewTrackPanel = Fill(e, canvas, "NewTrackPanel");
   AddImage(hud.NewTrackPanel, palette::kDim, nullptr, true);

@@ -45,6 +45,7 @@ PlayerCarParts BuildPlayerCar(Engine& engine) {
   parts.pivot = engine.CreateObject("Pivot", parts.rig);
   parts.pivot->transform.SetLocalPosition({-1, 3, 1});
   parts.camera = engine.CreateObject("Main Camera", parts.pivot);
+  parts.camera->tag = "MainCamera";
   parts.camera->transform.SetLocalPosition(kCameraOffset);
   parts.camera->transform.SetLocalEulerAngles({kCameraPitch, 0, 0});
   auto* cam = parts.camera->AddComponent<Camera>();
