@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <condition_variable>
 #include <deque>
 #include <iostream>
@@ -63,6 +64,13 @@ int RunWindowed(const Options& options) {
   std::unique_ptr<Display> display = Display::Create(displayOptions, error);
   if (!display) {
     std::cerr << "brontor: " << error << " (run with --headless to play without a window)\n";
+    return 1;
+  }
+  // SDL falls back to drawing offscreen when no display answers; a player would see nothing.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (driver && std::string(driver) == "offscreen" && !(asked && std::string(asked) == "offscreen")) {
+    std::cerr << "brontor: no display is available (run with --headless to play without a window)\n";
     return 1;
   }
   std::unique_ptr<GlRenderer> renderer = display->CreateRenderer(error);

@@ -16,21 +16,25 @@ namespace fs = std::filesystem;
 struct RunResult {
   int status = -1;
   std::vector<std::string> lines;
+  std::vector<std::string> errors;
 };
 
 // Runs the real executable with the given requests on standard input.
-RunResult RunBrontor(const std::string& args, const std::string& input) {
+RunResult RunBrontor(const std::string& args, const std::string& input, const std::string& env = "") {
   fs::path dir = fs::temp_directory_path() / ("brontor_e2e_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                                               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   fs::create_directories(dir);
   std::ofstream(dir / "in.txt") << input;
-  std::string cmd = std::string(BRONTOR_EXE) + " " + args + " --data-dir " + (dir / "data").string() + " < " +
+  std::string cmd = env + " " + std::string(BRONTOR_EXE) + " " + args + " --data-dir " + (dir / "data").string() + " < " +
                     (dir / "in.txt").string() + " > " + (dir / "out.txt").string() + " 2> " + (dir / "err.txt").string();
   RunResult r;
   int raw = std::system(cmd.c_str());
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   std::ifstream out(dir / "out.txt");
   for (std::string line; std::getline(out, line);) r.lines.push_back(line);
+  std::ifstream err(dir / "err.txt");
+  for (std::string line; std::getline(err, line);)
+    if (line.rfind("brontor:", 0) == 0) r.errors.push_back(line);
   fs::remove_all(dir);
   return r;
 }
@@ -69,6 +73,13 @@ TEST(EndToEnd, CommandLineErrorsExitWithStatusTwo) {
   }
   EXPECT_EQ(RunBrontor("--headless --frames 300", "").status, 0);
   EXPECT_EQ(RunBrontor("--help", "").status, 0);
+}
+
+TEST(EndToEnd, NoDisplaySaysSoAndExitsWithStatusOne) {
+  RunResult r = RunBrontor("--frames 1", "", "SDL_VIDEODRIVER=nowhere");
+  EXPECT_EQ(r.status, 1);
+  ASSERT_FALSE(r.errors.empty());
+  EXPECT_NE(r.errors.front().find("--headless"), std::string::npos) << r.errors.front();
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include "game/audio/disable_object.h"
 #include "game/audio/disable_score_text.h"
 #include "game/audio/real_time_util.h"
+#include "game/audio/temp_script.h"
 #include "platform/core/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/ui/text.h"
 
 namespace brontor {
 namespace {
@@ -81,6 +83,21 @@ TEST_F(HelpersTest, DisableAnimSwitchesOffOwnAnimator) {
   auto* anim = o->AddComponent<Animator>();
   o->AddComponent<DisableAnimator>()->DisableAnim();
   EXPECT_FALSE(anim->Enabled());
+}
+
+TEST_F(HelpersTest, TempScriptWritesItsMarkersAtSceneStart) {
+  Text* a = nullptr;
+  Text* b = nullptr;
+  engine.SetSceneBuilder([&](Engine& e) {
+    a = e.CreateObject("A")->AddComponent<Text>();
+    b = e.CreateObject("B")->AddComponent<Text>();
+    auto* t = e.CreateObject("Temp")->AddComponent<TempScript>();
+    t->temptext = a;
+    t->temptext2 = b;
+  });
+  engine.LoadSceneNow();
+  EXPECT_EQ(a->text, TempScript::kMarker1);
+  EXPECT_EQ(b->text, TempScript::kMarker2);
 }
 
 }  // namespace
