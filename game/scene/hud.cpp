@@ -3,7 +3,10 @@
 #include "game/scene/hint_sprites.h"
 #include "game/scene/sprites/game_sprites.h"
 #include "game/scene/ui_kit.h"
+#include "platform/core/animator.h"
 #include "platform/ui/canvas.h"
+
+#include <cmath>
 
 #include <string_view>
 
@@ -23,6 +26,18 @@ struct HudSprites {
 const HudSprites& Sprites() {
   static const HudSprites sprites;
   return sprites;
+}
+
+// A gentle beat on a label that asks for a tap; it keeps time while the game is frozen.
+void Pulse(Object* o) {
+  auto* beat = o->AddComponent<Animator>();
+  beat->loop = true;
+  beat->unscaledTime = true;
+  beat->duration = 1.2f;
+  beat->pose = [](Object& target, float t) {
+    float s = 1.0f + 0.06f * std::sin(t / 1.2f * 2 * kPi);
+    target.transform.SetLocalScale({s, s, 1});
+  };
 }
 
 Image* Skin(Image* image, std::string_view sprite) {
@@ -75,10 +90,11 @@ void BuildStartScreen(Engine& e, Object* canvas, Hud& hud) {
   AddImage(hud.LevelText, Color::White(), sprites.badge);
   AddLabel(hud.LevelText, "1", 150, palette::kWhite, TextAnchor::MiddleCenter, 6);
 
-  hud.TapText = Box(e, canvas, "TapText", kCenter, {0, -20}, {1000, 100});
+  hud.TapText = Box(e, canvas, "TapText", kCenter, {0, -30}, {1000, 100});
   AddLabel(hud.TapText, "Target : <color=red>1000</color>", 72);
-  hud.ContinueText = Box(e, canvas, "ContinueText", kCenter, {0, -520}, {1000, 100});
+  hud.ContinueText = Box(e, canvas, "ContinueText", kCenter, {0, -170}, {1000, 100});
   AddLabel(hud.ContinueText, "(Tap to Start)", 66, palette::kWhite, TextAnchor::MiddleCenter, 5);
+  Pulse(hud.ContinueText);
   hud.UpgradePanel = Box(e, canvas, "UpgradePanel", kBottom, {0, 60}, {1000, 300}, {0.5f, 0});
 
   hud.TutorialText = AddLabel(Box(e, canvas, "TutorialText", kCenter, {0, 300}, {1000, 200}), "", 60);
