@@ -70,4 +70,3 @@ BENCHMARK(BM_RoadDriveLevel71FourLanes)->Unit(benchmark::kMicrosecond)->MinTime(
 }  // namespace
 }  // namespace brontor
 
-BENCHMARK_MAIN();

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/game_host.h"
+#include "game/car/move_car.h"
+#include "game/run/game_controller.h"
+#include "game/state/global_variables.h"
+#include "platform/core/log.h"
+
+namespace brontor::test {
+
+// The whole game, headless, held at one level and one road set for a long drive: a bot steers
+// clear of trucks and tanks, the fuel is kept full and the score kept below the target, so the
+// run goes on for as long as the caller steps it. A run that ends anyway is started again.
+class HeadlessDrive {
+ public:
+  HeadlessDrive(int level, int roadSet, std::string tag) : level_(level), roadSet_(roadSet) {
+    dir_ = std::filesystem::temp_directory_path() / ("brontor_drive_" + tag);
+  }
+  ~HeadlessDrive() {
+    host_.reset();
+    std::filesystem::remove_all(dir_);
+    GlobalVariables::ResetToInitialValues();
+  }
+
+  // Tries seeds until the level's road-set draw gives the wanted set, then starts the run.
+  bool Start(std::string& error) {
+    for (uint32_t seed = 1; seed <= 64; ++seed) {
+      host_.reset();
+      std::filesystem::remove_all(dir_);
+      GlobalVariables::ResetToInitialValues();
+      GlobalVariables::firstRun = false;
+      Options options;
+      options.headless = true;
+      options.seed = seed;
+      options.level = level_;
+      options.dataDir = dir_.string();
+      host_ = std::make_unique<GameHost>(options);
+      if (!host_->Start(error)) return false;
+      if (GlobalVariables::roadSetSelected != roadSet_) continue;
+      StartRun();
+      if (!Driving()) {
+        error = "the run did not start on the tap";
+        return false;
+      }
+      return true;
+    }
+    error = "no seed gives road set " + std::to_string(roadSet_);
+    return false;
+  }
+
+  void Frame() {
+    KeepGoing();
+    Steer();
+    host_->Frame();
+    peak_ = std::max(peak_, GetEngine().LiveObjectCount());
+    if (!Driving()) {
+      if (++stalledFrames_ > 30) Restart();
+    } else {
+      stalledFrames_ = 0;
+    }
+  }
+
+  Engine& GetEngine() { return host_->GetEngine(); }
+  double GameTime() { return GetEngine().time.time; }
+  size_t Peak() const { return peak_; }
+  int Restarts() const { return restarts_; }
+  int LaneChanges() const { return laneChanges_; }
+  float PlayerZ() {
+    Object* p = Player();
+    return p ? p->transform.Position().z : 0;
+  }
+
+ private:
+  Object* Player() { return GetEngine().FindWithTag("Player"); }
+  MoveCar* Car() {
+    Object* p = Player();
+    return p ? p->GetComponent<MoveCar>() : nullptr;
+  }
+  bool Driving() {
+    MoveCar* mc = Car();
+    return mc && mc->Enabled() && GetEngine().time.timeScale > 0;
+  }
+  void Tap(Vec2 p) {
+    host_->GetInput().Press(0, p);
+    host_->Frame();
+    host_->GetInput().Release(0, p);
+    host_->Frame();
+  }
+  // A tap on the open road below the start screen's texts.
+  void StartRun() {
+    for (int i = 0; i < 3 && !Driving(); ++i) Tap({540, 1300});
+  }
+  void Restart() {
+    ++restarts_;
+    stalledFrames_ = 0;
+    GetEngine().LoadSceneNow();
+    StartRun();
+  }
+  void KeepGoing() {
+    if (MoveCar* mc = Car()) mc->health = mc->maxHealth;
+    if (Object* o = GetEngine().FindWithTag("GameController"))
+      if (auto* gc = o->GetComponent<GameController>()) gc->currentScore = gc->initialScore;
+  }
+  // Keeps to a lane with no truck or tank in the next stretch of road.
+  void Steer() {
+    MoveCar* mc = Car();
+    if (!mc) return;
+    Vec3 at = mc->GetTransform().Position();
+    auto blocked = [&](int lane) {
+      float x = mc->firstLaneXPos + mc->laneDistance * lane;
+      for (const char* tag : {"Truck", "Tank"}) {
+        GetEngine().FindGameObjectsWithTag(tag, scratch_);
+        for (Object* o : scratch_) {
+          Vec3 p = o->transform.Position();
+          if (p.z > at.z - 8 && p.z < at.z + kLookAhead && std::fabs(p.x - x) < 6) return true;
+        }
+      }
+      return false;
+    };
+    if (!blocked(mc->laneNumber)) return;
+    for (int d = 1; d < mc->lanesCount; ++d)
+      for (int lane : {mc->laneNumber - d, mc->laneNumber + d})
+        if (lane >= 0 && lane < mc->lanesCount && !blocked(lane)) {
+          mc->laneNumber = lane;
+          ++laneChanges_;
+          return;
+        }
+  }
+
+  static constexpr float kLookAhead = 90;
+  int level_;
+  int roadSet_;
+  std::filesystem::path dir_;
+  std::unique_ptr<GameHost> host_;
+  std::vector<Object*> scratch_;
+  size_t peak_ = 0;
+  int stalledFrames_ = 0;
+  int restarts_ = 0;
+  int laneChanges_ = 0;
+};
+
+}  // namespace brontor::test
