@@ -11,6 +11,7 @@
 #include "platform/render/light.h"
 #include "platform/render/particle_emitter.h"
 #include "tests/render/sample_scene.h"
+#include "tests/render/sanitizer_options.h"
 
 namespace brontor {
 namespace {
@@ -41,6 +42,7 @@ class GlOffscreenTest : public ::testing::Test {
     std::filesystem::remove_all(dir, ec);
   }
 
+  render_test::DriverLeakScope driverLeaks;
   Engine engine;
   std::unique_ptr<Display> display;
   std::unique_ptr<GlRenderer> renderer;
@@ -111,6 +113,7 @@ namespace {
 
 // The same shaders compile as GLSL ES 3.00 and draw the same kind of frame.
 TEST(GlesOffscreenTest, EsContextCompilesTheShadersAndDraws) {
+  render_test::DriverLeakScope driverLeaks;
   Log::SetQuiet(true);
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   DisplayOptions o;
