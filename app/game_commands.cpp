@@ -1,6 +1,8 @@
 #include "app/game_commands.h"
 
 #include "app/automation.h"
+
+#include <iostream>
 #include "game/car/move_car.h"
 #include "game/run/game_controller.h"
 #include "game/state/state_json.h"
@@ -117,6 +119,13 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     if (!host.CaptureScreenshot(file)) throw AutomationError("could not write '" + file + "'");
     return Json{{"file", file}};
   });
+}
+
+bool StartOrExplain(GameHost& host) {
+  std::string error;
+  if (host.Start(error)) return true;
+  std::cerr << "brontor: " << error << '\n';
+  return false;
 }
 
 }  // namespace brontor

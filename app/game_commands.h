@@ -9,4 +9,7 @@ class GameHost;
 // interface, screenshots.
 void AddGameCommands(AutomationChannel& channel, GameHost& host);
 
+// Starts the host; on failure prints the one line saying why and returns false.
+bool StartOrExplain(GameHost& host);
+
 }  // namespace brontor

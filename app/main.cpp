@@ -14,11 +14,7 @@ namespace {
 
 int RunHeadless(const Options& options) {
   GameHost host(options);
-  std::string error;
-  if (!host.Start(error)) {
-    std::cerr << "brontor: " << error << '\n';
-    return 1;
-  }
+  if (!StartOrExplain(host)) return 1;
   if (options.drive) {
     AutomationChannel channel(host);
     AddGameCommands(channel, host);

@@ -87,10 +87,7 @@ int RunWindowed(const Options& options) {
   });
   host.afterFrame = [&display] { display->Swap(); };
   MatchScreen(host, *display);
-  if (!host.Start(error)) {
-    std::cerr << "brontor: " << error << '\n';
-    return 1;
-  }
+  if (!StartOrExplain(host)) return 1;
 
   if (options.drive) {
     AutomationChannel channel(host);

@@ -91,32 +91,23 @@ Object* Engine::CopyTree(const Object& original, Object* parent, CloneMap& map) 
   return o;
 }
 
-Object* Engine::Instantiate(const Object& original, Object* parent) {
-  CloneMap map;
-  ++copying_;
-  Object* root = CopyTree(original, parent, map);
-  --copying_;
-  root->name += "(Clone)";
-  std::vector<Object*> tree;
-  tree.push_back(root);
-  for (size_t i = 0; i < tree.size(); ++i)
-    for (Object* c : tree[i]->children_) tree.push_back(c);
-  for (Object* o : tree)
-    for (auto& c : o->components_) c->OnCloned(map);
-  if (!loading_ && !copying_)
-    for (Object* o : tree)
-      if (o->activeInHierarchy_) ActivateComponents(*o);
-  return root;
-}
+Object* Engine::Instantiate(const Object& original, Object* parent) { return CopyAndCreate(original, parent, nullptr); }
 
 Object* Engine::Instantiate(const Object& original, Vec3 position, Quat rotation, Object* parent) {
-  // Placed before the creation steps run, so that they see the copy where it stands.
+  const Pose pose{position, rotation};
+  return CopyAndCreate(original, parent, &pose);
+}
+
+Object* Engine::CopyAndCreate(const Object& original, Object* parent, const Pose* pose) {
   CloneMap map;
   ++copying_;
   Object* root = CopyTree(original, parent, map);
   --copying_;
-  root->transform.SetPosition(position);
-  root->transform.SetRotation(rotation);
+  // Placed before the creation steps run, so that they see the copy where it stands.
+  if (pose) {
+    root->transform.SetPosition(pose->position);
+    root->transform.SetRotation(pose->rotation);
+  }
   root->name += "(Clone)";
   std::vector<Object*> tree;
   tree.push_back(root);

@@ -163,7 +163,12 @@ class Engine {
   };
 
   Object* NewObject(std::string name, Object* parent, bool isTemplate);
+  struct Pose {
+    Vec3 position;
+    Quat rotation;
+  };
   Object* CopyTree(const Object& original, Object* parent, CloneMap& map);
+  Object* CopyAndCreate(const Object& original, Object* parent, const Pose* pose);
   void OnAttached(Component& c);
   void SetActive(Object& o, bool active, bool force = false);
   void PropagateActive(Object& o, bool parentActive, std::vector<Object*>& changed);
