@@ -106,8 +106,8 @@ void RunBench(benchmark::State& state, bool wrecksAwake) {
 
 void BM_PhysicsStep(benchmark::State& state) { RunBench(state, false); }
 void BM_PhysicsStepWrecksAwake(benchmark::State& state) { RunBench(state, true); }
-BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PhysicsStepWrecksAwake)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_PhysicsStepWrecksAwake)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 }  // namespace brontor

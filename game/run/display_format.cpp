@@ -21,6 +21,10 @@ std::string FormatGeneral(float value) {
   return std::string(buf, res.ptr);
 }
 
-std::string FormatCoins(int coins) { return "$" + std::to_string(coins); }
+std::string FormatCoins(int coins) {
+  std::string text = std::to_string(coins);
+  text.insert(text.begin(), '$');
+  return text;
+}
 
 }  // namespace brontor

@@ -53,6 +53,9 @@ PhysicsWorld::Impl::Impl(Engine& engine_, PhysicsSettings settings_) : engine(en
   // are found in one tree-against-tree pass per step rather than one query per moved box.
   auto tree = std::make_unique<btDbvtBroadphase>();
   tree->m_deferedcollide = true;
+  // Leaves grow ahead of a moving box by one step's travel, so a car cruising down its lane
+  // touches the tree every other step instead of every step.
+  tree->m_prediction = 1;
   broadphase = std::move(tree);
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   world = std::make_unique<SteppedWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
@@ -285,7 +288,7 @@ void PhysicsWorld::Impl::RebuildShape(Entity* e) {
   btCollisionShape* shape = e->compound.get();
   if (e->colliders.size() == 1) {
     const btTransform& child = compound.getChildTransform(0);
-    if (child.getOrigin().length2() < 1e-12f && std::fabs(child.getRotation().getW()) > 1 - 1e-9f) shape = e->colliders[0]->shape.get();
+    if (child.getOrigin().length2() < 1e-12f && std::fabs(child.getRotation().getW()) >= 1 - 1e-6f) shape = e->colliders[0]->shape.get();
   }
   if (e->object->getCollisionShape() != shape) {
     e->object->setCollisionShape(shape);

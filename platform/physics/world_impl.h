@@ -59,6 +59,10 @@ struct Entity {
   PoseStamp stamp;
   btTransform pose = btTransform::getIdentity();
   bool kinematic = false;
+  // A kinematic body that the game moved since the last step, or that still carries the
+  // velocity of such a move.
+  bool movedThisStep = false;
+  bool hasVelocity = false;
   bool inWorld = false;
   bool allTriggers = false;
   bool anyTrigger = false;
@@ -95,6 +99,7 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
   PhysicsWorld::Impl* impl = nullptr;
   void solveConstraints(btContactSolverInfo& solverInfo) override;
+  void saveKinematicState(btScalar timeStep) override;
 };
 
 // Broadphase groups. Kinematic bodies must meet each other (the player's car and a truck are
@@ -136,6 +141,7 @@ struct PhysicsWorld::Impl {
   void ResolvePending();
   void PushMoved();
   void PullDynamic();
+  void SaveKinematicVelocities(btScalar dt);
   void ScanContacts();
   void Deliver();
 

@@ -33,6 +33,7 @@ void PhysicsWorld::Impl::PushMoved() {
       // Bullet reads kinematic poses from the motion state, derives their velocity and
       // refreshes their bounds itself.
       e.motion->setWorldTransform(pose);
+      e.movedThisStep = true;
       continue;
     } else {
       // Scenery, or a dynamic body the game placed by hand.
@@ -41,6 +42,36 @@ void PhysicsWorld::Impl::PushMoved() {
       if (e.IsDynamic()) o.activate(true);
     }
     world->updateSingleAabb(&o);
+  }
+}
+
+// Bullet's own pass visits every object and derives a full linear and angular velocity for each
+// kinematic body, moved or not. Traffic only slides along the road, so only the bodies the game
+// moved are visited, and the angular part is worked out only when the rotation changed.
+void SteppedWorld::saveKinematicState(btScalar timeStep) { impl->SaveKinematicVelocities(timeStep); }
+
+void PhysicsWorld::Impl::SaveKinematicVelocities(btScalar dt) {
+  if (dt == 0) return;
+  for (auto& owned : entities) {
+    Entity& e = *owned;
+    if (!e.inWorld || !e.kinematic || !(e.movedThisStep || e.hasVelocity)) continue;
+    btRigidBody& o = *e.object;
+    btTransform now;
+    e.motion->getWorldTransform(now);
+    const btTransform& before = o.getInterpolationWorldTransform();
+    btVector3 linear = (now.getOrigin() - before.getOrigin()) / dt;
+    btVector3 angular(0, 0, 0);
+    if (!(now.getBasis() == before.getBasis())) {
+      btTransformUtil::calculateVelocity(before, now, dt, linear, angular);
+    }
+    o.setWorldTransform(now);
+    o.setInterpolationWorldTransform(now);
+    o.setLinearVelocity(linear);
+    o.setAngularVelocity(angular);
+    o.setInterpolationLinearVelocity(linear);
+    o.setInterpolationAngularVelocity(angular);
+    e.hasVelocity = e.movedThisStep;
+    e.movedThisStep = false;
   }
 }
 
