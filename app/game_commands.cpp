@@ -88,6 +88,11 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     return Json::object();
   });
   channel.AddStateField("globals", [] { return GlobalsToJson(); });
+  channel.AddStateField("render", [&host]() -> Json {
+    const RenderStats& st = host.GetRenderer().Stats();
+    return Json{{"headless", host.GetRenderer().IsHeadless()}, {"drawCalls", st.drawCalls}, {"triangles", st.triangles},
+                {"meshInstances", st.meshInstances}, {"overlayQuads", st.overlayQuads}};
+  });
   channel.AddCommand("set", [&engine](const Json& r) -> Json {
     std::string field = AutomationChannel::String(r, "field");
     if (!r.contains("value")) throw AutomationError("missing argument 'value'");
