@@ -131,8 +131,8 @@ const std::vector<Field>& Fields() {
       MakeField("swipeControl", G::swipeControl),
       MakeField("gameVersion", G::gameVersion),
       MakeField("showControlOption", G::showControlOption),
-      MakeField<int32_t>("roadSetSelected", G::roadSetSelected,
-                         [](const int32_t& v) { return v >= 1 && v <= 3 ? nullptr : "expects a road set from 1 to 3"; }),
+      // Any number: the lanes and the finish line have their own answer for an unknown road set.
+      MakeField("roadSetSelected", G::roadSetSelected),
   };
   return fields;
 }

@@ -76,7 +76,8 @@ TEST_F(OpenAlCaptureTest, StopSilencesAtOnce) {
   capture.RunUntil(0.5);
   s.Stop();
   EXPECT_FALSE(s.IsPlaying());
-  capture.RunUntil(1.0);
+  // Past the end of the silent window, so the device's start-up latency cannot cut it short.
+  capture.RunUntil(1.15);
   Finish();
   EXPECT_GT(Loudness(0.2f, 0.45f), kHeard);
   EXPECT_LT(Loudness(0.6f, 1.0f), kSilent);

@@ -84,7 +84,6 @@ TEST_F(StateJsonTest, RefusesUnknownFieldsAndWrongShapesChangingNothing) {
       {"serverDate", {{"ticks", -1}, {"kind", "Utc"}}},
       {"serverDate", {{"ticks", 3155378976000000000ull}, {"kind", "Utc"}}},
       {"currentCar", 8},
-      {"roadSetSelected", 0},
   };
   const json before = GlobalsToJson();
   for (const auto& c : cases) {
