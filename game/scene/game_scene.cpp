@@ -91,8 +91,8 @@ GameController* BuildRunController(Engine& engine, const PlayerCarParts& car, co
   gc->ContinueText = hud.ContinueText;
   gc->ControlOptionPanel = hud.ControlOptionPanel;
   gc->NewTrackPanel = hud.NewTrackPanel;
-  gc->ThreeLaneSprite = PaintTrackPicture(3);
-  gc->FourLaneSprite = PaintTrackPicture(4);
+  gc->ThreeLaneSprite = TrackPicture(3);
+  gc->FourLaneSprite = TrackPicture(4);
   gc->FinishLine2Lane = FinishLineTemplate(engine, "FinishLine2Lane");
   gc->FinishLine3Lane = FinishLineTemplate(engine, "FinishLine3Lane");
   gc->FinishLine4Lane = FinishLineTemplate(engine, "FinishLine4Lane");

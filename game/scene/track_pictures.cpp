@@ -29,4 +29,11 @@ ImagePtr PaintTrackPicture(int lanes) {
   return p.Finish();
 }
 
+ImagePtr TrackPicture(int lanes) {
+  static ImagePtr pictures[5];
+  lanes = lanes < 2 ? 2 : (lanes > 4 ? 4 : lanes);
+  if (!pictures[lanes]) pictures[lanes] = PaintTrackPicture(lanes);
+  return pictures[lanes];
+}
+
 }  // namespace brontor
