@@ -55,8 +55,9 @@ void WireRunStart(TutorialScript& rs, const PlayerCarParts& car, const RoadSetPa
     rs.GrassRoads1[i] = sets[i].grassRoads1;
     rs.GrassRoads2[i] = sets[i].grassRoads2;
   }
-  // The four roadside looks carry their own colours; the strip's renderer keeps its own.
-  rs.mat = {Color::White(), Color::White(), Color::White(), Color::White()};
+  // The four roadside materials, tints of the near-white ground: spring, autumn, winter, desert.
+  rs.mat = {Color::FromRgb8(104, 196, 80), Color::FromRgb8(206, 150, 64), Color::FromRgb8(236, 242, 250),
+            Color::FromRgb8(228, 194, 122)};
   rs.CarCameraRig = car.rig;
   rs.LevelText = hud.LevelText;
   rs.TapText = hud.TapText;

@@ -86,7 +86,8 @@ struct RoadsideLook {
   const char* propA;
   const char* propB;
 };
-inline constexpr const char* kRoadsideGroundModel = "GrassGreen";
+// A near-white ground, so that the run start's material (a tint) decides the season's colour.
+inline constexpr const char* kRoadsideGroundModel = "GrassSnow";
 std::span<const RoadsideLook> RoadsideLooks();
 inline constexpr float kRoadsidePropSpacing = 50;
 // Props stand this far outside the asphalt's edge.
