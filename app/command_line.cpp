@@ -62,6 +62,8 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& o) {
   std::string screen;
   app.add_option("--screen", screen, "Screen size WxH in pixels for headless runs (default 1080x1920)");
   app.add_option("--level", o.level, "Start at this level (stored as the player's level)")->check(Whole(1, 100000));
+  app.add_option("--ads", o.ads, "Simulated ad service: ready, never or fail (default ready)")
+      ->check(CLI::IsMember({"ready", "never", "fail"}));
   app.add_flag("--stats", o.stats, "Print run statistics as JSON to standard error at exit");
   auto* save = app.add_subcommand("save", "Save-file tools");
   auto* show = save->add_subcommand("show", "Print the three save records of the data folder as JSON");

@@ -17,6 +17,8 @@ struct Options {
   int screenHeight = 1920;
   bool screenGiven = false;
   std::optional<int> level;
+  // How the simulated ad service behaves: "ready", "never" or "fail".
+  std::string ads = "ready";
   bool stats = false;
   bool saveShow = false;  // `brontor save show`
 };

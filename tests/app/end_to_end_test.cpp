@@ -68,10 +68,12 @@ TEST(EndToEnd, EndOfInputEndsWithStatusZero) {
 }
 
 TEST(EndToEnd, CommandLineErrorsExitWithStatusTwo) {
-  for (const char* args : {"--headless --frames -3", "--headless --seed x", "--headless --screen 10", "--what"}) {
+  for (const char* args : {"--headless --frames -3", "--headless --seed x", "--headless --screen 10", "--what",
+                           "--headless --ads maybe --frames 1"}) {
     EXPECT_EQ(RunBrontor(args, "").status, 2) << args;
   }
   EXPECT_EQ(RunBrontor("--headless --frames 300", "").status, 0);
+  EXPECT_EQ(RunBrontor("--headless --ads never --seed 3 --screen 720x1280 --frames 10", "").status, 0);
   EXPECT_EQ(RunBrontor("--help", "").status, 0);
 }
 
