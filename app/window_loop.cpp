@@ -83,7 +83,7 @@ int RunWindowed(const Options& options) {
   host.UseRenderer(std::move(renderer));
   gl->AddOverlaySource([&host](DrawList2D& out, int w, int h) {
     host.GetUi().SetScreenSize(w, h);
-    out = host.GetUi().DrawList();
+    host.GetUi().BuildDrawList(host.GetEngine(), out);
   });
   host.afterFrame = [&display] { display->Swap(); };
   MatchScreen(host, *display);

@@ -113,20 +113,13 @@ void UiSystem::BeginFrame(Engine& engine) {
   }
 }
 
-void UiSystem::Draw(Engine& engine) {
-  FindInput(engine);
-  BuildDrawList(engine, drawList_);
-}
-
 void UiSystem::BuildDrawList(Engine& engine, DrawList2D& out) const {
   out.Clear();
-  DrawList2D scratch;
-  std::vector<Graphic*> graphics;
   auto draw = [&](const Object& o, const UiLayout& layout) {
-    graphics.clear();
-    o.GetComponents(graphics);
-    for (const Graphic* g : graphics)
-      if (g->Enabled()) DrawGraphic(*g, layout, scratch, out);
+    graphics_.clear();
+    o.GetComponents(graphics_);
+    for (const Graphic* g : graphics_)
+      if (g->Enabled()) DrawGraphic(*g, layout, scratch_, out);
   };
   VisitCanvases(*this, engine, draw);
 }

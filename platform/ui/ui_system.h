@@ -45,10 +45,9 @@ class UiSystem : public EngineSystem {
   float ScreenHeight() const;
 
   void BeginFrame(Engine& engine) override;
-  // Builds the frame's list into DrawList().
-  void Draw(Engine& engine) override;
+  // Fills the list on demand (the renderer's overlay asks once per drawn frame), so headless
+  // runs, which draw nothing, never pay for it.
   void BuildDrawList(Engine& engine, DrawList2D& out) const;
-  const DrawList2D& DrawList() const { return drawList_; }
 
   // Whether a window point lies over any shown element that catches hits.
   bool IsPointerOverUi(Engine& engine, Vec2 screenPx) const;
@@ -76,7 +75,9 @@ class UiSystem : public EngineSystem {
   mutable Input* input_ = nullptr;
   int width_ = 0, height_ = 0;
   Ref<Selectable> pressed_;
-  DrawList2D drawList_;
+  // Kept between frames so a drawn frame allocates nothing once warm.
+  mutable DrawList2D scratch_;
+  mutable std::vector<Graphic*> graphics_;
 };
 
 }  // namespace brontor
