@@ -278,8 +278,12 @@ void Engine::EnableComponent(Component& c, bool enable) {
 }
 
 void Engine::RunPendingStarts() {
+  if (pendingStart_.empty()) return;
+  // Borrow the spare buffer's capacity; a nested call simply finds none to borrow.
+  std::vector<Component*> batch;
+  batch.swap(startBatch_);
   while (!pendingStart_.empty()) {
-    std::vector<Component*> batch;
+    batch.clear();
     batch.swap(pendingStart_);
     std::stable_sort(batch.begin(), batch.end(), ByOrder);
     for (Component* c : batch) {
@@ -290,6 +294,8 @@ void Engine::RunPendingStarts() {
       c->Start();
     }
   }
+  batch.clear();
+  startBatch_.swap(batch);
 }
 
 void Engine::MergeAddedComponents() {

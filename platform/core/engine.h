@@ -204,6 +204,7 @@ class Engine {
   std::vector<Component*> live_;
   std::vector<Component*> added_;
   std::vector<Component*> pendingStart_;
+  std::vector<Component*> startBatch_;
   std::vector<PendingRemoval> removals_;
   std::vector<std::unique_ptr<RoutineState>> routines_;
   std::vector<std::unique_ptr<RoutineState>> freeRoutines_;
