@@ -66,6 +66,11 @@ class MoveCar : public ComponentT<MoveCar> {
   void SetCarProperties();
   void SetActualCarProperty(float healthDecreaseLocal, float healthIncreaseLocal, int currentCar, Vec3 pivotPosition);
 
+  // Fuel, which is also the car's health.
+  void StartHealthLoss();
+  void SetHealthMax();
+  void HealthSet();
+
   void Start() override;
   void FixedUpdate() override;
 

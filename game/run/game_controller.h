@@ -48,6 +48,10 @@ class GameController : public ComponentT<GameController> {
   bool IsPointerOverUIObject() const;
   void OnNewTrackPanelPlayClick();
 
+  // Level end and run end, asked for by the player car.
+  void OnCrossFinishLine();
+  void GameOver();
+
   Object* ChosenFinishLine() const { return FinishLine.Get(); }
   // The level's target: 1000 at level 1, else 500 * level + 250 * (level / 2) in whole numbers.
   static float TargetForLevel(int level);
