@@ -2,6 +2,7 @@
 
 #include "game/car/move_car.h"
 #include "game/car/set_control_method.h"
+#include "game/garage/car_shop_manager.h"
 #include "game/run/game_controller.h"
 #include "game/scene/hud.h"
 #include "game/scene/models/model_registry.h"
@@ -25,6 +26,8 @@ void ConfigureGameEngine(Engine& engine) {
   engine.time.fixedDeltaTime = 0.02f;
   // Play runs at time scale 2; the start screen already shows the road at that pace.
   engine.time.timeScale = 2.0f;
+  // The garage's creation step loads the save files before anything else touches them.
+  engine.SetExecutionOrder<CarShopManager>(-200);
   // The road set must be chosen before the run controller picks the finish line for it.
   engine.SetExecutionOrder<TutorialScript>(-100);
   engine.SetExecutionOrder<GameController>(0);
@@ -119,6 +122,7 @@ void WireControlPanel(const Hud& hud) {
 }  // namespace
 
 void BuildGameScene(Engine& engine) {
+  engine.CreateObject("CarShopManager")->AddComponent<CarShopManager>();
   BuildLook(engine);
   RoadTemplates templates = BuildTrafficTemplates(engine);
   RoadSetParts sets[3] = {BuildRoadSet(engine, 2, templates), BuildRoadSet(engine, 3, templates),
