@@ -3,6 +3,7 @@
 #include "game/road/ai_car_move.h"
 #include "game/road/ai_truck_move.h"
 #include "game/road/destroy_after_minute.h"
+#include "game/road/vehicle_part.h"
 #include "game/scene/road/road_model.h"
 #include "game/scene/road/road_tuning.h"
 #include "platform/core/engine.h"
@@ -24,12 +25,36 @@ constexpr Vec3 kTrailerCentre{0, 2.5f, 5.0f};
 
 Vec3 BoxCentre(Vec3 size) { return {0, size.y / 2, 0}; }
 
-void AddModelPivot(Engine& engine, Object& vehicle, const char* model) {
+Object* AddModelPivot(Engine& engine, Object& vehicle, const char* model) {
   Object* pivot = engine.CreateTemplate("Model", &vehicle);
   pivot->transform.SetLocalEulerAngles(kPivotTurn);
   Object* mesh = engine.CreateTemplate("Mesh", pivot);
   mesh->transform.SetLocalEulerAngles(-kPivotTurn);
   AttachModel(*mesh, model);
+  return mesh;
+}
+
+// A knocked object keeps a solid core inside its trigger, so that once thrown it lands on the
+// road and is shoved by what drives into it, instead of sinking through like a bare trigger.
+constexpr float kSolidCore = 0.8f;
+
+// A knockable part weighs about one unit, so a smash's forward push (as strong as the car's
+// speed) throws it at least as fast as the car drives and it never lodges on the bumper.
+constexpr float kCarPartMass = 1;
+constexpr float kHeavyPartMass = 3;
+
+void AddKnockableShape(Object& o, Vec3 size, Vec3 centre) {
+  o.AddComponent<BoxCollider>(size, centre, true);
+  o.AddComponent<BoxCollider>(size * kSolidCore, centre, false);
+}
+
+// The part a smash throws: the model with a body of its own, tagged "Car", so the player's car
+// knocks it off the road (and trucks shove it) while the vehicle's "MainCar" collider scores.
+void MakeKnockable(Object& part, float mass, Vec3 size, Vec3 centre) {
+  part.tag = "Car";
+  part.AddComponent<RigidBody>(mass, true);
+  AddKnockableShape(part, size, centre);
+  part.AddComponent<VehiclePart>();
 }
 
 const char* TagFor(VehicleRole role) {
@@ -52,13 +77,17 @@ void AddRear(Engine& engine, Object& vehicle, const VehicleTuning& t) {
   if (t.role == VehicleRole::HeavyTraffic) {
     rear->tag = vehicle.tag;
     rear->AddComponent<BoxCollider>(kTrailerSize, kTrailerCentre, false);
+  } else if (t.role == VehicleRole::DestructibleHeavy) {
+    MakeKnockable(*rear, kHeavyPartMass, kTrailerSize, kTrailerCentre);
   }
 }
 
 Object* BuildVehicle(Engine& engine, const VehicleTuning& t) {
   Object* v = engine.CreateTemplate(t.name);
   v->tag = TagFor(t.role);
-  AddModelPivot(engine, *v, t.model);
+  Object* model = AddModelPivot(engine, *v, t.model);
+  if (t.role == VehicleRole::TrafficCar || t.role == VehicleRole::DestructibleHeavy)
+    MakeKnockable(*model, t.role == VehicleRole::TrafficCar ? kCarPartMass : kHeavyPartMass, t.size, BoxCentre(t.size));
   v->AddComponent<RigidBody>(t.mass, true);
   // Every vehicle ends a minute after it appears at the latest, smashed or not.
   v->AddComponent<DestroyAfterMinute>();
@@ -92,7 +121,7 @@ Object* BuildObstacle(Engine& engine, const ObstacleTuning& t) {
   o->tag = "Obstacle";
   AttachModel(*o, t.model);
   o->AddComponent<RigidBody>(t.mass, true);
-  o->AddComponent<BoxCollider>(t.size, BoxCentre(t.size), true);
+  AddKnockableShape(*o, t.size, BoxCentre(t.size));
   o->AddComponent<DestroyAfterMinute>();
   return o;
 }
