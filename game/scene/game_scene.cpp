@@ -1,9 +1,11 @@
 #include "game/scene/game_scene.h"
 
+#include "game/car/fuel_gauge.h"
 #include "game/car/move_car.h"
 #include "game/car/set_control_method.h"
 #include "game/garage/car_shop_manager.h"
 #include "game/run/game_controller.h"
+#include "game/scene/car_gear.h"
 #include "game/scene/hud.h"
 #include "game/scene/models/model_registry.h"
 #include "game/scene/player_car.h"
@@ -31,6 +33,8 @@ void ConfigureGameEngine(Engine& engine) {
   // The road set must be chosen before the run controller picks the finish line for it.
   engine.SetExecutionOrder<TutorialScript>(-100);
   engine.SetExecutionOrder<GameController>(0);
+  // The fuel bars are placed over the car once the chase camera has moved for the frame.
+  engine.SetExecutionOrder<FuelGauge>(100);
 }
 
 namespace {
@@ -132,7 +136,8 @@ void BuildGameScene(Engine& engine) {
   Hud hud = BuildHud(engine);
   WireRunStart(*car.runStart, car, sets, hud);
   WireCar(*car.moveCar, car, hud);
-  BuildRunController(engine, car, hud);
+  GameController* gc = BuildRunController(engine, car, hud);
+  BuildCarGear(engine, car, hud, gc);
   WireControlPanel(hud);
 }
 

@@ -1,0 +1,104 @@
+#include "platform/physics/collider.h"
+#include "tests/spine/car_fixture.h"
+
+namespace brontor {
+namespace {
+
+class PickupTest : public CarRunTest {
+ protected:
+  float Speed() { return Car()->moveSpeed; }
+  // Game seconds until the speed is no longer the given one.
+  double HeldFor(float speed) {
+    const double from = GameTime();
+    StepUntil([&] { return Speed() != speed; }, 400);
+    return GameTime() - from;
+  }
+};
+
+// A boost multiplies the speed by 1.25 for 5 game seconds, unless the car already does 120.
+TEST_F(PickupTest, NitroBoostsForFiveGameSeconds) {
+  const std::pair<float, float> cases[] = {{100, 125}, {45, 56.25f}, {120, 120}, {130, 130}};
+  for (auto [speed, boosted] : cases) {
+    SCOPED_TRACE(speed);
+    StartDriving();
+    Ask({{"cmd", "set"}, {"field", "car.moveSpeed"}, {"value", speed}});
+    TakeNitro();
+    const double taken = GameTime();
+    EXPECT_FLOAT_EQ(Speed(), boosted);
+    EXPECT_EQ(CarState()["boosted"], true);
+    EXPECT_TRUE(Car()->BoostEffect->ActiveSelf());
+    ASSERT_TRUE(StepUntil([&] { return !Car()->NitroActive(); }, 200));
+    EXPECT_NEAR(GameTime() - taken, 5, GetEngine().time.deltaTime);
+    EXPECT_FLOAT_EQ(Speed(), speed);
+    EXPECT_EQ(CarState()["stats"]["noOfNitroPickup"], 1);
+  }
+}
+
+// Each boost remembers the speed it found: the first one's end drops to the speed before both
+// and hides the flame; the second one's end restores the first one's boosted speed for good.
+TEST_F(PickupTest, OverlappingBoostsEachRestoreTheSpeedTheyFound) {
+  StartDriving();
+  Ask({{"cmd", "set"}, {"field", "car.moveSpeed"}, {"value", 64}});
+  TakeNitro();
+  EXPECT_FLOAT_EQ(Speed(), 80);
+  Step(30);  // two game seconds
+  TakeNitro();
+  EXPECT_FLOAT_EQ(Speed(), 100);
+  HeldFor(100);
+  EXPECT_FLOAT_EQ(Speed(), 64);
+  EXPECT_EQ(CarState()["boosted"], false);
+  EXPECT_NEAR(HeldFor(64), 2, 0.15);
+  EXPECT_FLOAT_EQ(Speed(), 80);
+  Step(150);
+  EXPECT_FLOAT_EQ(Speed(), 80);
+  EXPECT_EQ(CarState()["boosted"], false);
+}
+
+// Coins add 5 each and one to the run's picked count; diamonds 1, big diamonds 3, both to the
+// total and to the run's count. The HUD shows the new totals.
+TEST_F(PickupTest, CoinsAndDiamondsAddUp) {
+  struct Case {
+    const char* name;
+    int coins;
+    int diamonds;
+    int picked;
+  };
+  const Case cases[] = {{"Coin", 5, 0, 1}, {"Diamond", 0, 1, 0}, {"DiamondBig", 0, 3, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartDriving();
+    Ask({{"cmd", "set"}, {"field", "coins"}, {"value", 20}});
+    Ask({{"cmd", "set"}, {"field", "diamonds"}, {"value", 7}});
+    std::string copy = PlaceAhead(c.name, 6);
+    Ref<Object> placed = Newest(copy);
+    ASSERT_TRUE(StepUntil([&] { return !placed; }, 30));
+    Json s = State();
+    EXPECT_EQ(s["globals"]["coins"], 20 + c.coins);
+    EXPECT_EQ(s["globals"]["diamonds"], 7 + c.diamonds);
+    EXPECT_EQ(s["run"]["coinPickedCount"], c.picked);
+    EXPECT_EQ(s["car"]["stats"]["noOfDiamondPickup"], c.diamonds);
+    if (c.coins) {
+      EXPECT_EQ(Ui("totalCoinsText")["text"], "$25");
+    }
+    if (c.diamonds) {
+      EXPECT_EQ(Ui("DiamondText")["text"], std::to_string(7 + c.diamonds));
+    }
+  }
+}
+
+// A coin is its collider's parent; a tagged collider standing alone is the whole coin.
+TEST_F(PickupTest, ACoinWithoutAParentIsRemovedItself) {
+  StartDriving();
+  Object* coin = GetEngine().CreateObject("LooseCoin");
+  coin->tag = "Coin";
+  coin->AddComponent<BoxCollider>(Vec3{2, 2, 2}, Vec3{0, 1, 0}, true);
+  Json car = CarState();
+  coin->transform.SetPosition({car["x"].get<float>(), 0, car["z"].get<float>() + 8});
+  Ref<Object> ref = coin;
+  const int coins = GlobalVariables::coins;
+  ASSERT_TRUE(StepUntil([&] { return !ref; }, 30));
+  EXPECT_EQ(GlobalVariables::coins, coins + 5);
+}
+
+}  // namespace
+}  // namespace brontor
