@@ -27,8 +27,7 @@ struct PhysicsSettings {
 // trigger, OnCollisionEnter when both are solid. Each side's enabled components (on the
 // collider's object and, where it differs, on its body's object) get the other side. Hidden
 // or removed objects deliver and receive nothing; a pair is reported once when it begins to
-// touch and again only after it has come apart. Two bodies of which one sits above the other in
-// the hierarchy never touch.
+// touch and again only after it has come apart.
 class PhysicsWorld : public EngineSystem {
  public:
   static std::unique_ptr<PhysicsWorld> Install(Engine& engine, PhysicsSettings settings = {});

@@ -41,30 +41,6 @@ void SteppedWorld::solveConstraints(btContactSolverInfo& solverInfo) {
   btDiscreteDynamicsWorld::solveConstraints(solverInfo);
 }
 
-namespace {
-
-bool IsAncestor(const Object* ancestor, const Object* o) {
-  for (const Object* p = o ? o->Parent() : nullptr; p; p = p->Parent())
-    if (p == ancestor) return true;
-  return false;
-}
-
-const Entity* EntityOf(const btBroadphaseProxy* proxy) {
-  auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-  return object ? static_cast<const Entity*>(object->getUserPointer()) : nullptr;
-}
-
-}  // namespace
-
-bool HierarchyFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-  if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
-    return false;
-  const Entity* ea = EntityOf(a);
-  const Entity* eb = EntityOf(b);
-  if (!ea || !eb || !ea->body || !eb->body) return true;
-  return !IsAncestor(ea->anchor, eb->anchor) && !IsAncestor(eb->anchor, ea->anchor);
-}
-
 }  // namespace physics_detail
 
 using namespace physics_detail;
@@ -83,7 +59,6 @@ PhysicsWorld::Impl::Impl(Engine& engine_, PhysicsSettings settings_) : engine(en
   broadphase = std::move(tree);
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   world = std::make_unique<SteppedWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
-  broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&hierarchyFilter);
   world->impl = this;
   world->setGravity(ToBt(settings.gravity));
   // Static scenery is refreshed by hand when it moves; kinematic bodies are always active.

@@ -102,14 +102,6 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
   void saveKinematicState(btScalar timeStep) override;
 };
 
-// Keeps the bodies of one hierarchy apart: a body never meets a body above or below it (a
-// vehicle and the knockable parts that ride inside its own trigger). Without it each such pair
-// would be tested in every step for a contact that means nothing.
-class HierarchyFilter : public btOverlapFilterCallback {
- public:
-  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
-};
-
 // Broadphase groups. Kinematic bodies must meet each other (the player's car and a truck are
 // both moved by position), so they get a group of their own that their mask includes; only
 // dynamic bodies meet the ground.
@@ -173,7 +165,6 @@ struct PhysicsWorld::Impl {
   std::unique_ptr<btDefaultCollisionConfiguration> config;
   std::unique_ptr<btCollisionDispatcher> dispatcher;
   std::unique_ptr<btBroadphaseInterface> broadphase;
-  physics_detail::HierarchyFilter hierarchyFilter;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
   std::unique_ptr<physics_detail::SteppedWorld> world;
   std::unique_ptr<btStaticPlaneShape> groundShape;

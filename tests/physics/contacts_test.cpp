@@ -188,22 +188,3 @@ TEST_F(PhysicsTest, ScenerySceneryPairsAreNotContacts) {
 
 }  // namespace
 }  // namespace brontor::physics_test
-
-namespace brontor::physics_test {
-namespace {
-
-// A body riding inside its parent's box (a vehicle's knockable part) never touches the parent,
-// yet both meet everything else.
-TEST_F(PhysicsTest, BodiesOfOneHierarchyNeverMeetButMeetEverythingElse) {
-  Load([](Engine& e) {
-    Object* vehicle = Box(e, "Vehicle", {0, 0.5f, 20}, Kind::Kinematic, /*trigger*/ true);
-    Box(e, "Part", {0, 0.5f, 20}, Kind::Kinematic, /*trigger*/ true, {2, 1, 4}, vehicle);
-    Box(e, "Car", {0, 0.5f, 0}, Kind::Kinematic)->AddComponent<Mover>(Vec3{0, 0, 20});
-  });
-  Seconds(2);
-  EXPECT_EQ(Seen("Vehicle"), Strings{"trigger:Car"});
-  EXPECT_EQ(Seen("Part"), Strings{"trigger:Car"});
-}
-
-}  // namespace
-}  // namespace brontor::physics_test

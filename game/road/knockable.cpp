@@ -1,0 +1,28 @@
+#include "game/road/knockable.h"
+
+#include "game/road/placed_copy.h"
+#include "platform/core/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+
+namespace brontor {
+
+void Knockable::Update() {
+  Object& o = GetObject();
+  auto* body = o.GetComponent<RigidBody>();
+  if (!body || body->IsKinematic()) return;
+  if (auto* trigger = o.GetComponent<BoxCollider>())
+    o.AddComponent<BoxCollider>(trigger->size * kCoreShare, trigger->center, false);
+  SetEnabled(false);
+}
+
+void Knockable::OnDestroy() {
+  Object* parent = GetObject().Parent();
+  if (!parent) return;
+  // Only a placed vehicle above it goes, never what it stands under (a road section); while the
+  // vehicle goes itself it is already hidden.
+  Object& vehicle = PlacedCopyOf(*parent);
+  if (IsPlacedCopy(vehicle) && vehicle.ActiveInHierarchy() && !vehicle.IsBeingRemoved()) GetEngine().Destroy(&vehicle);
+}
+
+}  // namespace brontor
