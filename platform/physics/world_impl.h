@@ -94,6 +94,7 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
   PhysicsWorld::Impl* impl = nullptr;
   void solveConstraints(btContactSolverInfo& solverInfo) override;
   void saveKinematicState(btScalar timeStep) override;
+  void updateAabbs() override;
 };
 
 // Broadphase groups. Kinematic bodies must meet each other (the player's car and a truck are
@@ -136,6 +137,7 @@ struct PhysicsWorld::Impl {
   void PushMoved();
   void PullDynamic();
   void SaveKinematicVelocities(btScalar dt);
+  void UpdateBounds();
   void ScanContacts();
   void Deliver();
 

@@ -81,6 +81,19 @@ void PhysicsWorld::Impl::SaveKinematicVelocities(btScalar dt) {
   velocityList.resize(keep);
 }
 
+// Bullet refreshes the bounds of every active object each step, and kinematic bodies never
+// sleep: the road's parked pickups and obstacles would be measured again and again. Only the
+// kinematic bodies moved in this step and the awake dynamic ones need it; scenery that moves is
+// refreshed as it is pushed.
+void SteppedWorld::updateAabbs() { impl->UpdateBounds(); }
+
+void PhysicsWorld::Impl::UpdateBounds() {
+  for (Entity* e : velocityList)
+    if (e->hasVelocity) world->updateSingleAabb(e->object.get());
+  for (Entity* e : dynamics)
+    if (e->object->isActive()) world->updateSingleAabb(e->object.get());
+}
+
 void PhysicsWorld::Impl::PullDynamic() {
   ++steps;
   for (Entity* entity : dynamics) {
