@@ -77,6 +77,24 @@ TEST(EndToEnd, CommandLineErrorsExitWithStatusTwo) {
   EXPECT_EQ(RunBrontor("--help", "").status, 0);
 }
 
+// The window loop reads the desktop's keys between requests; a tilt sent down the channel must
+// still steer the car it draws.
+TEST(EndToEnd, TiltSteersTheCarInTheWindowToo) {
+  RunResult r = RunBrontor("--drive --seed 1 --screen 540x960",
+                           "{\"cmd\":\"set\",\"field\":\"swipeControl\",\"value\":false}\n"
+                           "{\"cmd\":\"tap\",\"x\":270,\"y\":650}\n"
+                           "{\"cmd\":\"step\",\"frames\":10}\n"
+                           "{\"cmd\":\"state\"}\n"
+                           "{\"cmd\":\"tilt\",\"x\":-3}\n"
+                           "{\"cmd\":\"step\",\"frames\":30}\n"
+                           "{\"cmd\":\"state\"}\n",
+                           "SDL_VIDEODRIVER=offscreen");
+  ASSERT_EQ(r.lines.size(), 7u) << (r.errors.empty() ? "" : r.errors.front());
+  Json before = Json::parse(r.lines[3])["car"], after = Json::parse(r.lines[6])["car"];
+  ASSERT_TRUE(before.is_object() && after.is_object()) << r.lines[3];
+  EXPECT_LT(after["x"].get<float>(), before["x"].get<float>() - 1) << "the car held its line";
+}
+
 TEST(EndToEnd, NoDisplaySaysSoAndExitsWithStatusOne) {
   RunResult r = RunBrontor("--frames 1", "", "SDL_VIDEODRIVER=nowhere");
   EXPECT_EQ(r.status, 1);
