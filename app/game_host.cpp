@@ -22,6 +22,8 @@ GameHost::GameHost(const Options& options) : options_(options) {
   // Input first: every later system and component reads this frame's touches.
   engine_.AddSystem(&input_);
   engine_.RegisterService<Input>(&input_);
+  // Right after input: service callbacks reach the game before any component runs.
+  services_ = std::make_unique<AppServices>(engine_, options_);
   engine_.RegisterService<Analytics>(&analytics_);
   physics_ = PhysicsWorld::Install(engine_);
   // After Input: taps on buttons are routed from this frame's pointer.

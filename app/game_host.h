@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/app_services.h"
 #include "app/command_line.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
@@ -34,6 +35,7 @@ class GameHost {
   Input& GetInput() { return input_; }
   UiSystem& GetUi() { return *ui_; }
   RecordingAnalytics& GetAnalytics() { return analytics_; }
+  AppServices& GetServices() { return *services_; }
   const Options& GetOptions() const { return options_; }
   size_t PeakObjectCount() const { return peakObjects_; }
 
@@ -54,6 +56,7 @@ class GameHost {
   Input input_;
   RecordingAnalytics analytics_;
   std::unique_ptr<FilePreferences> preferences_;
+  std::unique_ptr<AppServices> services_;
   // Declared after the engine so they go first: they unregister from it.
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<UiSystem> ui_;
