@@ -160,6 +160,23 @@ TEST_F(GameOverTest, AnAdThatFailsToShowEndsTheRunAsADecline) {
   EXPECT_EQ(FailEvents(), 1);
 }
 
+TEST_F(GameOverTest, AContinueThatCarriesTheCarOverTheLineCompletesTheLevel) {
+  Drive();
+  ReachTarget();
+  Step(1);
+  const float line = Ask({{"cmd", "objects"}, {"tag", "FinishLine"}})["objects"][0]["z"].get<float>();
+  Ask({{"cmd", "set"}, {"field", "car.moveSpeed"}, {"value", 15}});
+  ASSERT_GE(StepUntil([&] { return line - CarZ() < 8; }, 400), 0);
+  ReachOffer();
+  Click("ContinueButton");
+  WatchAdToTheEnd();
+  Step(1);
+  EXPECT_GT(CarZ(), line) << "the continue put the car past the line";
+  ASSERT_GE(StepUntilState("finished", 100), 0);
+  EXPECT_EQ(GlobalVariables::level, 2);
+  EXPECT_EQ(GlobalVariables::coins, 100);
+}
+
 TEST_F(GameOverTest, TwoZeroFuelReportsMakeOneGameOver) {
   Drive();
   RunDry();
