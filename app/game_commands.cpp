@@ -1,5 +1,6 @@
 #include "app/game_commands.h"
 
+#include "app/ad_commands.h"
 #include "app/automation.h"
 
 #include <iostream>
@@ -52,7 +53,8 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     return Json{{"currentScore", JsonFloat(gc->currentScore)},
                 {"levelTarget", JsonFloat(gc->levelTarget)},
                 {"coinPickedCount", gc->coinPickedCount},
-                {"isPause", gc->isPause}};
+                {"isPause", gc->isPause},
+                {"state", gc->RunStateName()}};
   });
   channel.AddStateField("car", [&engine]() -> Json {
     MoveCar* mc = FindCar(engine);
@@ -88,6 +90,7 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     return Json::object();
   });
   channel.AddStateField("globals", [] { return GlobalsToJson(); });
+  AddAdCommands(channel, host);
   channel.AddStateField("render", [&host]() -> Json {
     const RenderStats& st = host.GetRenderer().Stats();
     return Json{{"headless", host.GetRenderer().IsHeadless()}, {"drawCalls", st.drawCalls}, {"triangles", st.triangles},
