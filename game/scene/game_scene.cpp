@@ -10,6 +10,7 @@
 #include "game/scene/road/road_sets.h"
 #include "game/scene/road/traffic_templates.h"
 #include "game/scene/track_pictures.h"
+#include "game/scene/world_scene.h"
 #include "game/tutorial/tutorial_script.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -132,8 +133,9 @@ void BuildGameScene(Engine& engine) {
   Hud hud = BuildHud(engine);
   WireRunStart(*car.runStart, car, sets, hud);
   WireCar(*car.moveCar, car, hud);
-  BuildRunController(engine, car, hud);
+  GameController* gc = BuildRunController(engine, car, hud);
   WireControlPanel(hud);
+  BuildWorld(engine, *gc, car, hud);
 }
 
 }  // namespace brontor
