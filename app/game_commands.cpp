@@ -2,6 +2,7 @@
 
 #include "app/ad_commands.h"
 #include "app/automation.h"
+#include "app/world_commands.h"
 
 #include <iostream>
 #include "game/car/move_car.h"
@@ -127,6 +128,7 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     if (!host.CaptureScreenshot(file)) throw AutomationError("could not write '" + file + "'");
     return Json{{"file", file}};
   });
+  AddWorldCommands(channel, host);
 }
 
 bool StartOrExplain(GameHost& host) {

@@ -31,6 +31,7 @@ void GameController::Start() {
   GlobalVariables::Load2();
   GetEngine().time.targetFrameRate = 30;
   SetScoreInitial();
+  SetSkybox();
   if (mc && mc->DiamondText) mc->DiamondText->text = FormatF0(static_cast<float>(GlobalVariables::diamonds));
   if (GlobalVariables::showControlOption || GlobalVariables::level == 2) {
     GetEngine().time.timeScale = 0;
