@@ -59,5 +59,22 @@ TEST_F(StoredValuesTest, OutOfRangeFileLoadsAndTheLevelIsPlayed) {
   EXPECT_EQ(State()["globals"]["level"], kMax);
 }
 
+TEST_F(StoredValuesTest, ChannelRefusesWhatNoSaveHoldsAndRecordNumbersItCannotRead) {
+  const Json refused[] = {
+      {{"cmd", "set"}, {"field", "coins"}, {"value", -1}},
+      {{"cmd", "set"}, {"field", "level"}, {"value", 0}},
+      {{"cmd", "set"}, {"field", "car.health"}, {"value", 1e39}},
+      {{"cmd", "save"}, {"record", 4294967297ll}},  // was cut to record 1
+      {{"cmd", "load"}, {"record", -4294967295ll}},
+  };
+  for (const Json& r : refused) {
+    Json a = Json::parse(channel_->HandleLine(r.dump()));
+    EXPECT_EQ(a["ok"], false) << r.dump();
+    EXPECT_TRUE(a["error"].is_string()) << r.dump();
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "playerInfo.dat"));
+  EXPECT_EQ(State()["globals"]["coins"], 0);
+}
+
 }  // namespace
 }  // namespace brontor
