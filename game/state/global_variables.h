@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/storage/date_time.h"
 
@@ -63,6 +64,9 @@ struct GlobalVariables {
   static void Save();
   static void Save2();
   static void Save3();
+  // Record 1, 2 or 3's store with its outcome: false, with the reason, when the file could not
+  // be written (the previous file is then kept, and the failure logged).
+  static bool Save(int record, std::string& error);
   // True when the file was there and was read; a missing or unreadable file changes nothing.
   static bool Load();
   static bool Load2();

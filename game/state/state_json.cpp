@@ -230,14 +230,7 @@ bool SetGlobal(const std::string& field, const json& value, std::string& error) 
   return false;
 }
 
-bool SaveRecord(int record, std::string& error) {
-  switch (record) {
-    case 1: GlobalVariables::Save(); return true;
-    case 2: GlobalVariables::Save2(); return true;
-    case 3: GlobalVariables::Save3(); return true;
-    default: return Refuse(error, "record must be 1, 2 or 3");
-  }
-}
+bool SaveRecord(int record, std::string& error) { return GlobalVariables::Save(record, error); }
 
 bool LoadRecord(int record, bool& loaded, std::string& error) {
   switch (record) {
