@@ -103,7 +103,7 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     if (field == "car.health" || field == "car.moveSpeed") {
       MoveCar* mc = FindCar(engine);
       if (!mc) throw AutomationError("there is no car in the scene");
-      float v = static_cast<float>(AutomationChannel::Number(r, "value"));
+      float v = AutomationChannel::Float(r, "value");
       (field == "car.health" ? mc->health : mc->moveSpeed) = v;
       return Json::object();
     }
