@@ -334,7 +334,8 @@ void Engine::MergeAddedComponents() {
 
 // One frame, in order:
 //   1. time advances (scaled and unscaled frame time, game time, real time);
-//   2. systems read input;
+//   2. systems read input, then outside services' queued callbacks reach the game
+//      (the app adds the services' queue right after input);
 //   3. components created or switched on since the last frame run their scene-start step;
 //   4. as many fixed physics steps as the scaled leftover time asks (none at time scale 0),
 //      each: components' physics steps, then the physics systems (simulation, contacts);
