@@ -53,8 +53,7 @@ class GameController : public ComponentT<GameController> {
   void GameOver();
 
   Object* ChosenFinishLine() const { return FinishLine.Get(); }
-  // The level's target: 1000 at level 1, else 500 * level + 250 * (level / 2) in whole numbers,
-  // with the level first brought into the playable range.
+  // The level's target (LevelTargetFor).
   static float TargetForLevel(int level);
 
  private:
