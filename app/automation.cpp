@@ -197,13 +197,6 @@ void AutomationChannel::AddCoreCommands() {
     quit_ = true;
     return Json::object();
   });
-  // Commands whose subsystem is not in this build answer a clear error instead of "unknown".
-  for (const char* pending : {"ads"}) {
-    std::string name = pending;
-    AddCommand(name, [name](const Json&) -> Json {
-      throw AutomationError("'" + name + "' is not available in this build");
-    });
-  }
 }
 
 // How deep brackets nest outside strings. Copying or printing a value recurses once per level,

@@ -1,6 +1,8 @@
 #include "app/game_commands.h"
 
+#include "app/ad_commands.h"
 #include "app/automation.h"
+#include "app/world_commands.h"
 
 #include <iostream>
 #include "game/car/move_car.h"
@@ -52,7 +54,8 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     return Json{{"currentScore", JsonFloat(gc->currentScore)},
                 {"levelTarget", JsonFloat(gc->levelTarget)},
                 {"coinPickedCount", gc->coinPickedCount},
-                {"isPause", gc->isPause}};
+                {"isPause", gc->isPause},
+                {"state", gc->RunStateName()}};
   });
   channel.AddStateField("car", [&engine]() -> Json {
     MoveCar* mc = FindCar(engine);
@@ -88,6 +91,7 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     return Json::object();
   });
   channel.AddStateField("globals", [] { return GlobalsToJson(); });
+  AddAdCommands(channel, host);
   channel.AddStateField("render", [&host]() -> Json {
     const RenderStats& st = host.GetRenderer().Stats();
     return Json{{"headless", host.GetRenderer().IsHeadless()}, {"drawCalls", st.drawCalls}, {"triangles", st.triangles},
@@ -125,6 +129,7 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     if (!host.CaptureScreenshot(file, error)) throw AutomationError("could not write '" + file + "': " + error);
     return Json{{"file", file}};
   });
+  AddWorldCommands(channel, host);
 }
 
 bool StartOrExplain(GameHost& host) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/storage/data_folder.h"
 #include "platform/storage/file_io.h"
@@ -101,6 +105,31 @@ TEST(FileIoTest, DamagedCopyKeepsTheContentsAfterTheOriginalIsReplaced) {
   ASSERT_TRUE(WriteFileAtomically(path, Bytes{3}, error));
   EXPECT_EQ(test::ReadBytes(path + ".bad"), (Bytes{1, 2}));
   EXPECT_EQ(test::ReadBytes(path), Bytes{3});
+}
+
+TEST(FileIoTest, PerUserFolderIsTheAppsOwnAndTakesOverTheDoubledOne) {
+  namespace fs = std::filesystem;
+  const fs::path home = fs::temp_directory_path() / ("brontor-data-home-" + std::to_string(::getpid()));
+  fs::remove_all(home);
+  fs::create_directories(home / "Brontor" / "Brontor");
+  { std::ofstream(home / "Brontor" / "Brontor" / "save.dat") << "record"; }
+  const char* before = std::getenv("XDG_DATA_HOME");
+  const std::string kept = before ? before : "";
+  ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+
+  EXPECT_EQ(DataFolder::PerUserFolder(), (home / "brontor").string());
+  EXPECT_TRUE(fs::exists(home / "brontor" / "save.dat"));
+  EXPECT_FALSE(fs::exists(home / "Brontor"));
+  // Once the new folder holds files, an old folder found later is left alone.
+  fs::create_directories(home / "Brontor" / "Brontor");
+  { std::ofstream(home / "Brontor" / "Brontor" / "save.dat") << "older"; }
+  DataFolder::PerUserFolder();
+  EXPECT_TRUE(fs::exists(home / "Brontor" / "Brontor" / "save.dat"));
+  std::ifstream in(home / "brontor" / "save.dat");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "record");
+
+  if (before) ::setenv("XDG_DATA_HOME", kept.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+  fs::remove_all(home);
 }
 
 TEST(FileIoTest, DataFolderSettingDropsTrailingSlashes) {
