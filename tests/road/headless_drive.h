@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -21,7 +23,7 @@ namespace brontor::test {
 class HeadlessDrive {
  public:
   HeadlessDrive(int level, int roadSet, std::string tag) : level_(level), roadSet_(roadSet) {
-    dir_ = std::filesystem::temp_directory_path() / ("brontor_drive_" + tag);
+    dir_ = std::filesystem::temp_directory_path() / ("brontor_drive_" + tag + "_" + std::to_string(::getpid()));
   }
   ~HeadlessDrive() {
     host_.reset();
@@ -81,10 +83,14 @@ class HeadlessDrive {
   }
 
  private:
-  Object* Player() {
-    if (!player_ || !player_->CompareTag("Player")) player_ = GetEngine().FindWithTag("Player");
-    return player_.Get();
+  // The bot keeps what it looked up until it is gone (a restart), so that its own queries cost
+  // the game it measures little.
+  Object* Tagged(Ref<Object>& kept, const char* tag) {
+    Object* o = kept.Get();
+    if (!o || !o->ActiveInHierarchy() || !o->CompareTag(tag)) kept = Ref<Object>(o = GetEngine().FindWithTag(tag));
+    return o;
   }
+  Object* Player() { return Tagged(player_, "Player"); }
   MoveCar* Car() {
     Object* p = Player();
     return p ? p->GetComponent<MoveCar>() : nullptr;
@@ -118,8 +124,8 @@ class HeadlessDrive {
       smashes_ += Grown(mc->noOfCarSmashed, lastSmashed_);
       fuelCans_ += Grown(mc->noOfHealthPickup, lastFuelCans_);
     }
-    if (!gc_) gc_ = GetEngine().FindObjectOfType<GameController>();
-    if (GameController* gc = gc_.Get()) gc->currentScore = gc->initialScore;
+    if (Object* o = Tagged(gameController_, "GameController"))
+      if (auto* gc = o->GetComponent<GameController>()) gc->currentScore = gc->initialScore;
   }
   // How much a run counter grew since last seen; a new run starts it from 0 again.
   static int Grown(int now, int& last) {
@@ -133,18 +139,15 @@ class HeadlessDrive {
     MoveCar* mc = Car();
     if (!mc) return;
     Vec3 at = mc->GetTransform().Position();
-    heavy_.clear();
-    for (const char* tag : {"Truck", "Tank"}) {
-      GetEngine().FindGameObjectsWithTag(tag, scratch_);
-      heavy_.insert(heavy_.end(), scratch_.begin(), scratch_.end());
+    ahead_.clear();
+    for (Object* o : GetEngine().AllObjects()) {
+      if (!o->ActiveInHierarchy() || !(o->CompareTag("Truck") || o->CompareTag("Tank"))) continue;
+      Vec3 p = o->transform.Position();
+      if (p.z > at.z - 8 && p.z < at.z + kLookAhead) ahead_.push_back(p.x);
     }
     auto blocked = [&](int lane) {
       float x = mc->firstLaneXPos + mc->laneDistance * lane;
-      for (Object* o : heavy_) {
-        Vec3 p = o->transform.Position();
-        if (p.z > at.z - 8 && p.z < at.z + kLookAhead && std::fabs(p.x - x) < 6) return true;
-      }
-      return false;
+      return std::any_of(ahead_.begin(), ahead_.end(), [x](float px) { return std::fabs(px - x) < 6; });
     };
     if (!blocked(mc->laneNumber)) return;
     for (int d = 1; d < mc->lanesCount; ++d)
@@ -163,10 +166,9 @@ class HeadlessDrive {
   int roadSet_;
   std::filesystem::path dir_;
   std::unique_ptr<GameHost> host_;
-  std::vector<Object*> scratch_;
-  std::vector<Object*> heavy_;
+  std::vector<float> ahead_;  // x of the trucks and tanks in the next stretch of road
   Ref<Object> player_;
-  Ref<GameController> gc_;
+  Ref<Object> gameController_;
   int smashes_ = 0;
   int lastSmashed_ = 0;
   int fuelCans_ = 0;

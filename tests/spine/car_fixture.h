@@ -24,6 +24,7 @@ class CarRunTest : public SpineTest {
     Ask({{"cmd", "set"}, {"field", "firstRun"}, {"value", false}});
     Ask({{"cmd", "set"}, {"field", "currentCar"}, {"value", car}});
     Ask({{"cmd", "save"}, {"record", 1}});
+    Ask({{"cmd", "save"}, {"record", 2}});
     PlayLevel(level);
     Step(1);
     StartRun();
@@ -33,9 +34,11 @@ class CarRunTest : public SpineTest {
     ASSERT_TRUE(State()["car"]["enabled"].get<bool>());
     if (GameController* gc = Controller()) gc->levelTarget = 1e9f;
   }
+  // The car controller, also once game over has hidden the car.
   MoveCar* Car() {
-    Object* player = GetEngine().FindWithTag("Player");
-    return player ? player->GetComponent<MoveCar>() : nullptr;
+    for (Object* o : GetEngine().AllObjects())
+      if (auto* mc = o->GetComponent<MoveCar>()) return mc;
+    return nullptr;
   }
   GameController* Controller() { return GetEngine().FindObjectOfType<GameController>(); }
   Json CarState() { return State()["car"]; }

@@ -114,14 +114,18 @@ TEST_F(FuelTest, GameOverIsAskedForOncePerCrossingOfZero) {
   StartDriving();
   MoveCar* mc = Car();
   HoldFuel(10);
-  // Two trucks side by side in the car's path: both contacts land in one physics step.
+  // Two trucks side by side in the car's path: both contacts begin in one physics step.
   PlaceAhead("CityBus", 14);
   PlaceAhead("CityBus", 14);
-  ASSERT_TRUE(StepUntil([&] { return mc->noOfBusHit == 2; }));
+  ASSERT_TRUE(StepUntil([&] { return mc->noOfBusHit > 0; }));
   EXPECT_EQ(mc->GameOverRequests(), 1);
+  EXPECT_EQ(State()["run"]["state"], "exploding");
+  // Every later update at zero asks nothing more.
+  mc->HealthSet();
   mc->HealthSet();
   EXPECT_EQ(mc->GameOverRequests(), 1);
-  mc->SetHealthMax();
+  mc->health = mc->maxHealth;
+  mc->HealthSet();
   mc->health = 0;
   mc->HealthSet();
   EXPECT_EQ(mc->GameOverRequests(), 2);

@@ -1,0 +1,194 @@
+#include "platform/sdl/display.h"
+
+#include <SDL.h>
+
+#include "platform/core/log.h"
+#include "platform/render/gl_api.h"
+
+namespace brontor {
+
+namespace {
+
+bool TryContext(const DisplayOptions& o, bool gles, SDL_Window*& window, SDL_GLContext& context, std::string& why) {
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  Uint32 flags = SDL_WINDOW_OPENGL;
+  if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (o.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+  if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+  if (!window) {
+    why = SDL_GetError();
+    return false;
+  }
+  context = SDL_GL_CreateContext(window);
+  if (!context) {
+    why = SDL_GetError();
+    SDL_DestroyWindow(window);
+    window = nullptr;
+    return false;
+  }
+  return true;
+}
+
+void OpenSensors() {
+  if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
+  for (int i = 0; i < SDL_NumSensors(); ++i)
+    if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) SDL_SensorOpen(i);
+}
+
+}  // namespace
+
+std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("no display is available (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  OpenSensors();
+  std::unique_ptr<Display> d(new Display());
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  std::string whyCore, whyEs;
+  bool gles = options.preferGles;
+  bool ok = !gles && TryContext(options, false, window, context, whyCore);
+  if (!ok) {
+    gles = true;
+    ok = TryContext(options, true, window, context, whyEs);
+  }
+  if (!ok) {
+    error = "no OpenGL 3.3 core or OpenGL ES 3.0 context could be created on the " +
+            std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "current") + " display (" +
+            (whyCore.empty() ? "" : "core: " + whyCore + "; ") + "ES: " + whyEs + ")";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  d->window_ = window;
+  d->context_ = context;
+  d->gles_ = gles;
+  if (!gl::Load(SDL_GL_GetProcAddress, error)) return nullptr;
+  auto str = [](GLenum e) {
+    const GLubyte* s = gl::api.GetString(e);
+    return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
+  };
+  d->description_ = (gles ? "OpenGL ES 3.0 (" : "OpenGL 3.3 core (") + str(GL_VERSION) + ", " + str(GL_RENDERER) + ")";
+  d->SetVsync(options.vsync);
+  d->UpdateSizes();
+  return d;
+}
+
+Display::~Display() {
+  if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<GlRenderer> Display::CreateRenderer(std::string& error) {
+  return GlRenderer::Create(
+      [this](int& w, int& h) {
+        PixelSize s = DrawableSize();
+        w = s.width;
+        h = s.height;
+      },
+      gles_, error);
+}
+
+void Display::UpdateSizes() {
+  PixelSize w = WindowSize(), d = DrawableSize();
+  mapper_.SetSizes(w.width, w.height, d.width, d.height);
+}
+
+bool Display::PumpEvents(Input& input, Engine& engine) {
+  UpdateSizes();
+  mapper_.BeginPump(input);
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) open = false;
+    if (e.type == SDL_WINDOWEVENT) {
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: open = false; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSizes(); break;
+        default: break;
+      }
+      continue;
+    }
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+      SetFullscreen(!Fullscreen());
+      continue;
+    }
+    mapper_.HandleEvent(e, input);
+  }
+  mapper_.EndPump(input);
+  bool paused = !focused_ || minimised_;
+  if (paused != paused_) {
+    paused_ = paused;
+    engine.ReportApplicationPause(paused);
+  }
+  return open;
+}
+
+void Display::Swap() { SDL_GL_SwapWindow(window_); }
+
+void Display::PaceFrame(int targetFrameRate) {
+  uint64_t freq = SDL_GetPerformanceFrequency();
+  uint64_t now = SDL_GetPerformanceCounter();
+  if (targetFrameRate > 0 && lastFrameCounter_ != 0) {
+    uint64_t period = freq / uint64_t(targetFrameRate);
+    uint64_t due = lastFrameCounter_ + period;
+    if (now < due) {
+      uint64_t ms = (due - now) * 1000 / freq;
+      if (ms > 1) SDL_Delay(Uint32(ms - 1));
+      while (SDL_GetPerformanceCounter() < due) {
+      }
+      now = SDL_GetPerformanceCounter();
+    }
+  }
+  lastFrameCounter_ = now;
+}
+
+PixelSize Display::DrawableSize() const {
+  PixelSize s;
+  SDL_GL_GetDrawableSize(window_, &s.width, &s.height);
+  return s;
+}
+
+PixelSize Display::WindowSize() const {
+  PixelSize s;
+  SDL_GetWindowSize(window_, &s.width, &s.height);
+  return s;
+}
+
+bool Display::CapturePng(const std::string& path) const {
+  PixelSize s = DrawableSize();
+  std::string ignored;
+  return WriteFramebufferPng(path, s.width, s.height, ignored);
+}
+
+void Display::SetFullscreen(bool fullscreen) {
+  SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  UpdateSizes();
+}
+
+bool Display::Fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void Display::SetVsync(bool vsync) {
+  // Adaptive vsync first, then plain; drivers without either just run free.
+  if (vsync && SDL_GL_SetSwapInterval(-1) == 0) return;
+  SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+}
+
+}  // namespace brontor
