@@ -4,6 +4,7 @@
 #include "game/car/car_effects.h"
 #include "game/car/move_car.h"
 #include "game/road/placed_copy.h"
+#include "game/road/traffic_contact.h"
 #include "game/car/smash_scores.h"
 #include "game/road/ai_car_move.h"
 #include "game/road/ai_truck_move.h"
@@ -90,9 +91,12 @@ void MoveCar::OnCarSmashed(int score, Color color) {
 
 void MoveCar::KnockAway(Collider& other) {
   Object& o = other.GetObject();
-  // Without a body there is nothing to throw; the object is still turned solid and removed.
-  if (RigidBody* body = other.AttachedRigidBody()) {
-    body->SetKinematic(false);
+  // The object's own body, or the one its collider belongs to. Without a body there is nothing
+  // to throw; the object is still turned solid and removed.
+  RigidBody* body = o.GetComponent<RigidBody>();
+  if (!body) body = other.AttachedRigidBody();
+  if (body) {
+    MakePhysicsDriven(*body);
     const float sideways = static_cast<float>(Random::Range(-10, 10));
     const float lift = static_cast<float>(Random::Range(0, 8));
     body->AddImpulse({sideways, lift, moveSpeed});

@@ -22,7 +22,7 @@ void AITruckMove::OnTriggerEnter(Collider& other) {
   // Knockable objects carry their body on the collider's own object.
   auto* body = otherObject.GetComponent<RigidBody>();
   if (!body) return;
-  body->SetKinematic(false);
+  MakePhysicsDriven(*body);
   body->AddExplosionImpulse(explosionForce * multiplier, GetTransform().Position(), 2 * multiplier, 0.5f * multiplier);
   GetEngine().Destroy(&otherObject, 2);
 }

@@ -7,10 +7,12 @@
 
 namespace brontor {
 
+void Knockable::Awake() { body_ = GetObject().GetComponent<RigidBody>(); }
+
 void Knockable::Update() {
+  RigidBody* body = body_.Get();
+  if (!body || !body->Enabled() || body->IsKinematic()) return;
   Object& o = GetObject();
-  auto* body = o.GetComponent<RigidBody>();
-  if (!body || body->IsKinematic()) return;
   if (auto* trigger = o.GetComponent<BoxCollider>())
     o.AddComponent<BoxCollider>(trigger->size * kCoreShare, trigger->center, false);
   SetEnabled(false);

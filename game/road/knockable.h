@@ -4,6 +4,8 @@
 
 namespace brontor {
 
+class RigidBody;
+
 // On what a smash or a truck can knock off the road: an obstacle, or the body of a traffic
 // vehicle (whose own "MainCar" collider scores and stays put).
 //
@@ -20,8 +22,12 @@ class Knockable : public ComponentT<Knockable> {
   // The core's size, as a share of the trigger's.
   static constexpr float kCoreShare = 0.8f;
 
+  void Awake() override;
   void Update() override;
   void OnDestroy() override;
+
+ private:
+  Ref<RigidBody> body_;
 };
 
 }  // namespace brontor

@@ -71,9 +71,12 @@ void AddKnockableShape(Object& o, Vec3 size, Vec3 centre) {
 
 // The part a smash throws: the model with a body of its own, tagged "Car", so the player's car
 // knocks it off the road (and trucks shove it) while the vehicle's "MainCar" collider scores.
+// The body is switched off while the part rides along: its box is then one more box of the
+// vehicle's own body, and the physics handles one body per vehicle, not two. Whatever throws the
+// part switches its body on (MakePhysicsDriven).
 void MakeKnockable(Object& part, float mass, Box box) {
   part.tag = "Car";
-  part.AddComponent<RigidBody>(mass, true);
+  part.AddComponent<RigidBody>(mass, true)->SetEnabled(false);
   AddKnockableShape(part, box.size, box.centre);
 }
 
