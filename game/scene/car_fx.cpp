@@ -1,6 +1,10 @@
 #include "game/car/car_effects.h"
 #include "game/scene/car_gear.h"
 #include "game/scene/player_car.h"
+#include <cmath>
+
+#include "platform/core/animator.h"
+#include "platform/modeling/model_builder.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_emitter.h"
 
@@ -23,10 +27,29 @@ ParticleEmitter* AddBurst(Engine& engine, Object* parent, const char* name, Part
   return e;
 }
 
+// A blue-hot core that reddens as it streams back from the exhausts.
 void StyleFlame(ParticleStyle& s) {
-  s.sizeStart = 0.95f;
-  s.sizeEnd = 0.2f;
-  s.ratePerSecond = 220;
+  s.ratePerSecond = 140;
+  s.speedMin = 18, s.speedMax = 28;
+  s.spread = 0.12f;
+  s.sizeStart = 0.55f, s.sizeEnd = 0.08f;
+  s.colorStart = Color(0.45f, 0.7f, 1, 0.9f);
+  s.colorEnd = Color(1, 0.35f, 0.05f, 0);
+}
+
+// Thick dark smoke: left behind by the driving car, it trails back from the bonnet.
+void StyleBonnetSmoke(ParticleStyle& s) {
+  s.ratePerSecond = 70;
+  s.lifetimeMin = 0.8f, s.lifetimeMax = 1.3f;
+  s.speedMin = 3, s.speedMax = 6;
+  s.spread = 0.3f;
+  s.gravity = {0, 2, 0};
+  s.drag = 0.5f;
+  s.sizeStart = 0.9f, s.sizeEnd = 3.2f;
+  s.colorStart = Color(0.18f, 0.18f, 0.2f, 0.85f);
+  s.colorEnd = Color(0.45f, 0.45f, 0.47f, 0);
+  s.spawnBox = {1.2f, 0.3f, 0.8f};
+  s.maxParticles = 120;
 }
 
 void StyleSmash(ParticleStyle& s) {
@@ -97,6 +120,41 @@ void StyleSparkle(ParticleStyle& s, Color tint) {
   s.maxParticles = 120;
 }
 
+// A jet from one exhaust: an orange cone around a blue-white core, pointing back along -z.
+MeshPtr FlameMesh() {
+  static const MeshPtr mesh = [] {
+    ModelBuilder b("NitroFlame");
+    const Vec3 back{-90, 0, 0};
+    b.Cylinder(0.42f, 0.0f, 2.2f, 6, Color(1, 0.5f, 0.1f), Placement::At({0, 0, -1.1f}, back));
+    b.Cylinder(0.24f, 0.0f, 1.5f, 6, Color(0.75f, 0.92f, 1), Placement::At({0, 0, -0.75f}, back));
+    return b.Build();
+  }();
+  return mesh;
+}
+
+// The jet flickers in length and girth, out of step on the two sides.
+void Flicker(Object& flame, float phase) {
+  auto* clip = flame.AddComponent<Animator>();
+  clip->loop = true;
+  clip->duration = 0.3f;
+  clip->pose = [phase](Object& o, float t) {
+    const float w = 2 * kPi * (t / 0.3f) + phase;
+    const float len = 1 + 0.3f * std::sin(w) + 0.15f * std::sin(3 * w);
+    const float girth = 1 + 0.12f * std::sin(2 * w + 1);
+    o.transform.SetLocalScale({girth, girth, len});
+  };
+}
+
+Object* AddFlame(Engine& engine, Object* boost, Vec3 at, float phase) {
+  Object* flame = engine.CreateObject("Flame", boost);
+  flame->transform.SetLocalPosition(at);
+  auto* renderer = flame->AddComponent<MeshRenderer>(FlameMesh());
+  renderer->castShadows = false;
+  Flicker(*flame, phase);
+  StyleFlame(flame->AddComponent<ParticleEmitter>(ParticlePreset::NitroFlame)->style);
+  return flame;
+}
+
 }  // namespace
 
 BodyEffects BuildBodyEffects(Engine& engine, const PlayerCarParts& car) {
@@ -108,11 +166,10 @@ BodyEffects BuildBodyEffects(Engine& engine, const PlayerCarParts& car) {
     if (renderer && renderer->mesh) lo = renderer->mesh->boundsMin, hi = renderer->mesh->boundsMax;
     Object* boost = engine.CreateObject("BoostEffect", body);
     const float exhaustX = (hi.x - lo.x) * 0.22f;
-    for (float side : {-1.0f, 1.0f})
-      StyleFlame(AddEmitter(engine, boost, "Flame", {side * exhaustX, lo.y + 0.6f, lo.z - 0.1f}, ParticlePreset::NitroFlame)->style);
+    for (float side : {-1.0f, 1.0f}) AddFlame(engine, boost, {side * exhaustX, lo.y + 0.6f, lo.z - 0.1f}, side);
     boost->SetActive(false);
     Object* smoke = engine.CreateObject("BonnetSmoke", body);
-    AddEmitter(engine, smoke, "Smoke", {0, hi.y * 0.7f, hi.z - (hi.z - lo.z) * 0.18f}, ParticlePreset::Smoke);
+    StyleBonnetSmoke(AddEmitter(engine, smoke, "Smoke", {0, hi.y * 0.7f, hi.z - (hi.z - lo.z) * 0.18f}, ParticlePreset::Smoke)->style);
     smoke->SetActive(false);
     out.boost[i] = boost;
     out.smoke[i] = smoke;

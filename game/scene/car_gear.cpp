@@ -21,7 +21,7 @@ namespace {
 // The knock-away's blast. The multiplier sets its reach (twice the multiplier: enough to reach
 // an object touching the car's front) and its lift; the force sets how hard it throws.
 constexpr float kKnockExplosionForce = 8;
-constexpr float kKnockMultiplier = 6;
+constexpr float kKnockMultiplier = 5;
 
 void WireSounds(MoveCar& mc) {
   const GameSounds& s = GetGameSounds();

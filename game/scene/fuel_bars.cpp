@@ -15,10 +15,10 @@ using namespace ui_kit;
 
 namespace {
 
-// The bar canvas in its own units: 10 high, as the fuel upgrades expect, drawn three times over
+// The bar canvas in its own units: 10 high, as the fuel upgrades expect, drawn four times over
 // so that one upgrade's 4 units of extra width shows on a phone.
 constexpr Vec2 kBarCanvasSize{46, 10};
-constexpr float kBarCanvasScale = 3;
+constexpr float kBarCanvasScale = 4;
 constexpr float kBarRim = 1.2f;
 // The bar floats this far above the top of its car.
 constexpr float kBarClearance = 2.2f;
@@ -34,7 +34,7 @@ RectTransform* BuildBarCanvas(Engine& e, Object* parent, int car, Image*& bar, I
   bar->fillMethod = FillMethod::Horizontal;
   bar->fillAmount = 1;
   // Left of the bar: the can that blinks at low fuel.
-  Object* can = Box(e, canvas, "FuelIcon", {0, 0.5f}, {-1.5f, 0}, {12, 12}, {1, 0.5f});
+  Object* can = Box(e, canvas, "FuelIcon", {0, 0.5f}, {-1.5f, 0}, {14, 14}, {1, 0.5f});
   icon = AddImage(can, Color::White());
   ApplySprite(*icon, "FuelCan");
   can->SetActive(false);

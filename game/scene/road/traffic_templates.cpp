@@ -62,7 +62,7 @@ Object* AddModelPivot(Engine& engine, Object& vehicle, const char* model) {
 // A knockable part weighs about one unit, so a smash's forward push (as strong as the car's
 // speed) throws it at least as fast as the car drives and it never lodges on the bumper.
 constexpr float kCarPartMass = 1;
-constexpr float kHeavyPartMass = 3;
+constexpr float kHeavyPartMass = 1.2f;
 
 void AddKnockableShape(Object& o, Vec3 size, Vec3 centre) {
   o.AddComponent<BoxCollider>(size, centre, true);
