@@ -1,6 +1,5 @@
 #include "game/scene/car_gear.h"
 
-#include "game/car/camera_follow.h"
 #include "game/car/camera_shake.h"
 #include "game/car/car_effects.h"
 #include "game/car/move_car.h"
@@ -66,10 +65,7 @@ void BuildCarGear(Engine& engine, const PlayerCarParts& car, const Hud& hud, Gam
   BodyEffects effects = BuildBodyEffects(engine, car);
   WirePerCar(mc, effects, BuildFuelBars(engine, car, effects));
   WirePopups(mc, BuildScorePopups(engine, hud));
-  CarEffects* fx = BuildCarEffects(engine);
-  // The shared emitters ride with the run; each burst is moved to its event.
-  fx->GetObject().AddComponent<CameraFollow>();
-  mc.Effects = fx;
+  mc.Effects = BuildCarEffects(engine);
   // On the camera, not on the pivot that each car places.
   car.camera->AddComponent<CameraShake>();
   if (auto* garage = engine.FindObjectOfType<CarShopManager>()) {

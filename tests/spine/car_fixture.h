@@ -6,6 +6,7 @@
 #include "game/car/camera_shake.h"
 #include "game/car/move_car.h"
 #include "game/run/game_controller.h"
+#include "platform/physics/collider.h"
 #include "tests/spine/spine_fixture.h"
 
 namespace brontor {
@@ -56,6 +57,15 @@ class CarRunTest : public SpineTest {
     Json answer = Ask({{"cmd", "spawn"}, {"template", name}, {"x", car["x"].get<float>() + dx}, {"y", 0},
                        {"z", car["z"].get<float>() + ahead}});
     return answer["name"];
+  }
+  // An object with nothing but a tagged trigger box, this far ahead of the car in its lane.
+  Object* PlaceBare(const std::string& tag, float ahead) {
+    Object* o = GetEngine().CreateObject("Bare" + tag);
+    o->tag = tag;
+    o->AddComponent<BoxCollider>(Vec3{2, 2, 2}, Vec3{0, 1, 0}, true);
+    Json car = CarState();
+    o->transform.SetPosition({car["x"].get<float>(), 0, car["z"].get<float>() + ahead});
+    return o;
   }
   // Steps a frame at a time until the condition holds; false if it never did.
   bool StepUntil(const std::function<bool()>& done, int maxFrames = 120) {

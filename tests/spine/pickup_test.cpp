@@ -1,4 +1,3 @@
-#include "platform/physics/collider.h"
 #include "tests/spine/car_fixture.h"
 
 namespace brontor {
@@ -89,12 +88,7 @@ TEST_F(PickupTest, CoinsAndDiamondsAddUp) {
 // A coin is its collider's parent; a tagged collider standing alone is the whole coin.
 TEST_F(PickupTest, ACoinWithoutAParentIsRemovedItself) {
   StartDriving();
-  Object* coin = GetEngine().CreateObject("LooseCoin");
-  coin->tag = "Coin";
-  coin->AddComponent<BoxCollider>(Vec3{2, 2, 2}, Vec3{0, 1, 0}, true);
-  Json car = CarState();
-  coin->transform.SetPosition({car["x"].get<float>(), 0, car["z"].get<float>() + 8});
-  Ref<Object> ref = coin;
+  Ref<Object> ref = PlaceBare("Coin", 8);
   const int coins = GlobalVariables::coins;
   ASSERT_TRUE(StepUntil([&] { return !ref; }, 30));
   EXPECT_EQ(GlobalVariables::coins, coins + 5);

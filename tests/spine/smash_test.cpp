@@ -133,13 +133,7 @@ TEST_F(SmashTest, AnObstacleScoresAndFliesAndOneWithoutABodyStillScores) {
   Step(6);
   EXPECT_GT(barrel->transform.Position().y, 1.0f);
 
-  // A bare obstacle: a trigger box and nothing else.
-  Object* bare = GetEngine().CreateObject("Bare");
-  bare->tag = "Obstacle";
-  bare->AddComponent<BoxCollider>(Vec3{2, 2, 2}, Vec3{0, 1, 0}, true);
-  Json car = CarState();
-  bare->transform.SetPosition({car["x"].get<float>(), 0, car["z"].get<float>() + 12});
-  Ref<Object> bareRef = bare;
+  Ref<Object> bareRef = PlaceBare("Obstacle", 12);
   int before = Car()->noOfCarSmashed;
   float score = Controller()->currentScore;
   ASSERT_TRUE(StepUntil([&] { return Car()->noOfCarSmashed > before; }));
