@@ -1,3 +1,4 @@
+#include "platform/audio/audio_source.h"
 #include "tests/spine/car_fixture.h"
 
 namespace brontor {
@@ -36,6 +37,7 @@ TEST_F(CollisionTest, TrucksCostAThirdOfTheFuelAndEmptyALowTank) {
     EXPECT_EQ(BarIsRed(), c.red);
     EXPECT_EQ(Car()->GameOverRequests(), c.gameOver);
     EXPECT_EQ(CarState()["stats"]["noOfBusHit"], 1);
+    EXPECT_EQ(Car()->As->clip, Car()->TruckSound);
   }
 }
 
@@ -63,6 +65,7 @@ TEST_F(CollisionTest, ATankEndsTheRunAtAnyFuelWithOrWithoutNitro) {
       PlaceAhead("TankGreen", 14);
       ASSERT_TRUE(StepUntil([&] { return Car()->health == 0; }, 40));
       EXPECT_EQ(Car()->GameOverRequests(), 1);
+      EXPECT_EQ(Car()->As->clip, Car()->SmashSound);
       int hitTank = 0;
       const Json events = Ask({{"cmd", "events"}});
       for (const Json& e : events["events"])

@@ -80,7 +80,9 @@ TEST_F(FuelTest, AFuelCanAlsoTakesAnotherFromTheRoad) {
 TEST_F(FuelTest, ThePausedGameBurnsNoFuel) {
   StartDriving();
   Step(20);
-  GetEngine().time.timeScale = 0;
+  Ask({{"cmd", "click"}, {"object", "PauseButton"}});
+  Step(1);
+  ASSERT_EQ(State()["timeScale"], 0.0);
   const float health = Car()->health;
   const int ticks = Car()->timer;
   Step(300);

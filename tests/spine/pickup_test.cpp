@@ -1,3 +1,4 @@
+#include "platform/audio/audio_source.h"
 #include "tests/spine/car_fixture.h"
 
 namespace brontor {
@@ -33,6 +34,19 @@ TEST_F(PickupTest, NitroBoostsForFiveGameSeconds) {
   }
 }
 
+// Hiding the car stops its boost where it is: the speed and the flame stay as they were.
+TEST_F(PickupTest, ABoostCutOffByHidingTheCarKeepsItsSpeed) {
+  StartDriving();
+  TakeNitro();
+  Object& car = Car()->GetObject();
+  car.SetActive(false);
+  Step(100);
+  car.SetActive(true);
+  Step(1);
+  EXPECT_FLOAT_EQ(Speed(), 45 * 1.25f);
+  EXPECT_EQ(CarState()["boosted"], true);
+}
+
 // Each boost remembers the speed it found: the first one's end drops to the speed before both
 // and hides the flame; the second one's end restores the first one's boosted speed for good.
 TEST_F(PickupTest, OverlappingBoostsEachRestoreTheSpeedTheyFound) {
@@ -61,8 +75,11 @@ TEST_F(PickupTest, CoinsAndDiamondsAddUp) {
     int coins;
     int diamonds;
     int picked;
+    AudioClipPtr MoveCar::*sound;
   };
-  const Case cases[] = {{"Coin", 5, 0, 1}, {"Diamond", 0, 1, 0}, {"DiamondBig", 0, 3, 0}};
+  const Case cases[] = {{"Coin", 5, 0, 1, &MoveCar::CoinSound},
+                        {"Diamond", 0, 1, 0, &MoveCar::DiamondSound},
+                        {"DiamondBig", 0, 3, 0, &MoveCar::DiamongBigSound}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StartDriving();
@@ -76,6 +93,10 @@ TEST_F(PickupTest, CoinsAndDiamondsAddUp) {
     EXPECT_EQ(s["globals"]["diamonds"], 7 + c.diamonds);
     EXPECT_EQ(s["run"]["coinPickedCount"], c.picked);
     EXPECT_EQ(s["car"]["stats"]["noOfDiamondPickup"], c.diamonds);
+    // The car's one source plays the pickup's sound.
+    MoveCar* mc = Car();
+    EXPECT_EQ(mc->As->clip, mc->*c.sound);
+    EXPECT_TRUE(mc->As->IsPlaying());
     if (c.coins) {
       EXPECT_EQ(Ui("totalCoinsText")["text"], "$25");
     }

@@ -3,6 +3,7 @@
 #include "game/road/ai_car_move.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/audio/audio_source.h"
 #include "tests/spine/car_fixture.h"
 
 namespace brontor {
@@ -80,6 +81,7 @@ TEST_F(SmashTest, SmashesScoreByNameWithAndWithoutNitro) {
       EXPECT_EQ(CameraShake::shakeDuration, 0.0f);
     }
     EXPECT_EQ(CarState()["stats"]["noOfCarSmashed"], 1);
+    EXPECT_EQ(Car()->As->clip, c.nitro ? Car()->NitroSmashSound : Car()->SmashSound);
   }
 }
 
