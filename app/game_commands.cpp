@@ -1,6 +1,7 @@
 #include "app/game_commands.h"
 
 #include "app/automation.h"
+#include "app/service_commands.h"
 
 #include <iostream>
 #include "game/car/move_car.h"
@@ -124,6 +125,7 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     if (!host.CaptureScreenshot(file)) throw AutomationError("could not write '" + file + "'");
     return Json{{"file", file}};
   });
+  AddServiceCommands(channel, host);
 }
 
 bool StartOrExplain(GameHost& host) {

@@ -23,8 +23,7 @@ GameHost::GameHost(const Options& options) : options_(options) {
   engine_.AddSystem(&input_);
   engine_.RegisterService<Input>(&input_);
   // Right after input: service callbacks reach the game before any component runs.
-  services_ = std::make_unique<AppServices>(engine_, options_);
-  engine_.RegisterService<Analytics>(&analytics_);
+  services_ = std::make_unique<AppServices>(engine_, options_, *preferences_);
   physics_ = PhysicsWorld::Install(engine_);
   // After Input: taps on buttons are routed from this frame's pointer.
   ui_ = std::make_unique<UiSystem>(&input_);

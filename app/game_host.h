@@ -8,7 +8,6 @@
 #include "app/command_line.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
-#include "platform/services/analytics.h"
 #include "platform/storage/file_preferences.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/ui_system.h"
@@ -34,7 +33,7 @@ class GameHost {
   Engine& GetEngine() { return engine_; }
   Input& GetInput() { return input_; }
   UiSystem& GetUi() { return *ui_; }
-  RecordingAnalytics& GetAnalytics() { return analytics_; }
+  AnalyticsRecord& GetAnalytics() { return services_->GetAnalytics(); }
   AppServices& GetServices() { return *services_; }
   const Options& GetOptions() const { return options_; }
   size_t PeakObjectCount() const { return peakObjects_; }
@@ -54,7 +53,6 @@ class GameHost {
   Options options_;
   Engine engine_;
   Input input_;
-  RecordingAnalytics analytics_;
   std::unique_ptr<FilePreferences> preferences_;
   std::unique_ptr<AppServices> services_;
   // Declared after the engine so they go first: they unregister from it.

@@ -9,6 +9,7 @@
 #include "game/scene/player_car.h"
 #include "game/scene/road/road_sets.h"
 #include "game/scene/road/traffic_templates.h"
+#include "game/scene/service_panels.h"
 #include "game/scene/track_pictures.h"
 #include "game/tutorial/tutorial_script.h"
 #include "platform/audio/audio_source.h"
@@ -134,6 +135,7 @@ void BuildGameScene(Engine& engine) {
   WireCar(*car.moveCar, car, hud);
   BuildRunController(engine, car, hud);
   WireControlPanel(hud);
+  BuildServicePanels(engine, hud);
 }
 
 }  // namespace brontor

@@ -10,4 +10,10 @@ bool SdlUrlOpener::OpenInBrowser(const std::string& url, std::string& error) {
   return false;
 }
 
+bool SdlClipboard::Copy(const std::string& text, std::string& error) {
+  if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+  error = SDL_GetError();
+  return false;
+}
+
 }  // namespace brontor

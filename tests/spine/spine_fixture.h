@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/automation.h"
@@ -24,6 +25,10 @@ class SpineTest : public ::testing::Test {
     dir_ = std::filesystem::temp_directory_path() /
            ("brontor_spine_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
+    // Past the first launch's consent dialog, which would take the taps meant for the road; the
+    // consent itself stays unanswered.
+    std::filesystem::create_directories(dir_);
+    std::ofstream(dir_ / "preferences.json") << "{\"DialogShown\": 1}\n";
     options_.headless = true;
     options_.seed = 7;
     options_.dataDir = dir_.string();
