@@ -1,6 +1,6 @@
 #include "app/app_services.h"
 
-#include "platform/services/sdl_services.h"
+#include "platform/sdl/sdl_services.h"
 #include "platform/storage/data_folder.h"
 
 namespace brontor {

@@ -1,4 +1,4 @@
-#include "platform/services/sdl_services.h"
+#include "platform/sdl/sdl_services.h"
 
 #include <SDL.h>
 
