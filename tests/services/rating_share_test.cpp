@@ -50,6 +50,16 @@ TEST_F(RatingShareTest, TheRateButtonShowsThePromptWhateverTheConditions) {
   EXPECT_EQ(Services()["urls"], Json::array({Settings{}.links.store}));
 }
 
+TEST_F(RatingShareTest, SettingOffOnANewTrackCountsACustomEvent) {
+  Launch();
+  Ask({{"cmd", "set"}, {"field", "level"}, {"value", 9}});
+  Ask({{"cmd", "save"}, {"record", 1}});
+  Reload();
+  ASSERT_TRUE(Shown("NewTrackPanel"));
+  Click("NewTrackPanel/PlayButton");
+  EXPECT_EQ(Services()["rating"]["customEvents"], 1);
+}
+
 // Where the capture is written only after a while, the file is looked for at once and every
 // half second; after two seconds the sheet opens with or without it.
 TEST_F(RatingShareTest, TheShareWaitsForTheCaptureForAtMostTwoSeconds) {
