@@ -25,7 +25,7 @@ Button* RoundButton(Engine& e, Object* parent, const std::string& name, Vec2 anc
 }
 
 void BuildRatingPrompt(Engine& e, Object* canvas) {
-  auto* view = e.CreateObject("RatingPromptPanel", canvas)->AddComponent<RatingPromptPanel>();
+  auto* view = e.CreateObject("RatingPromptPanel")->AddComponent<RatingPromptPanel>();
   Object* prompt = ServiceModal(e, canvas, "RatePrompt", {900, 980});
   Object* card = prompt->Child(0);
   AddLabel(Box(e, card, "Title", kCenter, {0, 370}, {820, 100}), "ENJOYING BRONTOR?", 68, palette::kYellow);
@@ -45,7 +45,7 @@ void BuildRatingPrompt(Engine& e, Object* canvas) {
 }
 
 void BuildShareSheet(Engine& e, Object* canvas) {
-  auto* view = e.CreateObject("ShareSheetPanel", canvas)->AddComponent<ShareSheetPanel>();
+  auto* view = e.CreateObject("ShareSheetPanel")->AddComponent<ShareSheetPanel>();
   Object* sheet = ServiceModal(e, canvas, "ShareSheet", {940, 1560});
   Object* card = sheet->Child(0);
   AddLabel(Box(e, card, "Title", kCenter, {0, 700}, {820, 90}), "SHARE", 66, palette::kYellow);
@@ -105,15 +105,15 @@ Button* CardButton(Engine& engine, Object* card, const std::string& name, float 
 
 Object* AddShareButton(Engine& engine, Object* parent, const std::string& name, Vec2 anchor, Vec2 position,
                        Vec2 pivot) {
+  // On an object that is always shown: hiding the button's screen must not stop a share under way.
   auto* share = engine.FindObjectOfType<NativeShareScript>();
+  if (!share) share = engine.CreateObject("NativeShareScript")->AddComponent<NativeShareScript>();
   return &RoundButton(engine, parent, name, anchor, position, pivot, ServiceIconSet().share,
                       Call(share, &NativeShareScript::ScreenshotNShare))
               ->GetObject();
 }
 
 void BuildServicePanels(Engine& engine, const Hud& hud) {
-  // On objects that are always shown: hiding the start screen must not stop a share under way.
-  auto* share = engine.CreateObject("NativeShareScript")->AddComponent<NativeShareScript>();
   auto* rate = engine.CreateObject("RatePopUp")->AddComponent<RatePopUp>();
   BuildAttribution(engine);
   ConsentManager* consent = BuildConsentDialog(engine, hud.canvas);
@@ -124,8 +124,7 @@ void BuildServicePanels(Engine& engine, const Hud& hud) {
               Call(consent, &ConsentManager::OnConsentButtonClicked));
   RoundButton(engine, hud.UpgradePanel, "RateButton", kTopRight, {-148, 24}, {1, 0}, ServiceIconSet().rate,
               Call(rate, &RatePopUp::ForceShowPopup));
-  RoundButton(engine, hud.UpgradePanel, "ShareButton", kTopRight, {0, 24}, {1, 0}, ServiceIconSet().share,
-              Call(share, &NativeShareScript::ScreenshotNShare));
+  AddShareButton(engine, hud.UpgradePanel, "ShareButton", kTopRight, {0, 24}, {1, 0});
   // A new track reached is the moment a player is most pleased with the game.
   hud.NewTrackPlayButton->AddListener(Call(rate, &RatePopUp::IncreaseCustomEvents));
 

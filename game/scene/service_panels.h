@@ -20,7 +20,8 @@ void BuildServicePanels(Engine& engine, const Hud& hud);
 // The consent dialog's two panels and its manager (consent_dialog.cpp).
 ConsentManager* BuildConsentDialog(Engine& engine, Object* canvas);
 
-// A round share button under parent that runs the scene's share sequence.
+// A round share button under parent that runs the scene's share sequence (its component sits on
+// an object of its own that is always shown).
 Object* AddShareButton(Engine& engine, Object* parent, const std::string& name, Vec2 anchor, Vec2 position,
                        Vec2 pivot);
 
