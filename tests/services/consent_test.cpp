@@ -80,6 +80,37 @@ TEST_F(ConsentTest, ReopeningShowsTheTextThatMatchesTheStoredValue) {
   }
 }
 
+// The ad gateway reads the answer once, as it starts: the launch that asked forwards nothing,
+// the next one forwards the answer to the networks and, while it is "false", asks for
+// non-personalised ads.
+TEST_F(ConsentTest, TheNextLaunchsAdGatewayForwardsTheStoredConsent) {
+  struct Case {
+    std::vector<const char*> answer;
+    const char* appLovin;  // what one of the networks is told
+    bool npa;
+  };
+  const Case cases[] = {
+      {{"AcceptButton"}, "true", false},
+      {{"NoButton", "OkButton"}, "false", true},
+      {{"NoButton", "ConsentPanel/Card/Switch", "OkButton"}, "true", false},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(dir_ / "preferences.json");
+    Launch();
+    for (const char* click : c.answer) Click(click);
+    EXPECT_TRUE(Ask({{"cmd", "state"}})["ads"]["consent"].empty()) << "the gateway started before the answer";
+    Launch();
+    const Json ads = Ask({{"cmd", "state"}})["ads"];
+    bool told = false;
+    for (const Json& call : ads["consent"])
+      told |= call["network"] == "AppLovin" && call["value"] == c.appLovin;
+    EXPECT_TRUE(told) << ads["consent"].dump();
+    const Json extras = c.npa ? Json{{"npa", "1"}} : Json::object();
+    ASSERT_FALSE(ads["requests"].empty());
+    for (const Json& request : ads["requests"]) EXPECT_EQ(request["extras"], extras) << request.dump();
+  }
+}
+
 TEST_F(ConsentTest, ThePrivacyLinkOpensTheAddressOfTheSettings) {
   WriteFile("settings.json", R"({"links": {"privacyPolicy": "https://privacy.test/brontor"}})");
   Launch();

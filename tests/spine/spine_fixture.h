@@ -25,10 +25,7 @@ class SpineTest : public ::testing::Test {
     dir_ = std::filesystem::temp_directory_path() /
            ("brontor_spine_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
-    // Past the first launch's consent dialog, which would take the taps meant for the road; the
-    // consent itself stays unanswered.
-    std::filesystem::create_directories(dir_);
-    std::ofstream(dir_ / "preferences.json") << "{\"DialogShown\": 1}\n";
+    AnswerConsentDialog();
     options_.headless = true;
     options_.seed = 7;
     options_.dataDir = dir_.string();
@@ -43,6 +40,13 @@ class SpineTest : public ::testing::Test {
     host_.reset();
     std::filesystem::remove_all(dir_);
     GlobalVariables::ResetToInitialValues();
+  }
+
+  // Past the first launch's consent dialog, which would take the taps meant for the road; the
+  // consent itself stays unanswered. For a data folder that is empty or gone.
+  void AnswerConsentDialog() {
+    std::filesystem::create_directories(dir_);
+    std::ofstream(dir_ / "preferences.json") << "{\"DialogShown\": 1}\n";
   }
 
   Json Ask(const Json& request) {
