@@ -19,7 +19,7 @@ Text* Body(Engine& e, Object* card, const std::string& name, float y, float heig
 }
 
 Object* BuildFirstPanel(Engine& e, Object* canvas, ConsentManager* cm) {
-  Object* panel = ServiceModal(e, canvas, "FirstPanel", {900, 1040});
+  Object* panel = Modal(e, canvas, "FirstPanel", 1040);
   Object* card = panel->Child(0);
   AddImage(Box(e, card, "Icon", kCenter, {0, 380}, {170, 170}), Color::White(), ServiceIconSet().privacy);
   AddLabel(Box(e, card, "Title", kCenter, {0, 240}, {800, 100}), "YOUR PRIVACY", 72, palette::kYellow);
@@ -36,7 +36,7 @@ Object* BuildFirstPanel(Engine& e, Object* canvas, ConsentManager* cm) {
 }
 
 Object* BuildConsentPanel(Engine& e, Object* canvas, ConsentManager* cm) {
-  Object* panel = ServiceModal(e, canvas, "ConsentPanel", {900, 1040});
+  Object* panel = Modal(e, canvas, "ConsentPanel", 1040);
   Object* card = panel->Child(0);
   AddLabel(Box(e, card, "Title", kCenter, {0, 400}, {800, 100}), "PERSONALISED ADS", 66, palette::kYellow);
   AddLabel(Box(e, card, "SwitchLabel", kCenter, {-110, 250}, {520, 100}), "Use my data for ads", 46, palette::kWhite,

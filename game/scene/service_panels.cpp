@@ -26,7 +26,7 @@ Button* RoundButton(Engine& e, Object* parent, const std::string& name, Vec2 anc
 
 void BuildRatingPrompt(Engine& e, Object* canvas) {
   auto* view = e.CreateObject("RatingPromptPanel")->AddComponent<RatingPromptPanel>();
-  Object* prompt = ServiceModal(e, canvas, "RatePrompt", {900, 980});
+  Object* prompt = Modal(e, canvas, "RatePrompt", 980);
   Object* card = prompt->Child(0);
   AddLabel(Box(e, card, "Title", kCenter, {0, 370}, {820, 100}), "ENJOYING BRONTOR?", 68, palette::kYellow);
   for (int i = 0; i < 5; ++i)
@@ -46,7 +46,7 @@ void BuildRatingPrompt(Engine& e, Object* canvas) {
 
 void BuildShareSheet(Engine& e, Object* canvas) {
   auto* view = e.CreateObject("ShareSheetPanel")->AddComponent<ShareSheetPanel>();
-  Object* sheet = ServiceModal(e, canvas, "ShareSheet", {940, 1560});
+  Object* sheet = Modal(e, canvas, "ShareSheet", 1560);
   Object* card = sheet->Child(0);
   AddLabel(Box(e, card, "Title", kCenter, {0, 700}, {820, 90}), "SHARE", 66, palette::kYellow);
   Object* frame = Box(e, card, "Frame", kCenter, {0, 270}, {430, 740});
@@ -77,13 +77,6 @@ void BuildAttribution(Engine& e) {
 }
 
 }  // namespace
-
-Object* ServiceModal(Engine& engine, Object* canvas, const std::string& name, Vec2 cardSize) {
-  Object* panel = Fill(engine, canvas, name);
-  AddImage(panel, palette::kDim, nullptr, true);
-  ApplySprite(*AddImage(Box(engine, panel, "Card", kCenter, {0, 0}, cardSize), palette::kPanel), "Panel");
-  return panel;
-}
 
 Object* LinkButton(Engine& engine, Object* parent, const std::string& name, Vec2 position, const std::string& label,
                    std::function<void()> onClick) {
@@ -125,6 +118,9 @@ void BuildServicePanels(Engine& engine, const Hud& hud) {
   RoundButton(engine, hud.UpgradePanel, "RateButton", kTopRight, {-148, 24}, {1, 0}, ServiceIconSet().rate,
               Call(rate, &RatePopUp::ForceShowPopup));
   AddShareButton(engine, hud.UpgradePanel, "ShareButton", kTopRight, {0, 24}, {1, 0});
+  // The final panel's card, beside the play-again button: a run worth showing off.
+  if (Object* card = engine.FindAny("FinalPanel/Card"))
+    AddShareButton(engine, card, "ShareButton", kBottom, {372, 130}, {0.5f, 0.5f});
   // A new track reached is the moment a player is most pleased with the game.
   hud.NewTrackPlayButton->AddListener(Call(rate, &RatePopUp::IncreaseCustomEvents));
 

@@ -25,9 +25,7 @@ ConsentManager* BuildConsentDialog(Engine& engine, Object* canvas);
 Object* AddShareButton(Engine& engine, Object* parent, const std::string& name, Vec2 anchor, Vec2 position,
                        Vec2 pivot);
 
-// Shared by the services' panels: a dimmed layer that swallows taps, with a card of the given
-// size at its centre (child 0); a text button that looks like a link.
-Object* ServiceModal(Engine& engine, Object* canvas, const std::string& name, Vec2 cardSize);
+// Shared by the services' panels: a text button that looks like a link.
 Object* LinkButton(Engine& engine, Object* parent, const std::string& name, Vec2 position, const std::string& label,
                    std::function<void()> onClick);
 // A card's wide button at height y above its centre.

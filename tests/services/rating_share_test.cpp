@@ -1,3 +1,4 @@
+#include "game/run/game_controller.h"
 #include "game/services/native_share_script.h"
 #include "platform/ui/image_file.h"
 #include "tests/services/capture_renderer.h"
@@ -132,6 +133,21 @@ TEST_F(RatingShareTest, TwoQuickShareTapsOpenTwoSheetsEachWithAFreshPicture) {
   EXPECT_TRUE(Shown("ShareSheet"));
   Click("ShareSheet/Card/CloseButton");
   EXPECT_FALSE(Shown("ShareSheet"));
+}
+
+// The final panel freezes the game; the share still waits its half seconds in real time.
+TEST_F(RatingShareTest, TheFinalPanelSharesWhileTheGameIsFrozen) {
+  Launch("never");
+  Ask({{"cmd", "tap"}, {"x", 540}, {"y", 1300}});
+  host_->GetEngine().FindObjectOfType<GameController>()->GameOver();
+  int frames = 0;
+  while (!Shown("FinalPanel") && frames < 200) Step(1), ++frames;
+  ASSERT_TRUE(Shown("FinalPanel"));
+  EXPECT_EQ(host_->GetEngine().time.timeScale, 0);
+  Click("FinalPanel/Card/ShareButton");
+  Step(65);
+  EXPECT_EQ(Services()["shareCount"], 1);
+  EXPECT_TRUE(Shown("ShareSheet"));
 }
 
 }  // namespace

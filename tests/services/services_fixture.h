@@ -35,13 +35,14 @@ class ServicesTest : public ::testing::Test {
   }
 
   // A launch of the game: what the process kept in memory is gone, the data folder stays.
-  void Launch() {
+  void Launch(const std::string& ads = "ready") {
     Quit();
     GlobalVariables::ResetToInitialValues();
     Options options;
     options.headless = true;
     options.seed = 7;
     options.dataDir = dir_.string();
+    options.ads = ads;
     host_ = std::make_unique<GameHost>(options);
     channel_ = std::make_unique<AutomationChannel>(*host_);
     AddGameCommands(*channel_, *host_);
