@@ -11,6 +11,7 @@
 #include "app/game_host.h"
 #include "game/state/global_variables.h"
 #include "platform/core/log.h"
+#include "tests/test_folder.h"
 
 namespace brontor {
 
@@ -22,9 +23,8 @@ class ServicesTest : public ::testing::Test {
 
   ServicesTest() {
     Log::SetQuiet(true);
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("brontor_services_" + std::string(info->test_suite_name()) + "_" + info->name());
+    dir_ = TestFolder(std::string("brontor_services_") +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
