@@ -29,9 +29,9 @@ DesktopRating::DesktopRating(Preferences& prefs, const Settings& settings, UrlOp
       urls_(urls),
       callbacks_(callbacks),
       today_(std::move(today)) {
-  prefs_.SetInt(kLaunches, prefs_.GetInt(kLaunches) + 1);
+  // The desktop's store writes every change at once, so a launch costs one write and no Save.
   if (!prefs_.HasKey(kFirstDay)) prefs_.SetInt(kFirstDay, static_cast<int>(today_()));
-  prefs_.Save();
+  prefs_.SetInt(kLaunches, prefs_.GetInt(kLaunches) + 1);
 }
 
 void DesktopRating::SetView(RatingPromptView* view) { view_ = view; }
@@ -62,10 +62,7 @@ bool DesktopRating::ShowWhenDue(std::function<void()> onClosed) { return Due() &
 
 bool DesktopRating::ShowAlways() { return Open(nullptr); }
 
-void DesktopRating::CountCustomEvent() {
-  prefs_.SetInt(kCustomEvents, prefs_.GetInt(kCustomEvents) + 1);
-  prefs_.Save();
-}
+void DesktopRating::CountCustomEvent() { prefs_.SetInt(kCustomEvents, prefs_.GetInt(kCustomEvents) + 1); }
 
 void DesktopRating::RestartCount() {
   prefs_.SetInt(kLaunches, 0);
@@ -83,7 +80,6 @@ void DesktopRating::Answer(RatingAnswer answer) {
     case RatingAnswer::Later: RestartCount(); break;
     case RatingAnswer::Never: prefs_.SetInt(kAnswered, 1); break;
   }
-  prefs_.Save();
   Close();
 }
 
