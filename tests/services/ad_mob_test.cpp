@@ -21,7 +21,8 @@ class AdMobTest : public ::testing::Test {
   AdMobTest() {
     Log::SetQuiet(true);
     GlobalVariables::ResetToInitialValues();
-    dir_ = std::filesystem::temp_directory_path() / "brontor_ad_mob_test";
+    dir_ = std::filesystem::temp_directory_path() /
+           ("brontor_ad_mob_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
     DataFolder::Set(dir_.string());
     engine.RegisterService<AdService>(&ads);
