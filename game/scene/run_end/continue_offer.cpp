@@ -63,7 +63,7 @@ void BuildHurry(Engine& e, Object* button) {
 
 ContinueOffer BuildContinueOffer(Engine& e, Object* canvas) {
   ContinueOffer offer;
-  Object* button = Box(e, canvas, "ContinueButton", kCenter, {0, 120}, {560, 560});
+  Object* button = Box(e, canvas, "ContinueButton", kCenter, {0, 20}, {560, 560});
   offer.continueButton = AddButton(e, button, palette::kGreen, Sprites().disc, "", 0, nullptr);
   Image* fill = button->GetComponent<Image>();
   fill->fillMethod = FillMethod::Radial360;
