@@ -30,12 +30,6 @@ GameHost::GameHost(const Options& options) : options_(options) {
   ui_ = std::make_unique<UiSystem>(&input_);
   engine_.AddSystem(ui_.get());
   engine_.RegisterService<UiSystem>(ui_.get());
-  // After the UI, so its cards follow this frame's presses at once.
-  SimulatedAdMode mode = SimulatedAdMode::Ready;
-  ParseAdMode(options_.ads, mode);
-  ads_ = std::make_unique<SimulatedAdService>(services_->Callbacks(), mode);
-  engine_.AddSystem(ads_.get());
-  engine_.RegisterService<AdService>(ads_.get());
   AudioDeviceOptions audioOptions;
   audioOptions.headless = options_.headless;
   audio_ = std::make_unique<AudioSystem>(OpenAudioDevice(audioOptions));

@@ -9,7 +9,6 @@
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/services/analytics.h"
-#include "platform/services/simulated_ad_service.h"
 #include "platform/storage/file_preferences.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/ui_system.h"
@@ -37,7 +36,7 @@ class GameHost {
   UiSystem& GetUi() { return *ui_; }
   RecordingAnalytics& GetAnalytics() { return analytics_; }
   AppServices& GetServices() { return *services_; }
-  SimulatedAdService& GetAds() { return *ads_; }
+  SimulatedAdService& GetAds() { return services_->Ads(); }
   const Options& GetOptions() const { return options_; }
   size_t PeakObjectCount() const { return peakObjects_; }
 
@@ -62,7 +61,6 @@ class GameHost {
   // Declared after the engine so they go first: they unregister from it.
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<UiSystem> ui_;
-  std::unique_ptr<SimulatedAdService> ads_;
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<Renderer> renderer_;
   size_t peakObjects_ = 0;
