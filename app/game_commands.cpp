@@ -2,6 +2,7 @@
 
 #include "app/ad_commands.h"
 #include "app/automation.h"
+#include "app/world_commands.h"
 
 #include <iostream>
 #include "game/car/move_car.h"
@@ -102,7 +103,7 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     if (field == "car.health" || field == "car.moveSpeed") {
       MoveCar* mc = FindCar(engine);
       if (!mc) throw AutomationError("there is no car in the scene");
-      float v = static_cast<float>(AutomationChannel::Number(r, "value"));
+      float v = AutomationChannel::Float(r, "value");
       (field == "car.health" ? mc->health : mc->moveSpeed) = v;
       return Json::object();
     }
@@ -127,6 +128,7 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     if (!host.CaptureScreenshot(file)) throw AutomationError("could not write '" + file + "'");
     return Json{{"file", file}};
   });
+  AddWorldCommands(channel, host);
 }
 
 bool StartOrExplain(GameHost& host) {

@@ -5,6 +5,7 @@
 #include "game/services/ad_initialize.h"
 #include "game/services/ad_mob.h"
 #include "game/state/global_variables.h"
+#include "game/state/level_range.h"
 #include "game/tutorial/tip_text.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
@@ -20,8 +21,9 @@ bool PointerOverUi(Engine& engine) {
 }
 
 float GameController::TargetForLevel(int level) {
-  if (level == 1) return 1000;
-  return static_cast<float>(500 * level + 250 * (level / 2));
+  const int n = LevelInPlay(level);
+  if (n == 1) return 1000;
+  return static_cast<float>(500 * n + 250 * (n / 2));
 }
 
 void GameController::Start() {
@@ -31,6 +33,7 @@ void GameController::Start() {
   GlobalVariables::Load2();
   GetEngine().time.targetFrameRate = 30;
   SetScoreInitial();
+  SetSkybox();
   if (mc && mc->DiamondText) mc->DiamondText->text = FormatF0(static_cast<float>(GlobalVariables::diamonds));
   if (GlobalVariables::showControlOption || GlobalVariables::level == 2) {
     GetEngine().time.timeScale = 0;

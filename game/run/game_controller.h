@@ -1,14 +1,17 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/core/color.h"
 #include "platform/core/component.h"
 
 namespace brontor {
 
 class MoveCar;
 class Image;
+class Light;
 class Text;
 class AdMob;
 class AdInitialize;
@@ -113,7 +116,20 @@ class GameController : public ComponentT<GameController> {
   const char* RunStateName();
 
   Object* ChosenFinishLine() const { return FinishLine.Get(); }
-  // The level's target: 1000 at level 1, else 500 * level + 250 * (level / 2) in whole numbers.
+
+  // Sky, rain and lightning (weather.cpp).
+  static constexpr int kSkySteps = 14;
+  Ref<Object> RainPrefab;
+  Ref<Object> Lightnings;
+  Ref<Light> directionalLight;
+  void SetSkybox();
+  void RainControl();
+  Routine CreateLightning();
+  // What the weather does now: the rain's intensity (0 when dry) and whether lightning strikes.
+  float RainIntensity() const;
+  bool LightningActive() const { return static_cast<bool>(Lightning); }
+  // The level's target: 1000 at level 1, else 500 * level + 250 * (level / 2) in whole numbers,
+  // with the level first brought into the playable range.
   static float TargetForLevel(int level);
 
  private:
@@ -130,6 +146,10 @@ class GameController : public ComponentT<GameController> {
   Ref<Object> FLine;
   int coins = 0;
   RunPhase phase_ = RunPhase::Start;
+
+  std::array<Color, kSkySteps> skyboxColors = SkyboxColors();
+  RoutineHandle Lightning;
+  static std::array<Color, kSkySteps> SkyboxColors();
 };
 
 // Whether a screen point is over any shown user-interface element that catches hits.

@@ -12,6 +12,7 @@
 #include "game/scene/run_end/run_end_scene.h"
 #include "game/scene/track_pictures.h"
 #include "game/services/ad_mob.h"
+#include "game/scene/world_scene.h"
 #include "game/tutorial/tutorial_script.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -125,8 +126,10 @@ void BuildGameScene(Engine& engine) {
   Hud hud = BuildHud(engine);
   WireRunStart(*car.runStart, car, sets, hud);
   WireCar(*car.moveCar, car, hud);
-  BuildRunEnd(engine, *BuildRunController(engine, car, hud), car, hud);
+  GameController* gc = BuildRunController(engine, car, hud);
+  BuildRunEnd(engine, *gc, car, hud);
   WireControlPanel(hud);
+  BuildWorld(engine, *gc, car, hud);
 }
 
 }  // namespace brontor

@@ -423,6 +423,7 @@ void Engine::RemoveSystem(EngineSystem* system) {
 
 void Engine::DetachFromParent(Object& o) {
   if (!o.parent_) return;
+  o.transform.LeaveParentChain();
   auto& sib = o.parent_->children_;
   sib.erase(std::remove(sib.begin(), sib.end(), &o), sib.end());
   o.parent_ = nullptr;

@@ -21,6 +21,7 @@ class AdMobTest : public ::testing::Test {
   AdMobTest() {
     Log::SetQuiet(true);
     GlobalVariables::ResetToInitialValues();
+    // One folder per test: ctest runs the tests of this file in parallel processes.
     dir_ = std::filesystem::temp_directory_path() /
            ("brontor_ad_mob_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
