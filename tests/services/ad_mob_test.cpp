@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 #include "game/run/game_controller.h"
 #include "game/state/global_variables.h"
@@ -21,9 +22,10 @@ class AdMobTest : public ::testing::Test {
   AdMobTest() {
     Log::SetQuiet(true);
     GlobalVariables::ResetToInitialValues();
-    // One folder per test: ctest runs the tests of this file in parallel processes.
+    // One folder per test and process: ctest runs tests in parallel, other checkouts too.
     dir_ = std::filesystem::temp_directory_path() /
-           ("brontor_ad_mob_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("brontor_ad_mob_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+            std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     DataFolder::Set(dir_.string());
     engine.RegisterService<AdService>(&ads);

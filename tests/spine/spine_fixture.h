@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "app/automation.h"
 #include "app/game_commands.h"
@@ -21,8 +22,10 @@ class SpineTest : public ::testing::Test {
   SpineTest() {
     Log::SetQuiet(true);
     GlobalVariables::ResetToInitialValues();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("brontor_spine_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // Named for the test and the process: other checkouts on the machine run the same tests.
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = std::filesystem::temp_directory_path() / ("brontor_spine_" + std::string(test->test_suite_name()) + "_" +
+                                                     test->name() + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     options_.headless = true;
     options_.seed = 7;
