@@ -133,4 +133,29 @@ TEST(EndToEnd, NoDisplaySaysSoAndExitsWithStatusOne) {
   EXPECT_NE(r.errors.front().find("--headless"), std::string::npos) << r.errors.front();
 }
 
+TEST(EndToEnd, ScreenshotsThatCannotBeWrittenAnswerErrors) {
+  const fs::path dir = fs::temp_directory_path() / ("brontor_shots_" + std::to_string(::getpid()));
+  fs::create_directories(dir / "folder");
+  const std::string good = (dir / "frame.png").string();
+  // Each failed once with "ok": true.
+  const std::string bad[] = {(dir / "folder").string(), "/dev/full", (dir / "missing" / "x.png").string()};
+  std::string input = "{\"cmd\":\"step\",\"frames\":2}\n";
+  input += Json{{"cmd", "screenshot"}, {"file", good}}.dump() + "\n";
+  for (const std::string& file : bad) input += Json{{"cmd", "screenshot"}, {"file", file}}.dump() + "\n";
+  RunResult r = RunBrontor("--drive --screen 270x480", input, "SDL_VIDEODRIVER=offscreen");
+  ASSERT_EQ(r.lines.size(), 5u) << (r.errors.empty() ? "" : r.errors.front());
+  Json shot = Json::parse(r.lines[1]);
+  if (!shot["ok"].get<bool>() && shot["error"].get<std::string>().find("renderer") != std::string::npos)
+    GTEST_SKIP() << "no offscreen GL here: " << shot.dump();
+  EXPECT_TRUE(shot["ok"].get<bool>()) << shot.dump();
+  EXPECT_GT(fs::file_size(good), 100u);
+  for (size_t i = 0; i < std::size(bad); ++i) {
+    Json a = Json::parse(r.lines[2 + i]);
+    EXPECT_EQ(a["ok"], false) << bad[i] << ": " << a.dump();
+    EXPECT_NE(a["error"].get<std::string>().find(bad[i]), std::string::npos) << a.dump();
+  }
+  EXPECT_TRUE(fs::is_directory(dir / "folder"));
+  fs::remove_all(dir);
+}
+
 }  // namespace

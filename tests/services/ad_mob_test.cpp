@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "game/run/game_controller.h"
 #include "game/state/global_variables.h"
@@ -12,6 +11,7 @@
 #include "platform/core/random.h"
 #include "platform/services/null_ad_service.h"
 #include "platform/storage/data_folder.h"
+#include "tests/test_folder.h"
 
 namespace brontor {
 namespace {
@@ -22,10 +22,7 @@ class AdMobTest : public ::testing::Test {
   AdMobTest() {
     Log::SetQuiet(true);
     GlobalVariables::ResetToInitialValues();
-    // One folder per test and process: ctest runs tests in parallel, other checkouts too.
-    dir_ = std::filesystem::temp_directory_path() /
-           ("brontor_ad_mob_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-            std::to_string(::getpid()));
+    dir_ = TestFolder("brontor_ad_mob");
     std::filesystem::remove_all(dir_);
     DataFolder::Set(dir_.string());
     engine.RegisterService<AdService>(&ads);

@@ -4,13 +4,13 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "app/automation.h"
 #include "app/game_commands.h"
 #include "app/game_host.h"
 #include "game/state/global_variables.h"
 #include "platform/core/log.h"
+#include "tests/test_folder.h"
 
 namespace brontor {
 
@@ -22,10 +22,7 @@ class SpineTest : public ::testing::Test {
   SpineTest() {
     Log::SetQuiet(true);
     GlobalVariables::ResetToInitialValues();
-    // Named for the test and the process: other checkouts on the machine run the same tests.
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() / ("brontor_spine_" + std::string(test->test_suite_name()) + "_" +
-                                                     test->name() + "_" + std::to_string(::getpid()));
+    dir_ = TestFolder("brontor_spine");
     std::filesystem::remove_all(dir_);
     options_.headless = true;
     options_.seed = 7;
