@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -21,8 +22,10 @@ class SpineTest : public ::testing::Test {
   SpineTest() {
     Log::SetQuiet(true);
     GlobalVariables::ResetToInitialValues();
+    // One folder per test and process: tests run in parallel, also from other checkouts.
     dir_ = std::filesystem::temp_directory_path() /
-           ("brontor_spine_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("brontor_spine_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+            std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     options_.headless = true;
     options_.seed = 7;
