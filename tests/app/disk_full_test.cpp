@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/state/save_records.h"
+#include "tests/test_folder.h"
 
 namespace brontor {
 namespace {
@@ -39,8 +40,7 @@ class DiskFullTest : public ::testing::Test {
   void SetUp() override {
     if (std::system("unshare --user --map-root-user --mount true >/dev/null 2>&1") != 0)
       GTEST_SKIP() << "no private mount namespace here (unshare --user --mount is refused)";
-    host_ = fs::temp_directory_path() / ("brontor_disk_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    host_ = TestFolder("brontor_disk");
     fs::remove_all(host_);
     fs::create_directories(host_ / "mnt");
   }

@@ -16,6 +16,7 @@
 #include "game/state/save_records.h"
 #include "platform/storage/file_io.h"
 #include "tests/app/child_process.h"
+#include "tests/test_folder.h"
 
 namespace brontor {
 namespace {
@@ -73,7 +74,7 @@ struct RecordWatch {
 };
 
 TEST(KillTest, EveryLoadAfterAKillFindsEachRecordOldOrNewAndWhole) {
-  const fs::path dir = fs::temp_directory_path() / ("brontor_kill_" + std::to_string(::getpid()));
+  const fs::path dir = TestFolder("brontor_kill");
   fs::remove_all(dir);
   std::mt19937 random(20240611);
   std::uniform_int_distribution<int> delayUs(0, 40000);

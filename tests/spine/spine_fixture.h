@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -11,6 +10,7 @@
 #include "app/game_host.h"
 #include "game/state/global_variables.h"
 #include "platform/core/log.h"
+#include "tests/test_folder.h"
 
 namespace brontor {
 
@@ -22,10 +22,7 @@ class SpineTest : public ::testing::Test {
   SpineTest() {
     Log::SetQuiet(true);
     GlobalVariables::ResetToInitialValues();
-    // One folder per test and process: tests run in parallel, also from other checkouts.
-    dir_ = std::filesystem::temp_directory_path() /
-           ("brontor_spine_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-            std::to_string(::getpid()));
+    dir_ = TestFolder("brontor_spine");
     std::filesystem::remove_all(dir_);
     options_.headless = true;
     options_.seed = 7;
