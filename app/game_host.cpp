@@ -5,6 +5,7 @@
 #include "game/scene/game_scene.h"
 #include "game/state/global_variables.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/save_access.h"
 #include "platform/audio/openal_audio_device.h"
 #include "platform/core/random.h"
 #include "platform/ui/font.h"
@@ -14,6 +15,7 @@ namespace brontor {
 GameHost::GameHost(const Options& options) : options_(options) {
   if (options_.seed) Random::Seed(*options_.seed);
   if (!options_.dataDir.empty()) DataFolder::Set(options_.dataDir);
+  SaveAccess::CheckAtLaunch();
   preferences_ = std::make_unique<FilePreferences>(FilePreferences::DefaultPath());
   engine_.RegisterService<Preferences>(preferences_.get());
   if (options_.level) StoreStartLevel(*options_.level);
