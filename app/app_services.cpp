@@ -2,6 +2,7 @@
 
 #include "platform/sdl/sdl_services.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/save_access.h"
 
 namespace brontor {
 
@@ -10,8 +11,6 @@ std::string AppServices::AnalyticsPath() { return DataFolder::Path() + "/analyti
 
 AppServices::AppServices(Engine& engine, const Options& options, Preferences& preferences)
     : engine_(engine), settings_(LoadSettings(SettingsPath())) {
-  // The preference store, the analytics record and the screenshots all live there.
-  DataFolder::Ensure();
   if (options.headless) {
     urls_ = std::make_unique<NullUrlOpener>();
     clipboard_ = std::make_unique<NullClipboard>();
@@ -19,7 +18,8 @@ AppServices::AppServices(Engine& engine, const Options& options, Preferences& pr
     urls_ = std::make_unique<SdlUrlOpener>();
     clipboard_ = std::make_unique<SdlClipboard>();
   }
-  analytics_ = std::make_unique<AnalyticsRecord>(AnalyticsPath());
+  // Where nothing can be stored this launch, the record stays in memory, as quietly as the saves.
+  analytics_ = std::make_unique<AnalyticsRecord>(SaveAccess::StoresOff() ? "" : AnalyticsPath());
   rating_ = std::make_unique<DesktopRating>(preferences, settings_, *urls_, callbacks_, LocalDayNumber);
   share_ = std::make_unique<DesktopShare>(*clipboard_);
 
@@ -36,8 +36,17 @@ AppServices::AppServices(Engine& engine, const Options& options, Preferences& pr
   engine_.RegisterService<DesktopShare>(share_.get());
   engine_.RegisterService<PushService>(&push_);
   engine_.RegisterService<AttributionService>(&attribution_);
+  // Ads are simulated headless too, so that tests can choose how they behave (--ads).
+  SimulatedAdMode mode = SimulatedAdMode::Ready;
+  ParseAdMode(options.ads, mode);
+  ads_ = std::make_unique<SimulatedAdService>(callbacks_, mode);
+  engine_.AddSystem(ads_.get());
+  engine_.RegisterService<AdService>(ads_.get());
 }
 
-AppServices::~AppServices() { engine_.RemoveSystem(&callbacks_); }
+AppServices::~AppServices() {
+  engine_.RemoveSystem(ads_.get());
+  engine_.RemoveSystem(&callbacks_);
+}
 
 }  // namespace brontor

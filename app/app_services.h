@@ -13,6 +13,7 @@
 #include "platform/services/push.h"
 #include "platform/services/service_callbacks.h"
 #include "platform/services/settings.h"
+#include "platform/services/simulated_ad_service.h"
 #include "platform/services/url_opener.h"
 
 namespace brontor {
@@ -20,7 +21,8 @@ namespace brontor {
 // The outside services of one game process, registered with the engine under their interfaces
 // so that the game's components find them with GetService. The desktop's own serve in the
 // window and headless alike (the rating prompt and the share sheet are panels of the scene, the
-// push and attribution stand-ins log, analytics keeps its record in the data folder); only what
+// push and attribution stand-ins log, analytics keeps its record in the data folder, the ads are
+// simulated with their cards); only what
 // would leave the process (the system browser, the clipboard) is left out of headless runs,
 // which record it instead.
 class AppServices {
@@ -41,6 +43,7 @@ class AppServices {
   DesktopShare& Share() { return *share_; }
   PushService& Push() { return push_; }
   AttributionService& Attribution() { return attribution_; }
+  SimulatedAdService& Ads() { return *ads_; }
 
   // "settings.json" in the data folder.
   static std::string SettingsPath();
@@ -58,6 +61,7 @@ class AppServices {
   std::unique_ptr<DesktopShare> share_;
   DesktopPush push_{callbacks_};
   DesktopAttribution attribution_;
+  std::unique_ptr<SimulatedAdService> ads_;
 };
 
 }  // namespace brontor

@@ -54,7 +54,7 @@ AnalyticsRecord::AnalyticsRecord(std::string path, uint64_t maxBytes) : path_(st
 
 bool AnalyticsRecord::Open() {
   if (out_.is_open()) return true;
-  if (failed_) return false;
+  if (failed_ || path_.empty()) return false;
   std::error_code ec;
   const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);

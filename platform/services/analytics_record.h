@@ -23,6 +23,7 @@ nlohmann::json EventJson(const AnalyticsEvent& event);
 class AnalyticsRecord : public RecordingAnalytics {
  public:
   static constexpr uint64_t kDefaultMaxBytes = 256 * 1024;
+  // An empty path keeps the events in memory only.
   explicit AnalyticsRecord(std::string path, uint64_t maxBytes = kDefaultMaxBytes);
 
   void Send(const AnalyticsEvent& event) override;

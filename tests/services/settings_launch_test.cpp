@@ -6,8 +6,9 @@ namespace {
 
 class SettingsLaunchTest : public ServicesTest {};
 
-// The file is read once, as the game starts: its ad units reach the ad gateway, and a value
-// the game cannot use costs one log line and nothing else.
+// The file is read once, as the game starts, into the settings the components look up (the ad
+// gateway takes its ad units there); a value the game cannot use costs one log line and nothing
+// else.
 TEST_F(SettingsLaunchTest, TheSettingsFileIsReadAtLaunch) {
   WriteFile("settings.json", R"({
     // ads
@@ -16,11 +17,11 @@ TEST_F(SettingsLaunchTest, TheSettingsFileIsReadAtLaunch) {
   })");
   test::LogCapture log;
   Launch();
-  const AdSettings& ads = host_->GetAdSettings();
-  EXPECT_EQ(ads.rewardedUnitId, "unit-r");
-  EXPECT_EQ(ads.interstitialUnitId, "unit-i");
-  EXPECT_EQ(ads.bannerUnitId, "unit-b");
-  EXPECT_EQ(host_->GetServices().GetSettings().rating.days, Settings{}.rating.days);
+  const Settings& settings = SettingsOf(host_->GetEngine());
+  EXPECT_EQ(settings.adUnits.rewarded, "unit-r");
+  EXPECT_EQ(settings.adUnits.interstitial, "unit-i");
+  EXPECT_EQ(settings.adUnits.banner, "unit-b");
+  EXPECT_EQ(settings.rating.days, Settings{}.rating.days);
   int settingsLines = 0;
   for (const std::string& line : log.lines) settingsLines += line.starts_with("settings: ");
   EXPECT_EQ(settingsLines, 1);
