@@ -5,6 +5,7 @@
 namespace brontor {
 
 class MoveCar;
+struct PushOpenedResult;
 
 // The garage. Its creation step is the first thing every scene load does with the save files:
 // the version check, then records 1 and 2, so that everything created after it (the ads
@@ -18,6 +19,9 @@ class CarShopManager : public ComponentT<CarShopManager> {
 
   void Awake() override;
   void Start() override;
+
+  // Registered with the push service: reports a notification the player opened.
+  static void HandleNotificationOpened(const PushOpenedResult& result);
 };
 
 }  // namespace brontor
