@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/car/move_car.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
@@ -20,7 +21,7 @@ T* At(const std::vector<Ref<T>>& list, size_t i) {
 
 void FuelGauge::Update() {
   Object* car = Car.Get();
-  const bool driving = car && car->ActiveInHierarchy();
+  const bool driving = car && car->ActiveInHierarchy() && Controller && Controller->Enabled();
   const float now = static_cast<float>(GetEngine().time.unscaledTime);
   const bool blinkOn = std::fmod(now, blinkPeriod) < blinkPeriod / 2;
   for (size_t i = 0; i < Canvases.size(); ++i) {

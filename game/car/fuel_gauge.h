@@ -11,13 +11,16 @@ class Camera;
 class Canvas;
 class RectTransform;
 class Image;
+class MoveCar;
 
 // Holds each car's fuel bar over that car on the screen: the bar canvas of car i shows while
-// body i does, and sits above the car where the camera sees it. The fuel icon beside the bar
+// body i does and the car is driven (not on the start screen), and sits above the car where the
+// camera sees it. The fuel icon beside the bar
 // blinks while the bonnet smokes, so low fuel never rests on the bar's colour alone.
 class FuelGauge : public ComponentT<FuelGauge> {
  public:
   Ref<Object> Car;
+  Ref<MoveCar> Controller;
   Ref<Camera> ViewCamera;
   // One of each per car, in car order.
   std::vector<Ref<Object>> Bodies;

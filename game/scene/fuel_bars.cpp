@@ -1,6 +1,7 @@
 #include <string>
 
 #include "game/car/fuel_gauge.h"
+#include "game/car/move_car.h"
 #include "game/scene/car_gear.h"
 #include "game/scene/player_car.h"
 #include "game/scene/sprites/game_sprites.h"
@@ -49,6 +50,7 @@ FuelBars BuildFuelBars(Engine& engine, const PlayerCarParts& car, const BodyEffe
   root->AddComponent<Canvas>()->sortOrder = -1;
   auto* gauge = root->AddComponent<FuelGauge>();
   gauge->Car = car.car;
+  gauge->Controller = car.moveCar;
   gauge->ViewCamera = car.camera->GetComponent<Camera>();
   for (size_t i = 0; i < car.bodies.size(); ++i) {
     Image* icon = nullptr;

@@ -25,6 +25,10 @@ TEST_F(CarPropertiesTest, EachCarDrivesWithItsOwnBarFlameAndSmoke) {
       EXPECT_FALSE(GetEngine().FindAny("HealthCanvas" + std::to_string(other))->ActiveSelf());
     }
   }
+  // The start screen shows no bar.
+  Ask({{"cmd", "reload"}});
+  Step(2);
+  EXPECT_FALSE(GetEngine().FindAny("HealthCanvas7")->ActiveSelf());
 }
 
 // Each fuel upgrade makes the bar's canvas 4 units wider than the scene's; the height stays 10.
