@@ -137,6 +137,8 @@ void BuildGameScene(Engine& engine) {
   BuildRunEnd(engine, *gc, car, hud);
   WireControlPanel(hud);
   BuildWorld(engine, *gc, car, hud);
+  // The car's level-up step slows the music the world plays.
+  car.moveCar->BackgroundMusic = engine.FindAny("BackgroundMusic");
   BuildSaveNotice(engine, hud.canvas);
   BuildServicePanels(engine, hud);
 }

@@ -1,3 +1,4 @@
+#include "platform/audio/audio_source.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/spine/car_fixture.h"
 
@@ -68,6 +69,7 @@ TEST_F(CarPropertiesTest, TheLevelUpStepStopsAddingSpeedAt130) {
     EXPECT_EQ(mc->maxHealth, steps[i].maxHealth);
     EXPECT_EQ(mc->HealthCanvas->sizeDelta.x, width + 4 * (i + 1));
     EXPECT_EQ(State()["timeScale"], 0.5);
+    EXPECT_EQ(mc->BackgroundMusic->GetComponent<AudioSource>()->pitch, 0.5f);
     EXPECT_TRUE(Ui("LevelUpText")["active"].get<bool>());
     const double pivotGain = mc->Pivot->transform.Position().z - mc->GetTransform().Position().z - before;
     EXPECT_NEAR(pivotGain, i < 2 ? 0.5 : 0.0, 1e-3);
@@ -78,6 +80,7 @@ TEST_F(CarPropertiesTest, TheLevelUpStepStopsAddingSpeedAt130) {
       ++frames;
     }
     EXPECT_NEAR(frames, 60, 1);
+    EXPECT_EQ(mc->BackgroundMusic->GetComponent<AudioSource>()->pitch, 1.0f);
     EXPECT_FALSE(Ui("LevelUpText")["active"].get<bool>());
   }
   EXPECT_EQ(mc->healthIncrease, 30) << "lowered by 2 only while above 30";
