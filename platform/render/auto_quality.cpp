@@ -8,7 +8,10 @@ namespace brontor {
 
 AutoQuality::AutoQuality(Preferences* preferences) : preferences_(preferences) {
   if (preferences_)
-    if (auto stored = QualityNamed(preferences_->GetString(kPreferenceKey))) level_ = *stored;
+    if (auto stored = QualityNamed(preferences_->GetString(kPreferenceKey))) {
+      level_ = *stored;
+      mayClimb_ = false;
+    }
   samples_.reserve(kMeasuredFrames);
 }
 
@@ -39,8 +42,9 @@ bool AutoQuality::Decide() {
     level_ = static_cast<QualityLevel>(static_cast<int>(level_) - 1);
     // Nothing above is tried again this launch; a failed try upwards ends the search.
     probedUp_ = true;
+    mayClimb_ = false;
     settled_ = settled_ || onProbe_;
-  } else if (!settled_ && !probedUp_ && level_ != QualityLevel::High && median < kBudget * kRoomToStepUp) {
+  } else if (!settled_ && (mayClimb_ || !probedUp_) && level_ != QualityLevel::High && median < kBudget * kRoomToStepUp) {
     level_ = static_cast<QualityLevel>(static_cast<int>(level_) + 1);
     probedUp_ = onProbe_ = true;
     return true;

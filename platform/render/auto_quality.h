@@ -8,10 +8,11 @@ namespace brontor {
 
 class Preferences;
 
-// Chooses the quality level from measured frame times. It starts at the level it chose last
-// time (kept in the preferences) or at high, measures a short run of frames, steps down while
-// frames take longer than the budget, tries one level up once per launch when there is plenty
-// of room, and looks again now and then, stepping down only, as the scene gets busier.
+// Chooses the quality level from measured frame times. The first time it starts at low, so the
+// first frames come quickly on any machine, and climbs while a level leaves plenty of room;
+// later it starts at the level it chose (kept in the preferences) and tries one level up. It
+// steps down while frames take longer than the budget, and looks again now and then, stepping
+// down only, as the scene gets busier.
 class AutoQuality {
  public:
   // The preference that keeps the level chosen, as its name ("low", "medium", "high").
@@ -37,7 +38,8 @@ class AutoQuality {
   bool Decide();
 
   Preferences* preferences_;
-  QualityLevel level_ = QualityLevel::High;
+  QualityLevel level_ = QualityLevel::Low;
+  bool mayClimb_ = true;  // nothing stored yet: the first search may go all the way up
   int frame_ = 0;  // frames since the last change or look
   bool settled_ = false;
   bool probedUp_ = false;

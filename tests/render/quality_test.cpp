@@ -62,7 +62,9 @@ TEST(AutoQuality, ChoosesTheBestLevelThatFitsAndKeepsIt) {
     std::vector<float> secondsByLevel;  // low, medium, high
     QualityLevel chosen;
   } cases[] = {
-      {"a fast machine keeps high", "", {kLight, kLight, kFits}, QualityLevel::High},
+      {"a fast machine climbs to high", "", {kLight, kLight, kFits}, QualityLevel::High},
+      {"a fast machine keeps high", "high", {kLight, kLight, kFits}, QualityLevel::High},
+      {"too slow at the stored level: steps down", "high", {kFits, kSlow, kSlow}, QualityLevel::Low},
       {"steps down until a level fits", "", {kFits, kSlow, kSlow}, QualityLevel::Low},
       {"stops at the first level that fits", "", {kLight, kFits, kSlow}, QualityLevel::Medium},
       {"nothing fits: low", "", {kSlow, kSlow, kSlow}, QualityLevel::Low},
@@ -84,6 +86,7 @@ TEST(AutoQuality, ChoosesTheBestLevelThatFitsAndKeepsIt) {
 
 TEST(AutoQuality, ABusierSceneLaterStepsDownButNeverUp) {
   MemoryPreferences prefs;
+  prefs.values[AutoQuality::kPreferenceKey] = "high";
   AutoQuality q(&prefs);
   const float fits = AutoQuality::kBudget * 0.8f, slow = AutoQuality::kBudget * 2, light = AutoQuality::kBudget * 0.1f;
   Drive(q, {fits, fits, fits}, 100);
@@ -99,14 +102,14 @@ TEST(AutoQuality, UnmeasuredFramesAndAnUnknownStoredLevelChangeNothing) {
   MemoryPreferences prefs;
   prefs.values[AutoQuality::kPreferenceKey] = "ultra";
   AutoQuality q(&prefs);
-  EXPECT_EQ(q.Level(), QualityLevel::High);
+  EXPECT_EQ(q.Level(), QualityLevel::Low) << "as if nothing were stored: the first frames come quickly";
   // The first frames after a change (compiles, uploads) are not judged, however slow.
   for (int i = 0; i < AutoQuality::kWarmUpFrames; ++i) {
     EXPECT_FALSE(q.Measuring());
     EXPECT_FALSE(q.Observe(1.0f));
   }
   EXPECT_TRUE(q.Measuring());
-  EXPECT_EQ(q.Level(), QualityLevel::High);
+  EXPECT_EQ(q.Level(), QualityLevel::Low);
 }
 
 }  // namespace
