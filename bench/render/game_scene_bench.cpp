@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/sdl/display.h"
+#include "tests/render/offscreen_window.h"
 #include "tests/road/headless_drive.h"
 
 namespace brontor {
@@ -19,17 +19,14 @@ constexpr int kAuto = 3;
 
 void BM_RenderGameScene(benchmark::State& state) {
   Log::SetQuiet(true);
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  DisplayOptions o;
-  o.hidden = true;
-  o.vsync = false;
+  render_sample::OffscreenWindow window;
   std::string error;
-  auto display = Display::Create(o, error);
-  std::unique_ptr<GlRenderer> renderer = display ? display->CreateRenderer(error) : nullptr;
-  if (!renderer) {
-    state.SkipWithError(("no GL context: " + error).c_str());
+  if (!window.Open(error)) {
+    state.SkipWithError(error.c_str());
     return;
   }
+  std::unique_ptr<Display>& display = window.display;
+  std::unique_ptr<GlRenderer>& renderer = window.renderer;
   GlRenderer& gl = *renderer;
   if (state.range(0) == kAuto)
     gl.ChooseQualityAutomatically(nullptr);

@@ -12,6 +12,7 @@
 #include "platform/sdl/display.h"
 #include "platform/render/light.h"
 #include "platform/render/particle_emitter.h"
+#include "tests/render/offscreen_window.h"
 #include "tests/render/sample_scene.h"
 #include "tests/render/sanitizer_options.h"
 
@@ -23,15 +24,12 @@ class GlOffscreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::SetQuiet(true);
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    DisplayOptions o;
-    o.hidden = true;
-    o.vsync = false;
     std::string error;
-    display = Display::Create(o, error);
-    if (!display) GTEST_SKIP() << "no offscreen GL context: " << error;
-    renderer = display->CreateRenderer(error);
-    ASSERT_TRUE(renderer) << error;
+    const bool open = window.Open(error);
+    display = std::move(window.display);
+    renderer = std::move(window.renderer);
+    if (!display) GTEST_SKIP() << error;
+    ASSERT_TRUE(open) << error;
     renderer->Install(engine);
     dir = std::filesystem::temp_directory_path() / ("brontor_render_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -45,6 +43,7 @@ class GlOffscreenTest : public ::testing::Test {
   }
 
   render_test::DriverLeakScope driverLeaks;
+  render_sample::OffscreenWindow window;
   Engine engine;
   std::unique_ptr<Display> display;
   std::unique_ptr<GlRenderer> renderer;
