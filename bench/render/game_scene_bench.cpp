@@ -51,7 +51,7 @@ void BM_RenderGameScene(benchmark::State& state) {
   for (int i = 0; i < 120; ++i) drive.Frame();
   for (auto _ : state) drive.Frame();
   const std::string name = state.range(0) == kAuto ? "auto" : QualityName(gl.Quality());
-  if (const char* shot = std::getenv("BRONTOR_RENDER_SHOT")) drive.Host().CaptureScreenshot(std::string(shot) + "_" + name + ".png");
+  if (const char* shot = std::getenv("BRONTOR_RENDER_SHOT")) drive.Host().CaptureScreenshot(std::string(shot) + "_" + name + ".png", error);
   state.counters["draw_calls"] = gl.Stats().drawCalls;
   state.counters["triangles"] = double(gl.Stats().triangles);
   state.counters["particles"] = gl.Stats().particles;
