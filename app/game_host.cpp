@@ -24,20 +24,12 @@ GameHost::GameHost(const Options& options) : options_(options) {
   engine_.AddSystem(&input_);
   engine_.RegisterService<Input>(&input_);
   // Right after input: service callbacks reach the game before any component runs.
-  services_ = std::make_unique<AppServices>(engine_, options_);
-  engine_.RegisterService<Analytics>(&analytics_);
+  services_ = std::make_unique<AppServices>(engine_, options_, *preferences_);
   physics_ = PhysicsWorld::Install(engine_);
   // After Input: taps on buttons are routed from this frame's pointer.
   ui_ = std::make_unique<UiSystem>(&input_);
   engine_.AddSystem(ui_.get());
   engine_.RegisterService<UiSystem>(ui_.get());
-  // After the UI: a press on an ad card reaches the game in the same frame.
-  SimulatedAdMode mode = SimulatedAdMode::Ready;
-  ParseAdMode(options_.ads, mode);
-  ads_ = std::make_unique<SimulatedAdService>(mode);
-  engine_.AddSystem(ads_.get());
-  engine_.RegisterService<AdService>(ads_.get());
-  engine_.RegisterService<AdSettings>(&adSettings_);
   AudioDeviceOptions audioOptions;
   audioOptions.headless = options_.headless;
   audio_ = std::make_unique<AudioSystem>(OpenAudioDevice(audioOptions));
