@@ -9,6 +9,7 @@
 #include "game/scene/player_car.h"
 #include "game/scene/road/road_sets.h"
 #include "game/scene/road/traffic_templates.h"
+#include "game/scene/road/world_templates.h"
 #include "game/scene/track_pictures.h"
 #include "game/scene/world_scene.h"
 #include "game/tutorial/tutorial_script.h"
@@ -126,6 +127,7 @@ void BuildGameScene(Engine& engine) {
   engine.CreateObject("CarShopManager")->AddComponent<CarShopManager>();
   BuildLook(engine);
   RoadTemplates templates = BuildTrafficTemplates(engine);
+  AddWorldTemplates(engine, templates);
   RoadSetParts sets[3] = {BuildRoadSet(engine, 2, templates), BuildRoadSet(engine, 3, templates),
                           BuildRoadSet(engine, 4, templates)};
   PlayerCarParts car = BuildPlayerCar(engine);

@@ -3,6 +3,7 @@
 #include "game/road/ai_car_move.h"
 #include "game/road/ai_truck_move.h"
 #include "game/road/destroy_after_minute.h"
+#include "game/road/rotator.h"
 #include "game/scene/road/road_model.h"
 #include "game/scene/road/road_tuning.h"
 #include "platform/core/engine.h"
@@ -99,13 +100,20 @@ Object* BuildObstacle(Engine& engine, const ObstacleTuning& t) {
 
 Object* BuildPickup(Engine& engine, const PickupTuning& t) {
   Object* p = engine.CreateTemplate(t.name);
-  AttachModel(*p, t.model);
   p->AddComponent<RigidBody>(1.0f, true);
   // A coin is collected through its collider child, which carries the tag.
   Object* collider = p;
   if (std::string_view(t.tag) == "Coin") collider = engine.CreateTemplate("CoinCollider", p);
   collider->tag = t.tag;
   collider->AddComponent<BoxCollider>(t.size, Vec3{}, true);
+  // The model spins on a child of its own: the body and its collider stay put, so the physics
+  // world never has to follow a turning pickup.
+  Object* model = engine.CreateTemplate("Model", p);
+  AttachModel(*model, t.model);
+  if (t.tumble)
+    model->AddComponent<Rotator2>();
+  else
+    model->AddComponent<Rotator>();
   return p;
 }
 

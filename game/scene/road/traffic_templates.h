@@ -17,6 +17,12 @@ struct RoadTemplates {
   Object* Coin = nullptr;
   Object* Diamond = nullptr;
   Object* DiamondBig = nullptr;
+  // The road's features (world_templates.h).
+  std::vector<Object*> CarsLeft;
+  std::vector<Object*> CarsRight;
+  std::vector<Object*> GroupVehicles;
+  std::vector<std::vector<Object*>> SeasonProps;
+  std::vector<std::vector<Object*>> SeasonLandmarks;
 };
 
 // Builds every traffic, obstacle and pickup template from the road tuning (one engine
