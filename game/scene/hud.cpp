@@ -117,13 +117,6 @@ void BuildStartScreen(Engine& e, Object* canvas, Hud& hud) {
   hud.TiltImage->SetActive(false);
 }
 
-Object* Modal(Engine& e, Object* canvas, const std::string& name, float height) {
-  Object* panel = Fill(e, canvas, name);
-  AddImage(panel, palette::kDim, nullptr, true);  // the dim layer swallows taps behind the card
-  Skin(AddImage(Box(e, panel, "Card", kCenter, {0, 0}, {900, height}), palette::kPanel), "Panel");
-  return panel;
-}
-
 void BuildControlPanel(Engine& e, Object* canvas, Hud& hud) {
   const HudSprites& sprites = Sprites();
   hud.ControlOptionPanel = Modal(e, canvas, "ControlOptionPanel", 760);

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "platform/core/log.h"
-#include "platform/render/sdl_input.h"
+#include "platform/sdl/sdl_input.h"
 
 namespace brontor {
 namespace {
@@ -152,6 +152,20 @@ TEST_F(SdlInputTest, HeldTiltKeysSetSidewaysAcceleration) {
   Frame();
   EXPECT_FLOAT_EQ(input.Acceleration().x, 0);
   EXPECT_EQ(input.TouchCount(), 0);
+}
+
+TEST_F(SdlInputTest, ATiltSetFromOutsideHoldsUntilTheKeysSaySomething) {
+  Frame();
+  input.SetAcceleration({-0.8f, 0, -1});  // as the automation channel's tilt does
+  Frame();
+  Frame();
+  EXPECT_FLOAT_EQ(input.Acceleration().x, -0.8f);
+  Key(SDL_KEYDOWN, SDLK_d);
+  Frame();
+  EXPECT_NEAR(input.Acceleration().x, 0.35f, 1e-6);
+  Key(SDL_KEYUP, SDLK_d);
+  Frame();
+  EXPECT_FLOAT_EQ(input.Acceleration().x, 0);
 }
 
 }  // namespace
