@@ -215,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(Layouts, RoadModels, ::testing::ValuesIn(kRoadLayouts),
                            return std::to_string(layout.param.lanes) + "Lanes";
                          });
 
-// Bridges and gantries stand beside the widest road and pass high over every lane.
+// Bridges and gantries stand beside the widest road and pass over every lane above the chase
+// camera, which rides up to 18 units over the road.
 TEST(ModelCatalogue, StructuresLeaveEveryLaneOfTheWidestRoadClear) {
   const RoadLayout& widest = kRoadLayouts[2];
   int structures = 0;
@@ -228,7 +229,7 @@ TEST(ModelCatalogue, StructuresLeaveEveryLaneOfTheWidestRoadClear) {
     for (const MeshVertex& v : m.vertices) {
       bool overRoad = v.position.x > widest.LeftEdge() - 1 && v.position.x < widest.RightEdge() + 1;
       if (overRoad) {
-        EXPECT_GT(v.position.y, 8.0f) << "x " << v.position.x;
+        EXPECT_GE(v.position.y, 19.5f) << "x " << v.position.x;
       }
     }
   }

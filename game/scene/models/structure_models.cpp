@@ -12,11 +12,14 @@ constexpr Color kConcrete = Color::FromRgb8(178, 176, 170);
 constexpr Color kSignGreen = Color::FromRgb8(30, 122, 70);
 // Piers and posts stand clear of the widest road and its kerbs.
 constexpr float kClearHalfWidth = 24.0f;
+// Whatever spans the road passes above the chase camera, which rides up to 18 over the road
+// (the tallest car's camera), so it never flies through a deck or a board.
+constexpr float kOverheadClearance = 20.0f;
 }  // namespace
 
 MeshPtr BuildOverpass() {
   ModelBuilder b("Overpass");
-  constexpr float kDeckHeight = 13.0f, kDeckDepth = 1.6f, kDeckWidth = 12.0f, kHalfSpan = 60.0f;
+  constexpr float kDeckHeight = kOverheadClearance, kDeckDepth = 1.6f, kDeckWidth = 12.0f, kHalfSpan = 60.0f;
   for (float x : {-kClearHalfWidth - 3.0f, kClearHalfWidth + 3.0f}) {
     b.Box({3.0f, kDeckHeight, 8.0f}, kConcrete, Placement::At({x, kDeckHeight / 2, 0}));
     b.Box({4.0f, 0.8f, 9.0f}, Shade(kConcrete, 0.8f), Placement::At({x, kDeckHeight - 0.4f, 0}));
@@ -34,7 +37,8 @@ MeshPtr BuildOverpass() {
 
 MeshPtr BuildSignGantry() {
   ModelBuilder b("SignGantry");
-  constexpr float kHeight = 11.0f;
+  // The boards hang below the top beam; their lower edge clears the camera.
+  constexpr float kHeight = kOverheadClearance + 1.2f;
   for (float x : {-kClearHalfWidth, kClearHalfWidth}) {
     b.Box({0.7f, kHeight, 0.7f}, p::kGrey, Placement::At({x, kHeight / 2, 0}));
     b.Box({1.4f, 0.5f, 1.4f}, p::kDarkGrey, Placement::At({x, 0.25f, 0}));
