@@ -101,7 +101,7 @@ const ModelEntry kCatalogue[] = {
     {"GrassDesert", K::Ground,
      [] { return BuildGround(p::kSand, Color::FromRgb8(210, 170, 104), p::kBrown); }},
     {"GroundSection", K::Ground,
-     [] { return BuildSectionGround(Color::FromRgb8(236, 242, 248), Color::FromRgb8(214, 226, 238), p::kGrey); }},
+     [] { return BuildSectionGround(Color::FromRgb8(236, 242, 248), Color::FromRgb8(224, 232, 242), p::kGrey); }},
     {"CrossingRoad", K::Crossing, BuildCrossingRoad},
     {"FinishLine2Lane", K::FinishLine, [] { return BuildFinishLine(kRoadLayouts[0]); }},
     {"FinishLine3Lane", K::FinishLine, [] { return BuildFinishLine(kRoadLayouts[1]); }},
