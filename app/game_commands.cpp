@@ -2,6 +2,7 @@
 
 #include "app/ad_commands.h"
 #include "app/automation.h"
+#include "app/service_commands.h"
 #include "app/world_commands.h"
 
 #include <iostream>
@@ -125,9 +126,11 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
   channel.AddCommand("screenshot", [&host](const Json& r) -> Json {
     std::string file = AutomationChannel::String(r, "file");
     if (host.GetRenderer().IsHeadless()) throw AutomationError("screenshots need the window build (run without --headless)");
-    if (!host.CaptureScreenshot(file)) throw AutomationError("could not write '" + file + "'");
+    std::string error;
+    if (!host.CaptureScreenshot(file, error)) throw AutomationError("could not write '" + file + "': " + error);
     return Json{{"file", file}};
   });
+  AddServiceCommands(channel, host);
   AddWorldCommands(channel, host);
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/test_folder.h"
+
 namespace {
 
 using Json = nlohmann::json;
@@ -102,7 +104,9 @@ TEST(EndToEnd, CommandLineErrorsExitWithStatusTwoAndOneLinePointingAtHelp) {
 // The window loop reads the desktop's keys between requests; a tilt sent down the channel must
 // still steer the car it draws.
 TEST(EndToEnd, TiltSteersTheCarInTheWindowToo) {
+  // A first start: the consent dialog is answered before the tap that starts the run.
   RunResult r = RunBrontor("--drive --seed 1 --screen 540x960",
+                           "{\"cmd\":\"click\",\"object\":\"AcceptButton\"}\n"
                            "{\"cmd\":\"set\",\"field\":\"swipeControl\",\"value\":false}\n"
                            "{\"cmd\":\"tap\",\"x\":270,\"y\":650}\n"
                            "{\"cmd\":\"step\",\"frames\":10}\n"
@@ -111,9 +115,9 @@ TEST(EndToEnd, TiltSteersTheCarInTheWindowToo) {
                            "{\"cmd\":\"step\",\"frames\":30}\n"
                            "{\"cmd\":\"state\"}\n",
                            "SDL_VIDEODRIVER=offscreen");
-  ASSERT_EQ(r.lines.size(), 7u) << (r.errors.empty() ? "" : r.errors.front());
-  Json before = Json::parse(r.lines[3])["car"], after = Json::parse(r.lines[6])["car"];
-  ASSERT_TRUE(before.is_object() && after.is_object()) << r.lines[3];
+  ASSERT_EQ(r.lines.size(), 8u) << (r.errors.empty() ? "" : r.errors.front());
+  Json before = Json::parse(r.lines[4])["car"], after = Json::parse(r.lines[7])["car"];
+  ASSERT_TRUE(before.is_object() && after.is_object()) << r.lines[4];
   EXPECT_LT(after["x"].get<float>(), before["x"].get<float>() - 1) << "the car held its line";
 }
 
@@ -155,6 +159,31 @@ TEST(EndToEnd, NoDisplaySaysSoAndExitsWithStatusOne) {
   EXPECT_EQ(r.status, 1);
   ASSERT_FALSE(r.errors.empty());
   EXPECT_NE(r.errors.front().find("--headless"), std::string::npos) << r.errors.front();
+}
+
+TEST(EndToEnd, ScreenshotsThatCannotBeWrittenAnswerErrors) {
+  const fs::path dir = brontor::TestFolder("brontor_shots");
+  fs::create_directories(dir / "folder");
+  const std::string good = (dir / "frame.png").string();
+  // Each failed once with "ok": true.
+  const std::string bad[] = {(dir / "folder").string(), "/dev/full", (dir / "missing" / "x.png").string()};
+  std::string input = "{\"cmd\":\"step\",\"frames\":2}\n";
+  input += Json{{"cmd", "screenshot"}, {"file", good}}.dump() + "\n";
+  for (const std::string& file : bad) input += Json{{"cmd", "screenshot"}, {"file", file}}.dump() + "\n";
+  RunResult r = RunBrontor("--drive --screen 270x480", input, "SDL_VIDEODRIVER=offscreen");
+  ASSERT_EQ(r.lines.size(), 5u) << (r.errors.empty() ? "" : r.errors.front());
+  Json shot = Json::parse(r.lines[1]);
+  if (!shot["ok"].get<bool>() && shot["error"].get<std::string>().find("renderer") != std::string::npos)
+    GTEST_SKIP() << "no offscreen GL here: " << shot.dump();
+  EXPECT_TRUE(shot["ok"].get<bool>()) << shot.dump();
+  EXPECT_GT(fs::file_size(good), 100u);
+  for (size_t i = 0; i < std::size(bad); ++i) {
+    Json a = Json::parse(r.lines[2 + i]);
+    EXPECT_EQ(a["ok"], false) << bad[i] << ": " << a.dump();
+    EXPECT_NE(a["error"].get<std::string>().find(bad[i]), std::string::npos) << a.dump();
+  }
+  EXPECT_TRUE(fs::is_directory(dir / "folder"));
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/core/random.h"
 #include "platform/services/null_ad_service.h"
 #include "platform/storage/data_folder.h"
+#include "tests/test_folder.h"
 
 namespace brontor {
 namespace {
@@ -21,9 +22,7 @@ class AdMobTest : public ::testing::Test {
   AdMobTest() {
     Log::SetQuiet(true);
     GlobalVariables::ResetToInitialValues();
-    // One folder per test: ctest runs the tests of this file in parallel processes.
-    dir_ = std::filesystem::temp_directory_path() /
-           ("brontor_ad_mob_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = TestFolder("brontor_ad_mob");
     std::filesystem::remove_all(dir_);
     DataFolder::Set(dir_.string());
     engine.RegisterService<AdService>(&ads);
@@ -71,10 +70,10 @@ TEST_F(AdMobTest, OneGatewayPerLaunchLaterCopiesRemoveThemselves) {
   AdMob* first = Create();
   EXPECT_EQ(AdMob::instance.Get(), first);
   EXPECT_EQ(GlobalVariables::sessionCount, 1);
-  Object* copy = &Create()->GetObject();
+  Ref<Object> copy = &Create()->GetObject();
   engine.RunFrame(0.1f);
   EXPECT_EQ(AdMob::instance.Get(), first);
-  EXPECT_FALSE(copy->Alive() && copy->ActiveInHierarchy());
+  EXPECT_FALSE(copy) << "removed at the end of the frame";
   EXPECT_EQ(GlobalVariables::sessionCount, 1);
   EXPECT_EQ(ads.Ledger().requests.size(), 3u) << "one rewarded, one interstitial, one banner";
   EXPECT_TRUE(ads.Ledger().initialized);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/services/clipboard.h"
+#include "platform/services/url_opener.h"
+
+namespace brontor {
+
+// The desktop's own browser, through SDL.
+class SdlUrlOpener final : public UrlOpener {
+ protected:
+  bool OpenInBrowser(const std::string& url, std::string& error) override;
+};
+
+// The desktop's clipboard, through SDL (needs the window's video subsystem).
+class SdlClipboard final : public Clipboard {
+ protected:
+  bool Copy(const std::string& text, std::string& error) override;
+};
+
+}  // namespace brontor
