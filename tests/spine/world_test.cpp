@@ -153,7 +153,8 @@ TEST_F(WorldTest, TheStartScreenSaysLevelAndTargetOnceBelowTheNotch) {
   for (const Json& e : shown["elements"]) {
     if (!e["active"].get<bool>()) continue;
     const bool text = e.contains("text") && !e["text"].get<std::string>().empty();
-    if (!text && !e["hit"].get<bool>()) continue;
+    const bool button = e.contains("interactable");
+    if (!text && !button) continue;
     EXPECT_GE(e["rect"][1].get<float>(), 0.05f * 1920) << e["path"];
     if (!text) continue;
     const std::string t = e["text"];
