@@ -90,6 +90,10 @@ void AddRenderFigures(const Programs& p, std::vector<Figure>& out) {
   out.push_back(FromValue("render frame at two threads", Scaled(render.Microseconds(scene), 1e-3), "ms", {Goal::AtMost, 16},
                           render.Label(scene), render.Missing(scene)));
   out.push_back(FromValue("  draw calls", render.Field(scene, "draw_calls"), "", {Goal::AtMost, 100}, "", render.Missing(scene)));
+  BenchmarkRun game(p.benchRenderGame, kTwoCores);
+  const std::string busy = "BM_RenderGameSceneBusiestFrame";
+  out.push_back(FromValue("draw calls, the game's busiest frame", game.Field(busy, "draw_calls_busiest"), "", {Goal::AtMost, 100},
+                          "level 71, four lanes, storm, junction and groups", game.Missing(busy)));
 }
 
 void AddProcessFigures(const Programs& p, std::vector<Figure>& out) {
