@@ -92,6 +92,10 @@ void AddRenderFigures(const Programs& p, std::vector<Figure>& out) {
   out.push_back(FromValue("  draw calls", render.Field(automatic, "draw_calls"), "", {Goal::AtMost, 100}, "", render.Missing(automatic)));
   out.push_back(FromValue("  at the high setting", Scaled(render.Microseconds(high), 1e-3), "ms", {}, "the look as designed, multisampled",
                           render.Missing(high)));
+  BenchmarkRun game(p.benchRenderGame, kTwoCores);
+  const std::string busy = "BM_RenderGameSceneBusiestFrame";
+  out.push_back(FromValue("draw calls, the game's busiest frame", game.Field(busy, "draw_calls_busiest"), "", {Goal::AtMost, 100},
+                          "level 71, four lanes, storm, junction and groups", game.Missing(busy)));
 }
 
 void AddProcessFigures(const Programs& p, std::vector<Figure>& out) {

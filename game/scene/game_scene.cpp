@@ -10,6 +10,7 @@
 #include "game/scene/player_car.h"
 #include "game/scene/road/road_sets.h"
 #include "game/scene/road/traffic_templates.h"
+#include "game/scene/road/world_templates.h"
 #include "game/scene/save_notice.h"
 #include "game/scene/run_end/finish_line.h"
 #include "game/scene/run_end/run_end_scene.h"
@@ -125,6 +126,7 @@ void BuildGameScene(Engine& engine) {
   engine.CreateObject("CarShopManager")->AddComponent<CarShopManager>();
   BuildLook(engine);
   RoadTemplates templates = BuildTrafficTemplates(engine);
+  AddWorldTemplates(engine, templates);
   RoadSetParts sets[3] = {BuildRoadSet(engine, 2, templates), BuildRoadSet(engine, 3, templates),
                           BuildRoadSet(engine, 4, templates)};
   PlayerCarParts car = BuildPlayerCar(engine);
