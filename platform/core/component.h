@@ -61,6 +61,7 @@ class Component : public Lifetime {
   virtual void OnCloned(const CloneMap& map) {}
 
   int ExecutionOrder() const { return order_; }
+  int StartOrder() const { return startOrder_; }
   bool Started() const { return started_; }
 
  private:
@@ -73,6 +74,7 @@ class Component : public Lifetime {
   bool startQueued_ = false;
   bool inLiveList_ = false;
   int order_ = 0;
+  int startOrder_ = 0;
   uint64_t seq_ = 0;
   int routineCount_ = 0;
   int invokeCount_ = 0;

@@ -22,6 +22,7 @@ class GlRenderer : public Renderer {
   void Draw(Engine& engine) override;
   bool CaptureScreenshot(const std::string& path) override;
   bool IsHeadless() const override { return false; }
+  ImagePtr RenderPicture(const MeshPtr& mesh, const PictureView& view) override;
 
   // The shadow volume's reach and the texture size, for tuning.
   FrameBuilder& Builder() { return builder_; }
