@@ -1,6 +1,7 @@
 #include "app/game_commands.h"
 
 #include "app/automation.h"
+#include "app/progression_commands.h"
 
 #include <iostream>
 #include "game/car/move_car.h"
@@ -46,6 +47,7 @@ Object* FindUiObject(Engine& engine, const std::string& nameOrPath) {
 
 void AddGameCommands(AutomationChannel& channel, GameHost& host) {
   Engine& engine = host.GetEngine();
+  AddProgressionCommands(channel, host);
   channel.AddStateField("run", [&engine]() -> Json {
     auto* gc = engine.FindObjectOfType<GameController>();
     if (!gc) return nullptr;

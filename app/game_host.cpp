@@ -23,6 +23,7 @@ GameHost::GameHost(const Options& options) : options_(options) {
   engine_.AddSystem(&input_);
   engine_.RegisterService<Input>(&input_);
   engine_.RegisterService<Analytics>(&analytics_);
+  engine_.RegisterService<WallClock>(&clock_);
   physics_ = PhysicsWorld::Install(engine_);
   // After Input: taps on buttons are routed from this frame's pointer.
   ui_ = std::make_unique<UiSystem>(&input_);

@@ -8,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/services/analytics.h"
+#include "platform/services/wall_clock.h"
 #include "platform/storage/file_preferences.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/ui_system.h"
@@ -34,6 +35,7 @@ class GameHost {
   Input& GetInput() { return input_; }
   UiSystem& GetUi() { return *ui_; }
   RecordingAnalytics& GetAnalytics() { return analytics_; }
+  SettableClock& GetClock() { return clock_; }
   const Options& GetOptions() const { return options_; }
   size_t PeakObjectCount() const { return peakObjects_; }
 
@@ -53,6 +55,7 @@ class GameHost {
   Engine engine_;
   Input input_;
   RecordingAnalytics analytics_;
+  SettableClock clock_;
   std::unique_ptr<FilePreferences> preferences_;
   // Declared after the engine so they go first: they unregister from it.
   std::unique_ptr<PhysicsWorld> physics_;

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/storage/date_time.h"
 
 namespace brontor {
 
 class MoveCar;
+class Button;
 class Image;
 class Text;
 struct ImageData;
+enum class Upgrade;
 
 // The run controller: the level's score and target, the HUD, and the scene's start-up.
 // A fresh one runs every level; what outlasts a level lives in GlobalVariables or the statics.
@@ -48,6 +52,30 @@ class GameController : public ComponentT<GameController> {
   bool IsPointerOverUIObject() const;
   void OnNewTrackPanelPlayClick();
 
+  // The start screen's upgrades of the car in use (upgrades.cpp).
+  Ref<Text> speedUpgradeText;
+  Ref<Text> fuelUpgradeText;
+  Ref<Text> totalCoinsText;
+  Ref<Button> SpeedUpgradeButton;
+  Ref<Button> FuelUpgradeButton;
+  Ref<Image> SpeedLevelImage;
+  Ref<Image> FuelLevelImage;
+  void SetUpgradeText();
+  void OnSpeedUpgradeClick();
+  void OnFuelUpgradeClick();
+
+  // The daily reward (daily_reward.cpp) and the feedback prompt (feedback_prompt.cpp).
+  // Children 3 to 9 of the reward panel are the buttons of streak days 1 to 7.
+  Ref<Object> DailyRewardPanel;
+  Ref<Object> FeedbackPanel;
+  void CheckDailyReward();
+  void EnableRewardButton(Object* G);
+  void OnDailyRewardClicked(int n);
+  void OnFeedbackSendClick();
+  void OnFeedBackLaterClicked();
+  // The streak day waiting to be collected in this scene, 0 when none.
+  int PendingRewardDay() const { return pendingStep ? pendingStep->day : 0; }
+
   // Level end and run end, asked for by the player car.
   void OnCrossFinishLine();
   void GameOver();
@@ -57,7 +85,20 @@ class GameController : public ComponentT<GameController> {
   static float TargetForLevel(int level);
 
  private:
+  // A streak step found at scene start. It stays apart from the stored streak until its reward
+  // is collected, so no other store can write a step that was never paid.
+  struct StreakStep {
+    DateTime date;
+    int32_t day = 0;
+  };
+  void BuyUpgradeClicked(Upgrade upgrade, const char* eventId);
+  void ShowFeedbackPrompt(bool regular);
+
   Ref<Object> FinishLine;
+  std::optional<int32_t> speedCost;
+  std::optional<int32_t> fuelCost;
+  std::optional<StreakStep> pendingStep;
+  bool engaged = false;
 };
 
 // Whether a screen point is over any shown user-interface element that catches hits.

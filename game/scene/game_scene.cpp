@@ -7,6 +7,7 @@
 #include "game/scene/hud.h"
 #include "game/scene/models/model_registry.h"
 #include "game/scene/player_car.h"
+#include "game/scene/progression_scene.h"
 #include "game/scene/road/road_sets.h"
 #include "game/scene/road/traffic_templates.h"
 #include "game/scene/track_pictures.h"
@@ -26,8 +27,10 @@ void ConfigureGameEngine(Engine& engine) {
   engine.time.fixedDeltaTime = 0.02f;
   // Play runs at time scale 2; the start screen already shows the road at that pace.
   engine.time.timeScale = 2.0f;
-  // The garage's creation step loads the save files before anything else touches them.
+  // The garage's creation step loads the save files before anything else touches them; its
+  // scene start follows the run controller's reload of them, so car 0 stays owned.
   engine.SetExecutionOrder<CarShopManager>(-200);
+  engine.SetStartOrder<CarShopManager>(100);
   // The road set must be chosen before the run controller picks the finish line for it.
   engine.SetExecutionOrder<TutorialScript>(-100);
   engine.SetExecutionOrder<GameController>(0);
@@ -122,7 +125,7 @@ void WireControlPanel(const Hud& hud) {
 }  // namespace
 
 void BuildGameScene(Engine& engine) {
-  engine.CreateObject("CarShopManager")->AddComponent<CarShopManager>();
+  auto* garage = engine.CreateObject("CarShopManager")->AddComponent<CarShopManager>();
   BuildLook(engine);
   RoadTemplates templates = BuildTrafficTemplates(engine);
   RoadSetParts sets[3] = {BuildRoadSet(engine, 2, templates), BuildRoadSet(engine, 3, templates),
@@ -132,8 +135,9 @@ void BuildGameScene(Engine& engine) {
   Hud hud = BuildHud(engine);
   WireRunStart(*car.runStart, car, sets, hud);
   WireCar(*car.moveCar, car, hud);
-  BuildRunController(engine, car, hud);
+  GameController* gc = BuildRunController(engine, car, hud);
   WireControlPanel(hud);
+  BuildProgression(engine, *garage, car, hud, *gc);
 }
 
 }  // namespace brontor

@@ -40,11 +40,6 @@ void Pulse(Object* o) {
   };
 }
 
-Image* Skin(Image* image, std::string_view sprite) {
-  ApplySprite(*image, sprite);
-  return image;
-}
-
 void BuildTopBar(Engine& e, Object* canvas, Hud& hud) {
   const HudSprites& sprites = Sprites();
   Object* bar = Box(e, canvas, "TopBar", kTop, {0, 0}, {1080, 330}, {0.5f, 1});
@@ -105,13 +100,6 @@ void BuildStartScreen(Engine& e, Object* canvas, Hud& hud) {
   hud.TiltImage = Box(e, canvas, "TiltImage", kCenter, {0, -250}, {420, 300});
   AddImage(hud.TiltImage, Color::White(), sprites.tiltHint);
   hud.TiltImage->SetActive(false);
-}
-
-Object* Modal(Engine& e, Object* canvas, const std::string& name, float height) {
-  Object* panel = Fill(e, canvas, name);
-  AddImage(panel, palette::kDim, nullptr, true);  // the dim layer swallows taps behind the card
-  Skin(AddImage(Box(e, panel, "Card", kCenter, {0, 0}, {900, height}), palette::kPanel), "Panel");
-  return panel;
 }
 
 void BuildControlPanel(Engine& e, Object* canvas, Hud& hud) {
