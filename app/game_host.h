@@ -55,6 +55,8 @@ class GameHost {
   Engine engine_;
   Input input_;
   RecordingAnalytics analytics_;
+  // Driven and headless runs keep the wall clock to the frames they step, so a driver sees the
+  // same dates however fast it runs; played runs read the device clock.
   SettableClock clock_;
   std::unique_ptr<FilePreferences> preferences_;
   // Declared after the engine so they go first: they unregister from it.

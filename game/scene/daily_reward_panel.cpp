@@ -41,7 +41,7 @@ Button* BuildDay(Engine& e, Object* panel, int day) {
 
 DailyRewardParts BuildDailyRewardPanel(Engine& e, Object* canvas) {
   DailyRewardParts parts;
-  parts.DailyRewardPanel = Modal(e, canvas, "DailyRewardPanel", 1100, 1000);
+  parts.DailyRewardPanel = Modal(e, canvas, "DailyRewardPanel", 960, 1000);
   Object* panel = parts.DailyRewardPanel;
   AddLabel(Box(e, panel, "Title", kCenter, {0, 400}, {900, 110}), "DAILY REWARD", 86, palette::kYellow,
            TextAnchor::MiddleCenter, 6);
