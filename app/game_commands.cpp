@@ -1,7 +1,9 @@
 #include "app/game_commands.h"
 
+#include "app/ad_commands.h"
 #include "app/automation.h"
 #include "app/progression_commands.h"
+#include "app/world_commands.h"
 
 #include <iostream>
 #include "game/car/move_car.h"
@@ -54,7 +56,8 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     return Json{{"currentScore", JsonFloat(gc->currentScore)},
                 {"levelTarget", JsonFloat(gc->levelTarget)},
                 {"coinPickedCount", gc->coinPickedCount},
-                {"isPause", gc->isPause}};
+                {"isPause", gc->isPause},
+                {"state", gc->RunStateName()}};
   });
   channel.AddStateField("car", [&engine]() -> Json {
     MoveCar* mc = FindCar(engine);
@@ -90,6 +93,7 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     return Json::object();
   });
   channel.AddStateField("globals", [] { return GlobalsToJson(); });
+  AddAdCommands(channel, host);
   channel.AddStateField("render", [&host]() -> Json {
     const RenderStats& st = host.GetRenderer().Stats();
     return Json{{"headless", host.GetRenderer().IsHeadless()}, {"drawCalls", st.drawCalls}, {"triangles", st.triangles},
@@ -101,7 +105,7 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     if (field == "car.health" || field == "car.moveSpeed") {
       MoveCar* mc = FindCar(engine);
       if (!mc) throw AutomationError("there is no car in the scene");
-      float v = static_cast<float>(AutomationChannel::Number(r, "value"));
+      float v = AutomationChannel::Float(r, "value");
       (field == "car.health" ? mc->health : mc->moveSpeed) = v;
       return Json::object();
     }
@@ -126,6 +130,7 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     if (!host.CaptureScreenshot(file)) throw AutomationError("could not write '" + file + "'");
     return Json{{"file", file}};
   });
+  AddWorldCommands(channel, host);
 }
 
 bool StartOrExplain(GameHost& host) {

@@ -35,6 +35,8 @@ GameHost::GameHost(const Options& options) : options_(options), clock_(ClockSour
   // Input first: every later system and component reads this frame's touches.
   engine_.AddSystem(&input_);
   engine_.RegisterService<Input>(&input_);
+  // Right after input: service callbacks reach the game before any component runs.
+  services_ = std::make_unique<AppServices>(engine_, options_);
   engine_.RegisterService<Analytics>(&analytics_);
   engine_.RegisterService<WallClock>(&clock_);
   physics_ = PhysicsWorld::Install(engine_);
@@ -42,6 +44,13 @@ GameHost::GameHost(const Options& options) : options_(options), clock_(ClockSour
   ui_ = std::make_unique<UiSystem>(&input_);
   engine_.AddSystem(ui_.get());
   engine_.RegisterService<UiSystem>(ui_.get());
+  // After the UI: a press on an ad card reaches the game in the same frame.
+  SimulatedAdMode mode = SimulatedAdMode::Ready;
+  ParseAdMode(options_.ads, mode);
+  ads_ = std::make_unique<SimulatedAdService>(mode);
+  engine_.AddSystem(ads_.get());
+  engine_.RegisterService<AdService>(ads_.get());
+  engine_.RegisterService<AdSettings>(&adSettings_);
   AudioDeviceOptions audioOptions;
   audioOptions.headless = options_.headless;
   audio_ = std::make_unique<AudioSystem>(OpenAudioDevice(audioOptions));

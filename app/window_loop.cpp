@@ -14,7 +14,7 @@
 #include "app/automation.h"
 #include "app/game_commands.h"
 #include "app/game_host.h"
-#include "platform/render/display.h"
+#include "platform/sdl/display.h"
 #include "platform/render/gl_renderer.h"
 
 namespace brontor {

@@ -9,7 +9,7 @@
 
 #include "bench/alloc_counter.h"
 #include "platform/core/log.h"
-#include "platform/render/display.h"
+#include "platform/sdl/display.h"
 #include "platform/render/light.h"
 #include "platform/render/frame_builder.h"
 #include "platform/render/lightning_flash.h"

@@ -3,19 +3,10 @@
 #include "game/run/design_event.h"
 #include "game/state/global_variables.h"
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/services/analytics.h"
+#include "platform/services/settings.h"
+#include "platform/services/url_opener.h"
 
 namespace brontor {
-namespace {
-
-// The two feedback forms: one for regular players, one for players who come back after a while.
-constexpr const char* kRegularFeedbackForm = "https://brontor.example/feedback/regular";
-constexpr const char* kReturningFeedbackForm = "https://brontor.example/feedback/returning";
-
-void OpenFeedbackForm(const char* address) { Log::Info(std::string("Feedback form: ") + address); }
-
-}  // namespace
 
 // Child 1 of the panel speaks to regular players, child 2 to players who come back.
 void GameController::ShowFeedbackPrompt(bool regular) {
@@ -28,7 +19,9 @@ void GameController::ShowFeedbackPrompt(bool regular) {
 }
 
 void GameController::OnFeedbackSendClick() {
-  OpenFeedbackForm(engaged ? kRegularFeedbackForm : kReturningFeedbackForm);
+  const Settings::Links& links = SettingsOf(GetEngine()).links;
+  if (auto* browser = GetEngine().GetService<UrlOpener>())
+    browser->Open(engaged ? links.feedbackFormRegular : links.feedbackFormReturning);
   SendDesignEvent(GetEngine(), engaged ? "FeedbackPanelEngagedSent" : "FeedbackPanelDisengagedSent", 1);
   if (FeedbackPanel) FeedbackPanel->SetActive(false);
   GlobalVariables::feedback = true;

@@ -18,8 +18,8 @@ using namespace ui_kit;
 
 namespace {
 
-constexpr Vec2 kBoxPosition{0, 330};
-constexpr Vec2 kBoxSize{420, 420};
+constexpr Vec2 kBoxPosition{0, 40};
+constexpr Vec2 kBoxSize{400, 400};
 // The box shakes harder and swells for a moment, then its lid comes off.
 constexpr float kOpeningSeconds = 1.4f;
 
@@ -43,7 +43,8 @@ void AddOpening(Object* box) {
 
 void BuildGiftBox(Engine& e, Object* panel, Object* player, MoveCar* mc, GameController* gc) {
   auto* box = panel->AddComponent<GiftBoxScript>();
-  Object* blocker = Fill(e, panel, "TapBlocker");
+  // Larger than any screen, wherever the panel sits on it.
+  Object* blocker = Box(e, panel, "TapBlocker", kCenter, {0, 0}, {6000, 8000});
   AddImage(blocker, Color(0, 0, 0, 0), nullptr, true);
   blocker->SetActive(false);
 
@@ -60,10 +61,10 @@ void BuildGiftBox(Engine& e, Object* panel, Object* player, MoveCar* mc, GameCon
   AddImage(opened, Color::White(), GiftBoxOpenedSprite());
   opened->SetActive(false);
 
-  Object* reward = Box(e, panel, "Reward", kCenter, kBoxPosition + Vec2{0, 20}, {460, 300});
+  Object* reward = Box(e, panel, "Reward", kCenter, kBoxPosition, {460, 280});
   AddImage(reward, Color::White())->preserveAspect = true;
-  AddLabel(Box(e, reward, "Title", kTop, {0, 60}, {700, 90}), "YOUR REWARD!", 70, palette::kYellow, TextAnchor::MiddleCenter, 6);
-  Object* collect = Box(e, reward, "CollectButton", kBottom, {0, -100}, {440, 140});
+  AddLabel(Box(e, reward, "Title", kTop, {0, 70}, {700, 90}), "YOUR REWARD!", 70, palette::kYellow, TextAnchor::MiddleCenter, 6);
+  Object* collect = Box(e, reward, "CollectButton", kBottom, {0, -90}, {420, 130});
   OnClick(AddButton(e, collect, palette::kGreen, nullptr, "COLLECT", 62, nullptr), box, &GiftBoxScript::OnRewardCollect);
   Skin(collect->GetComponent<Image>(), "Button");
   reward->SetActive(false);

@@ -81,9 +81,7 @@ void WireDailyReward(Engine& e, const Hud& hud, GameController& gc) {
 
 void BuildProgression(Engine& e, CarShopManager& garage, const PlayerCarParts& car, const Hud& hud, GameController& gc) {
   WireStartScreenUpgrades(e, hud, gc);
-  Object* giftPanel = Fill(e, hud.canvas, "GiftBoxPanel");
-  giftPanel->SetActive(false);
-  BuildGiftBox(e, giftPanel, car.car, car.moveCar, &gc);
+  if (gc.GiftBoxPanel) BuildGiftBox(e, gc.GiftBoxPanel.Get(), car.car, car.moveCar, &gc);
   WireGarage(e, garage, car, hud, gc);
   WireDailyReward(e, hud, gc);
 }

@@ -193,8 +193,9 @@ struct GlRenderer::Device {
       if (!g.texture) api.GenTextures(1, &g.texture);
       api.BindTexture(GL_TEXTURE_2D, g.texture);
       api.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      const std::vector<uint8_t>& pixels = image->Pixels();
       api.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image->rgba.size() >= size_t(image->width) * image->height * 4 ? image->rgba.data() : nullptr);
+                     pixels.size() >= size_t(image->width) * image->height * 4 ? pixels.data() : nullptr);
       api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
       api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
       api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "platform/core/log.h"
-#include "platform/render/display.h"
+#include "platform/sdl/display.h"
 #include "platform/render/light.h"
 #include "platform/render/particle_emitter.h"
 #include "tests/render/sample_scene.h"

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "platform/core/log.h"
-#include "platform/render/sdl_input.h"
+#include "platform/sdl/sdl_input.h"
 
 namespace brontor {
 namespace {

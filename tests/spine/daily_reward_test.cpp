@@ -1,6 +1,8 @@
 #include "tests/spine/progression_fixture.h"
 
 #include "game/run/daily_rewards.h"
+#include "platform/services/settings.h"
+#include "platform/services/url_opener.h"
 
 namespace brontor {
 namespace {
@@ -186,11 +188,20 @@ TEST_F(DailyRewardTest, LaterPutsEitherPromptOffUntilTheNextLaunch) {
   }
 }
 
-TEST_F(DailyRewardTest, SendingFeedbackEndsThePromptsForGood) {
+TEST_F(DailyRewardTest, SendingFeedbackOpensTheFormForThatPlayerAndEndsThePrompts) {
+  const std::vector<std::string>& opened = host_->GetServices().Urls().Opened();
+  Set("sessionCount", 3);
+  Set("level", 2);
+  StartAfter(8 * 24, 1);
+  Click("FeedbackPanel/SendButton");
+  ASSERT_FALSE(opened.empty());
+  EXPECT_EQ(opened.back(), SettingsOf(GetEngine()).links.feedbackFormReturning);
+  Set("feedback", false);
   Set("sessionCount", 10);
   StartAfter(0, 1);
   Events();
   Click("FeedbackPanel/SendButton");
+  EXPECT_EQ(opened.back(), SettingsOf(GetEngine()).links.feedbackFormRegular);
   EXPECT_FALSE(Shown("FeedbackPanel"));
   EXPECT_TRUE(Sent(Events(), "FeedbackPanelEngagedSent", 1));
   Set("feedback", false);

@@ -203,7 +203,8 @@ TEST_F(GarageTest, ACarNumberPastTheGarageSelectsCarZero) {
 }
 
 TEST_F(GarageTest, CarZeroIsOwnedAtEverySceneStartWhateverTheFileSays) {
-  Set("isCarUnlocked", std::vector<bool>(8, false));
+  // The channel refuses a locked car 0; a file from elsewhere may still hold one.
+  GlobalVariables::isCarUnlocked = {};
   StoreAndReload();
   EXPECT_EQ(Globals()["isCarUnlocked"][0], true);
 }

@@ -3,6 +3,7 @@
 #include "game/garage/gift_box_script.h"
 #include "platform/core/random.h"
 #include "platform/ui/ui_system.h"
+#include "tests/spine/run_end_fixture.h"
 
 namespace brontor {
 namespace {
@@ -114,6 +115,33 @@ TEST_F(GiftBoxTest, RandomRewardsGrantCoinsOrAFreeUpgradeOfTheCarInUse) {
   Set("carFuel", {1, 1, 1, 1, 1, 1, 1, 1});
   ASSERT_TRUE(Load(1));
   EXPECT_EQ(Globals()["carFuel"][2], 2);
+}
+
+using GiftBoxLevelEndTest = RunEndTest;
+
+TEST_F(GiftBoxLevelEndTest, AFullBoxHoldsTheNextLevelUntilItsRewardIsCollected) {
+  PlayLevel(5);
+  Drive();
+  FinishLevel();
+  ASSERT_EQ(State()["globals"]["level"], 6);
+  const uint64_t loads = GetEngine().SceneLoadCount();
+  Tap(540, 1500);
+  ASSERT_GE(StepUntil([&] { return Shown("GiftBoxPanel/Reward"); }, 150), 0);
+  Tap(540, 1500);
+  Tap(100, 300);
+  EXPECT_EQ(GetEngine().SceneLoadCount(), loads) << "the reward waits, so the level waits";
+  Click("GiftBoxPanel/Reward/CollectButton");
+  EXPECT_FALSE(Shown("GiftBoxPanel"));
+  Tap(540, 1500);
+  EXPECT_EQ(GetEngine().SceneLoadCount(), loads + 1);
+  Step(1);
+  Json g = State()["globals"];
+  EXPECT_EQ(g["currentCar"], 1);
+  EXPECT_EQ(g["isCarUnlocked"][1], true);
+  EXPECT_EQ(State()["car"]["active"], true);
+  Object& car = GetEngine().FindObjectOfType<MoveCar>()->GetObject();
+  EXPECT_TRUE(car.Child(1)->ActiveSelf());
+  EXPECT_FALSE(car.Child(0)->ActiveSelf()) << "the new level drives the car won";
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ using SaveVersionTest = ProgressionTest;
 
 TEST_F(SaveVersionTest, AFirstLaunchWritesTheVersionFileWithVersionZero) {
   EXPECT_TRUE(std::filesystem::exists(dir_ / "playerInfo3.dat"));
-  Set("gameVersion", 7);
+  Set("gameVersion", 2);
   ASSERT_TRUE(Load(3));
   EXPECT_EQ(Globals()["gameVersion"], 0);
 }

@@ -1,4 +1,4 @@
-#include "platform/render/display.h"
+#include "platform/sdl/display.h"
 
 #include <SDL.h>
 

@@ -6,7 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/render/gl_renderer.h"
-#include "platform/render/sdl_input.h"
+#include "platform/sdl/sdl_input.h"
 
 struct SDL_Window;
 
