@@ -127,7 +127,8 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
   channel.AddCommand("screenshot", [&host](const Json& r) -> Json {
     std::string file = AutomationChannel::String(r, "file");
     if (host.GetRenderer().IsHeadless()) throw AutomationError("screenshots need the window build (run without --headless)");
-    if (!host.CaptureScreenshot(file)) throw AutomationError("could not write '" + file + "'");
+    std::string error;
+    if (!host.CaptureScreenshot(file, error)) throw AutomationError("could not write '" + file + "': " + error);
     return Json{{"file", file}};
   });
   AddWorldCommands(channel, host);

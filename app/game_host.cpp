@@ -1,7 +1,6 @@
 #include "app/game_host.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "game/scene/game_scene.h"
 #include "game/state/global_variables.h"
@@ -77,12 +76,14 @@ void GameHost::UseRenderer(std::unique_ptr<Renderer> renderer) {
   renderer_->Install(engine_);
 }
 
-bool GameHost::CaptureScreenshot(const std::string& path) {
-  if (renderer_->IsHeadless() || !renderer_->CaptureScreenshot(path)) return false;
+bool GameHost::CaptureScreenshot(const std::string& path, std::string& error) {
+  if (renderer_->IsHeadless() || !renderer_->CaptureScreenshot(path)) {
+    error = "this renderer draws nothing";
+    return false;
+  }
   renderer_->Draw(engine_);
   if (afterFrame) afterFrame();
-  std::error_code ec;
-  return std::filesystem::exists(path, ec);
+  return renderer_->LastCaptureWritten(error);
 }
 
 bool GameHost::Start(std::string& error) {

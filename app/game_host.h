@@ -48,8 +48,9 @@ class GameHost {
   // Replaces the headless renderer with a real one (the window build).
   void UseRenderer(std::unique_ptr<Renderer> renderer);
   Renderer& GetRenderer() { return *renderer_; }
-  // Draws the current state again, without advancing the game, into a PNG file.
-  bool CaptureScreenshot(const std::string& path);
+  // Draws the current state again, without advancing the game, into a PNG file; false, with
+  // the reason, when the file was not written.
+  bool CaptureScreenshot(const std::string& path, std::string& error);
 
   // Called once per frame after drawing (the window presents here; screenshots read it).
   std::function<void()> afterFrame;

@@ -61,6 +61,10 @@ void MatchScreen(GameHost& host, Display& display) {
 int RunWindowed(const Options& options) {
   std::string error;
   DisplayOptions displayOptions;
+  if (options.screenGiven) {
+    displayOptions.width = options.screenWidth;
+    displayOptions.height = options.screenHeight;
+  }
   std::unique_ptr<Display> display = Display::Create(displayOptions, error);
   if (!display) {
     std::cerr << "brontor: " << error << " (run with --headless to play without a window)\n";

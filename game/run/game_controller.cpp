@@ -2,10 +2,10 @@
 
 #include "game/car/move_car.h"
 #include "game/run/display_format.h"
+#include "game/run/level_target.h"
 #include "game/services/ad_initialize.h"
 #include "game/services/ad_mob.h"
 #include "game/state/global_variables.h"
-#include "game/state/level_range.h"
 #include "game/tutorial/tip_text.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
@@ -20,11 +20,7 @@ bool PointerOverUi(Engine& engine) {
   return ui && ui->IsPointerOverUi(engine);
 }
 
-float GameController::TargetForLevel(int level) {
-  const int n = LevelInPlay(level);
-  if (n == 1) return 1000;
-  return static_cast<float>(500 * n + 250 * (n / 2));
-}
+float GameController::TargetForLevel(int level) { return LevelTargetFor(level); }
 
 void GameController::Start() {
   admob = AdMob::instance;

@@ -155,8 +155,7 @@ class GameController : public ComponentT<GameController> {
   // What the weather does now: the rain's intensity (0 when dry) and whether lightning strikes.
   float RainIntensity() const;
   bool LightningActive() const { return static_cast<bool>(Lightning); }
-  // The level's target: 1000 at level 1, else 500 * level + 250 * (level / 2) in whole numbers,
-  // with the level first brought into the playable range.
+  // The level's target (LevelTargetFor).
   static float TargetForLevel(int level);
 
  private:

@@ -4,6 +4,7 @@
 #include "game/run/game_controller.h"
 #include "game/services/ad_mob.h"
 #include "game/state/global_variables.h"
+#include "game/state/level_range.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -78,7 +79,8 @@ void GameController::OnCrossFinishLine() {
   }
   GlobalVariables::firstRun = false;
   PayCoins();
-  GlobalVariables::level += 1;
+  // The level just played, not the stored number, which a file may hold at the end of the range.
+  GlobalVariables::level = LevelInPlay(GlobalVariables::level) + 1;
   Log::Info("level no : " + std::to_string(GlobalVariables::level));
   GlobalVariables::Save();
   Invoke([this] { DisablePlayer(); }, kParkDelay);

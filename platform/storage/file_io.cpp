@@ -45,6 +45,7 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = ENOSPC;
     if (n <= 0) return false;
     done += static_cast<size_t>(n);
   }
@@ -137,6 +138,23 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
   }
   if (!ok) ::unlink(temporary.c_str());
   return ok;
+}
+
+bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std::string& error) {
+  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644));
+  if (fd.Get() < 0) {
+    error = Reason("cannot create", path);
+    return false;
+  }
+  if (!WriteAll(fd.Get(), bytes)) {
+    error = Reason("cannot write", path);
+    return false;
+  }
+  if (!fd.Close()) {
+    error = Reason("cannot close", path);
+    return false;
+  }
+  return true;
 }
 
 bool KeepDamagedCopy(const std::string& path, std::span<const uint8_t> bytes) {

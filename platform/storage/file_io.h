@@ -29,6 +29,10 @@ bool CanReplace(const std::string& path, std::string& error);
 // removed first; what CanReplace refuses is left as it is.
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string& error);
 
+// Writes a file in place, for exports such as screenshots: truncates what is there and fails,
+// never blocks, on anything that cannot take the bytes (a folder, a FIFO, a full device).
+bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std::string& error);
+
 // Keeps the contents of a file that could not be read as `<path>.bad`, for recovery by hand;
 // `bytes` (what was read of it) is the fallback where a second link cannot be made.
 bool KeepDamagedCopy(const std::string& path, std::span<const uint8_t> bytes);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -20,7 +22,7 @@ namespace brontor::test {
 class HeadlessDrive {
  public:
   HeadlessDrive(int level, int roadSet, std::string tag) : level_(level), roadSet_(roadSet) {
-    dir_ = std::filesystem::temp_directory_path() / ("brontor_drive_" + tag);
+    dir_ = std::filesystem::temp_directory_path() / ("brontor_drive_" + tag + "_" + std::to_string(::getpid()));
   }
   ~HeadlessDrive() {
     host_.reset();

@@ -11,6 +11,7 @@
 #include "platform/core/random.h"
 #include "platform/services/null_ad_service.h"
 #include "platform/storage/data_folder.h"
+#include "tests/test_folder.h"
 
 namespace brontor {
 namespace {
@@ -21,9 +22,7 @@ class AdMobTest : public ::testing::Test {
   AdMobTest() {
     Log::SetQuiet(true);
     GlobalVariables::ResetToInitialValues();
-    // One folder per test: ctest runs the tests of this file in parallel processes.
-    dir_ = std::filesystem::temp_directory_path() /
-           ("brontor_ad_mob_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = TestFolder("brontor_ad_mob");
     std::filesystem::remove_all(dir_);
     DataFolder::Set(dir_.string());
     engine.RegisterService<AdService>(&ads);

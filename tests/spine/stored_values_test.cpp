@@ -1,10 +1,11 @@
 // Values a save file may hold that no play could have made: they load as they are, and the
 // game brings them into range where it uses them.
-#include "tests/spine/spine_fixture.h"
+#include "tests/spine/run_end_fixture.h"
 
 #include <limits>
 
 #include "game/run/game_controller.h"
+#include "game/state/level_range.h"
 #include "game/state/save_records.h"
 #include "tests/storage/storage_test_support.h"
 
@@ -24,7 +25,7 @@ TEST(LevelTargetTest, AnyStoredLevelGivesATargetInRange) {
   for (auto [level, target] : cases) EXPECT_EQ(GameController::TargetForLevel(level), target) << level;
 }
 
-class StoredValuesTest : public SpineTest {
+class StoredValuesTest : public RunEndTest {
  protected:
   template <class Record>
   void Store(const Record& record, const char* file) {
@@ -39,7 +40,6 @@ TEST_F(StoredValuesTest, OutOfRangeFileLoadsAndTheLevelIsPlayed) {
   r1.level = kMax;
   r1.coins = -5;
   r1.diamonds = -7;
-  r1.carProperties[0] = {-10, -45};
   Store(r1, kPlayerDataFile);
   PlayerData2 r2 = PlayerData2FromGlobals();
   r2.continuousDays = 99;
@@ -54,9 +54,12 @@ TEST_F(StoredValuesTest, OutOfRangeFileLoadsAndTheLevelIsPlayed) {
   EXPECT_EQ(s["globals"]["continuousDays"], 99);
   EXPECT_EQ(s["run"]["levelTarget"], 625000000.0);
   EXPECT_EQ(Ui("TargetText")["text"], "Target. 6.25e+08");
-  StartRun();
-  Step(30);
-  EXPECT_EQ(State()["globals"]["level"], kMax);
+  Drive();
+  FinishLevel();
+  G::ResetToInitialValues();
+  ASSERT_TRUE(G::Load());
+  EXPECT_EQ(G::level, kHighestLevel + 1) << "the level after the one played";
+  EXPECT_EQ(G::coins, -5 + 62500000);
 }
 
 TEST_F(StoredValuesTest, ChannelRefusesWhatNoSaveHoldsAndRecordNumbersItCannotRead) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/scene/sprites/app_icon.h"
 #include "game/scene/sprites/game_sprites.h"
 #include "game/scene/sprites/sprite_style.h"
 #include "platform/ui/sprite_painter.h"
@@ -68,6 +69,19 @@ TEST(Sprites, EveryCatalogueSpriteIsPaintedWithARimAndAClearSurround) {
   EXPECT_EQ(FindSprite("NoSuchSprite"), nullptr);
   EXPECT_GT(SpriteBorder("Panel").left, 0);
   EXPECT_EQ(SpriteBorder("Coin").left, 0);
+}
+
+TEST(Sprites, TheAppIconIsARoundedTileAtEverySize) {
+  for (int size : {48, 256}) {
+    ImagePtr icon = PaintAppIcon(size);
+    ASSERT_EQ(icon->width, size);
+    const std::vector<uint8_t>& px = icon->Pixels();
+    auto alpha = [&](int x, int y) { return px[(size_t(y) * size + x) * 4 + 3]; };
+    EXPECT_EQ(alpha(0, 0), 0) << size << ": the corners stay clear";
+    EXPECT_EQ(alpha(size - 1, size - 1), 0) << size;
+    EXPECT_EQ(alpha(size / 2, size / 2), 255) << size;
+    EXPECT_EQ(alpha(size / 10, size / 2), 255) << size << ": the tile reaches near the edge";
+  }
 }
 
 }  // namespace
