@@ -84,6 +84,8 @@ void BuildProgression(Engine& e, CarShopManager& garage, const PlayerCarParts& c
   if (gc.GiftBoxPanel) BuildGiftBox(e, gc.GiftBoxPanel.Get(), car.car, car.moveCar, &gc);
   WireGarage(e, garage, car, hud, gc);
   WireDailyReward(e, hud, gc);
+  // The garage opens the control choice over itself.
+  hud.ControlOptionPanel->SetSiblingIndex(hud.canvas->ChildCount());
 }
 
 }  // namespace brontor

@@ -8,6 +8,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/outline.h"
+#include "platform/ui/ui_system.h"
 
 namespace brontor {
 namespace {
@@ -200,6 +201,20 @@ TEST_F(GarageTest, ACarNumberPastTheGarageSelectsCarZero) {
   Garage().OnCarUnlockClick();
   EXPECT_EQ(Globals()["diamonds"], 0);
   EXPECT_EQ(Globals()["currentCar"], 0);
+}
+
+TEST_F(GarageTest, TheControlsButtonOpensTheControlChoiceOverTheGarage) {
+  OpenGarage(kOnlyFirst, 0);
+  Click("ControlButton");
+  ASSERT_TRUE(Shown("ControlOptionPanel"));
+  auto [x, y] = CentreOf("TiltButton");
+  Graphic* hit = GetEngine().GetService<UiSystem>()->HitAt(GetEngine(), {x, y});
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->GetObject().name, "TiltButton") << "drawn above the garage, so a finger reaches it";
+  Tap(x, y);
+  EXPECT_EQ(Globals()["swipeControl"], false);
+  EXPECT_FALSE(Shown("ControlOptionPanel"));
+  EXPECT_TRUE(Shown("CarShopPanel"));
 }
 
 TEST_F(GarageTest, CarZeroIsOwnedAtEverySceneStartWhateverTheFileSays) {
