@@ -17,8 +17,17 @@ AppServices::AppServices(Engine& engine, const Options& options) : engine_(engin
   engine_.RegisterService<ServiceCallbacks>(&callbacks_);
   engine_.RegisterService<Settings>(&settings_);
   engine_.RegisterService<UrlOpener>(urls_.get());
+  // Ads are simulated headless too, so that tests can choose how they behave (--ads).
+  SimulatedAdMode mode = SimulatedAdMode::Ready;
+  ParseAdMode(options.ads, mode);
+  ads_ = std::make_unique<SimulatedAdService>(callbacks_, mode);
+  engine_.AddSystem(ads_.get());
+  engine_.RegisterService<AdService>(ads_.get());
 }
 
-AppServices::~AppServices() { engine_.RemoveSystem(&callbacks_); }
+AppServices::~AppServices() {
+  engine_.RemoveSystem(ads_.get());
+  engine_.RemoveSystem(&callbacks_);
+}
 
 }  // namespace brontor

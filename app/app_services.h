@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/services/service_callbacks.h"
 #include "platform/services/settings.h"
+#include "platform/services/simulated_ad_service.h"
 #include "platform/services/url_opener.h"
 
 namespace brontor {
@@ -25,6 +26,7 @@ class AppServices {
   const Settings& GetSettings() const { return settings_; }
   ServiceCallbacks& Callbacks() { return callbacks_; }
   UrlOpener& Urls() { return *urls_; }
+  SimulatedAdService& Ads() { return *ads_; }
 
   // "settings.json" in the data folder.
   static std::string SettingsPath();
@@ -34,6 +36,7 @@ class AppServices {
   Settings settings_;
   ServiceCallbacks callbacks_;
   std::unique_ptr<UrlOpener> urls_;
+  std::unique_ptr<SimulatedAdService> ads_;
 };
 
 }  // namespace brontor

@@ -43,13 +43,6 @@ GameHost::GameHost(const Options& options) : options_(options), clock_(ClockSour
   ui_ = std::make_unique<UiSystem>(&input_);
   engine_.AddSystem(ui_.get());
   engine_.RegisterService<UiSystem>(ui_.get());
-  // After the UI: a press on an ad card reaches the game in the same frame.
-  SimulatedAdMode mode = SimulatedAdMode::Ready;
-  ParseAdMode(options_.ads, mode);
-  ads_ = std::make_unique<SimulatedAdService>(mode);
-  engine_.AddSystem(ads_.get());
-  engine_.RegisterService<AdService>(ads_.get());
-  engine_.RegisterService<AdSettings>(&adSettings_);
   AudioDeviceOptions audioOptions;
   audioOptions.headless = options_.headless;
   audio_ = std::make_unique<AudioSystem>(OpenAudioDevice(audioOptions));

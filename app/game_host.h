@@ -8,10 +8,8 @@
 #include "app/command_line.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
-#include "platform/services/ad_settings.h"
 #include "platform/services/analytics.h"
 #include "platform/services/wall_clock.h"
-#include "platform/services/simulated_ad_service.h"
 #include "platform/storage/file_preferences.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/ui_system.h"
@@ -40,8 +38,7 @@ class GameHost {
   RecordingAnalytics& GetAnalytics() { return analytics_; }
   SettableClock& GetClock() { return clock_; }
   AppServices& GetServices() { return *services_; }
-  SimulatedAdService& GetAds() { return *ads_; }
-  AdSettings& GetAdSettings() { return adSettings_; }
+  SimulatedAdService& GetAds() { return services_->Ads(); }
   const Options& GetOptions() const { return options_; }
   size_t PeakObjectCount() const { return peakObjects_; }
 
@@ -65,13 +62,11 @@ class GameHost {
   // Driven and headless runs keep the wall clock to the frames they step, so a driver sees the
   // same dates however fast it runs; played runs read the device clock.
   SettableClock clock_;
-  AdSettings adSettings_;
   std::unique_ptr<FilePreferences> preferences_;
   std::unique_ptr<AppServices> services_;
   // Declared after the engine so they go first: they unregister from it.
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<UiSystem> ui_;
-  std::unique_ptr<SimulatedAdService> ads_;
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<Renderer> renderer_;
   size_t peakObjects_ = 0;
