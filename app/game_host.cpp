@@ -5,6 +5,7 @@
 #include "game/scene/game_scene.h"
 #include "game/state/global_variables.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/save_access.h"
 #include "platform/audio/openal_audio_device.h"
 #include "platform/core/random.h"
 #include "platform/ui/font.h"
@@ -27,6 +28,7 @@ SettableClock::Source ClockSource(const Options& options, const Engine& engine) 
 GameHost::GameHost(const Options& options) : options_(options), clock_(ClockSource(options_, engine_)) {
   if (options_.seed) Random::Seed(*options_.seed);
   if (!options_.dataDir.empty()) DataFolder::Set(options_.dataDir);
+  SaveAccess::CheckAtLaunch();
   preferences_ = std::make_unique<FilePreferences>(FilePreferences::DefaultPath());
   engine_.RegisterService<Preferences>(preferences_.get());
   if (options_.level) StoreStartLevel(*options_.level);

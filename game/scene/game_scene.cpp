@@ -9,6 +9,7 @@
 #include "game/scene/progression_scene.h"
 #include "game/scene/road/road_sets.h"
 #include "game/scene/road/traffic_templates.h"
+#include "game/scene/save_notice.h"
 #include "game/scene/run_end/finish_line.h"
 #include "game/scene/run_end/run_end_scene.h"
 #include "game/scene/track_pictures.h"
@@ -134,6 +135,7 @@ void BuildGameScene(Engine& engine) {
   WireControlPanel(hud);
   BuildWorld(engine, *gc, car, hud);
   BuildProgression(engine, *garage, car, hud, *gc);
+  BuildSaveNotice(engine, hud.canvas);
 }
 
 }  // namespace brontor

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/test_folder.h"
+
 namespace {
 
 using Json = nlohmann::json;
@@ -134,7 +136,7 @@ TEST(EndToEnd, NoDisplaySaysSoAndExitsWithStatusOne) {
 }
 
 TEST(EndToEnd, ScreenshotsThatCannotBeWrittenAnswerErrors) {
-  const fs::path dir = fs::temp_directory_path() / ("brontor_shots_" + std::to_string(::getpid()));
+  const fs::path dir = brontor::TestFolder("brontor_shots");
   fs::create_directories(dir / "folder");
   const std::string good = (dir / "frame.png").string();
   // Each failed once with "ok": true.
