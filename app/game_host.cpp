@@ -37,8 +37,7 @@ GameHost::GameHost(const Options& options) : options_(options), clock_(ClockSour
   engine_.AddSystem(&input_);
   engine_.RegisterService<Input>(&input_);
   // Right after input: service callbacks reach the game before any component runs.
-  services_ = std::make_unique<AppServices>(engine_, options_);
-  engine_.RegisterService<Analytics>(&analytics_);
+  services_ = std::make_unique<AppServices>(engine_, options_, *preferences_);
   engine_.RegisterService<WallClock>(&clock_);
   physics_ = PhysicsWorld::Install(engine_);
   // After Input: taps on buttons are routed from this frame's pointer.

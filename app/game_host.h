@@ -8,7 +8,6 @@
 #include "app/command_line.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
-#include "platform/services/analytics.h"
 #include "platform/services/wall_clock.h"
 #include "platform/storage/file_preferences.h"
 #include "platform/physics/physics_world.h"
@@ -35,7 +34,7 @@ class GameHost {
   Engine& GetEngine() { return engine_; }
   Input& GetInput() { return input_; }
   UiSystem& GetUi() { return *ui_; }
-  RecordingAnalytics& GetAnalytics() { return analytics_; }
+  AnalyticsRecord& GetAnalytics() { return services_->GetAnalytics(); }
   SettableClock& GetClock() { return clock_; }
   AppServices& GetServices() { return *services_; }
   SimulatedAdService& GetAds() { return services_->Ads(); }
@@ -58,7 +57,6 @@ class GameHost {
   Options options_;
   Engine engine_;
   Input input_;
-  RecordingAnalytics analytics_;
   // Driven and headless runs keep the wall clock to the frames they step, so a driver sees the
   // same dates however fast it runs; played runs read the device clock.
   SettableClock clock_;

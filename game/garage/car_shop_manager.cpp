@@ -3,6 +3,8 @@
 #include "game/car/move_car.h"
 #include "game/run/design_event.h"
 #include "game/run/game_controller.h"
+#include "game/services/push_startup.h"
+#include "game/state/global_variables.h"
 #include "platform/core/engine.h"
 #include "platform/physics/physics_world.h"
 #include "platform/services/analytics.h"
@@ -41,6 +43,7 @@ void CarShopManager::Start() {
   const int car = CarOrFirst(GlobalVariables::currentCar);
   Drive(car);
   SetOutline(car, true);
+  StartPushNotifications(GetEngine());
 }
 
 void CarShopManager::OnHomeButtonPress() {

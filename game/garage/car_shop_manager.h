@@ -15,6 +15,7 @@ class Image;
 class MoveCar;
 class Text;
 enum class Upgrade;
+struct PushOpenedResult;
 
 // The garage: the player picks the car to drive, unlocks cars with diamonds and upgrades any
 // owned car. Its creation step is the first thing every scene load does with the save files:
@@ -67,6 +68,9 @@ class CarShopManager : public ComponentT<CarShopManager> {
   // Diamonds that unlock a car.
   static int32_t DiamondsRequired(int car);
   bool IsOpen() const;
+
+  // Registered with the push service: reports a notification the player opened.
+  static void HandleNotificationOpened(const PushOpenedResult& result);
 
  private:
   void SetCarDetails();

@@ -12,6 +12,7 @@
 #include "game/scene/save_notice.h"
 #include "game/scene/run_end/finish_line.h"
 #include "game/scene/run_end/run_end_scene.h"
+#include "game/scene/service_panels.h"
 #include "game/scene/track_pictures.h"
 #include "game/services/ad_mob.h"
 #include "game/scene/world_scene.h"
@@ -136,6 +137,7 @@ void BuildGameScene(Engine& engine) {
   BuildWorld(engine, *gc, car, hud);
   BuildProgression(engine, *garage, car, hud, *gc);
   BuildSaveNotice(engine, hud.canvas);
+  BuildServicePanels(engine, hud);
 }
 
 }  // namespace brontor

@@ -81,9 +81,11 @@ class DiskFullTest : public ::testing::Test {
   fs::path host_;
 };
 
+// The first launch also answers the consent dialog, which would otherwise take the later taps.
 const char* kStoreFive =
     "{\"cmd\":\"set\",\"field\":\"coins\",\"value\":5}\n"
-    "{\"cmd\":\"save\",\"record\":1}\n";
+    "{\"cmd\":\"save\",\"record\":1}\n"
+    "{\"cmd\":\"click\",\"object\":\"AcceptButton\"}\n";
 // Plays on after a store: the starting tap, and a few seconds of driving.
 const char* kStoreNineAndPlay =
     "{\"cmd\":\"set\",\"field\":\"coins\",\"value\":9}\n"

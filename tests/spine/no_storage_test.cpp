@@ -63,6 +63,8 @@ TEST_F(NoStorageTest, ADataFolderPathThatIsAFileSaysSoOnceAndThePlayGoesOnWithou
   EXPECT_EQ(notice["text"], SaveNotice::kText);
   Json a = Refused({{"cmd", "save"}, {"record", 2}});
   EXPECT_NE(a["error"].get<std::string>().find("not saved"), std::string::npos) << a.dump();
+  // Nothing keeps the consent answer on such a device, so the dialog asks at every launch.
+  Ask({{"cmd", "click"}, {"object", "AcceptButton"}});
   // The game plays a level to its end, stores and all.
   Drive();
   FinishLevel();
