@@ -89,7 +89,10 @@ void CarShopManager::HideBodiesAndOutlines() {
   }
 }
 
-void CarShopManager::Drive(int car) { ShowBody(car); }
+void CarShopManager::Drive(int car) {
+  ShowBody(car);
+  if (mc) mc->SetCarParticleUI(car);
+}
 
 void CarShopManager::ShowCarInUse() {
   HideBodiesAndOutlines();

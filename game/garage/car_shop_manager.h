@@ -21,6 +21,7 @@ struct PushOpenedResult;
 // owned car. Its creation step is the first thing every scene load does with the save files:
 // the version check, then records 1 and 2, so that everything created after it (the ads
 // gateway's launch-time store of record 2 above all) works on the player's stored progress.
+// When the scene starts it puts the car in use on the road.
 class CarShopManager : public ComponentT<CarShopManager> {
  public:
   // Children 0 to 7 of the player object are the car bodies.

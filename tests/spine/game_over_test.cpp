@@ -109,7 +109,8 @@ TEST_F(GameOverTest, AWatchedAdResumesOnceAfterItClosesWithAThreeTwoOne) {
   s = State();
   EXPECT_EQ(s["run"]["state"], "driving");
   EXPECT_EQ(s["timeScale"], 2.0);
-  EXPECT_EQ(s["car"]["health"], s["car"]["maxHealth"]);
+  // A full tank and a fresh drain, whose first deduction (car 0 burns 1) comes at once.
+  EXPECT_EQ(s["car"]["health"].get<float>(), s["car"]["maxHealth"].get<float>() - 1);
   EXPECT_EQ(FailEvents(), 0);
   EXPECT_FALSE(Shown("FinalPanel"));
   EXPECT_EQ(GlobalVariables::coins, 0) << "a continued run pays nothing yet";

@@ -41,6 +41,13 @@ class GarageTest : public ProgressionTest {
     return cars;
   }
   CarShopManager& Garage() { return *GetEngine().FindObjectOfType<CarShopManager>(); }
+  // Whether the car controller's gauges and effects are car n's own.
+  bool GearOf(int car) {
+    MoveCar& mc = *GetEngine().FindObjectOfType<MoveCar>();
+    const size_t n = static_cast<size_t>(car);
+    return mc.HealthBar == mc.HealthBars[n] && mc.BonnetSmoke == mc.BonnetSmokes[n] &&
+           mc.HealthCanvas == mc.HealthCanvases[n];
+  }
 };
 
 const std::vector<bool> kOnlyFirst = {true, false, false, false, false, false, false, false};
@@ -59,6 +66,8 @@ TEST_F(GarageTest, HomeOpensTheGarageWithOwnedCarsLitAndLockedOnesMarked) {
   }
   EXPECT_EQ(Outlined(), std::vector<int>{2});
   EXPECT_EQ(ShownBodies(), std::vector<int>{2});
+  EXPECT_EQ(State()["car"]["body"], 2);
+  EXPECT_TRUE(GearOf(2));
   EXPECT_EQ(TextOf("CarTile7/Price/Amount"), "10000");
   Click("OkButton");
   EXPECT_EQ(State()["garage"]["open"], false);
@@ -87,6 +96,7 @@ TEST_F(GarageTest, ACarPricedAtTheBalanceUnlocksToZeroAndOnlyTheDetailsOkStoresI
   EXPECT_EQ(g["currentCar"], 2);
   EXPECT_EQ(ShownBodies(), std::vector<int>{2});
   EXPECT_EQ(Outlined(), std::vector<int>{2});
+  EXPECT_TRUE(GearOf(2)) << "the unlocked car is driven with its own gauges";
   EXPECT_EQ(TextOf("DiamondText"), "0");
   EXPECT_FALSE(Shown("UnlockButton"));
   EXPECT_FALSE(TileObject(2)->Child(0)->ActiveSelf());
@@ -128,14 +138,22 @@ TEST_F(GarageTest, TooFewDiamondsOpenThePopUpAndChangeNothing) {
   EXPECT_TRUE(Sent(Events(), "NoDiamondPanelBackClick", 1));
 }
 
-TEST_F(GarageTest, OkOnALockedCarKeepsTheCarInUse) {
+TEST_F(GarageTest, OkOnALockedCarKeepsTheCarInUseAndOnAnOwnedOneDrivesIt) {
   OpenGarage({true, true, false, false, false, false, false, false}, 0, 1);
   Click(Tile(3));
   Click(kDetailsOk);
   EXPECT_EQ(Globals()["currentCar"], 1);
   EXPECT_EQ(ShownBodies(), std::vector<int>{1});
+  EXPECT_TRUE(GearOf(1));
   EXPECT_EQ(Outlined(), std::vector<int>{1});
   EXPECT_TRUE(Sent(Events(), "CarDetailsOkClick", 1));
+  // OK on an owned car makes it the car in use.
+  Click(Tile(0));
+  Click(kDetailsOk);
+  EXPECT_EQ(Globals()["currentCar"], 0);
+  EXPECT_EQ(ShownBodies(), std::vector<int>{0});
+  EXPECT_TRUE(GearOf(0));
+  EXPECT_EQ(Outlined(), std::vector<int>{0});
 }
 
 TEST_F(GarageTest, BackShowsTheCarInUseAgainAndKeepsAnUnlockMadeMeanwhile) {
