@@ -69,7 +69,7 @@ TEST_F(GarageTest, HomeOpensTheGarageWithOwnedCarsLitAndLockedOnesMarked) {
   EXPECT_EQ(State()["car"]["body"], 2);
   EXPECT_TRUE(GearOf(2));
   EXPECT_EQ(TextOf("CarTile7/Price/Amount"), "10000");
-  Click("OkButton");
+  Click("CarShopPanel/Card/OkButton");
   EXPECT_EQ(State()["garage"]["open"], false);
   std::vector<Json> events = Events();
   EXPECT_TRUE(Sent(events, "GarageOkClick", 1));
@@ -134,7 +134,7 @@ TEST_F(GarageTest, TooFewDiamondsOpenThePopUpAndChangeNothing) {
   EXPECT_TRUE(Sent(Events(), "NoDiamondsPanelShown", 1));
   Click("NoDiamondPanel/Card/NoButton");
   EXPECT_FALSE(Shown("NoDiamondPanel"));
-  EXPECT_TRUE(Shown("OkButton"));
+  EXPECT_TRUE(Shown("CarShopPanel/Card/OkButton"));
   EXPECT_TRUE(Sent(Events(), "NoDiamondPanelBackClick", 1));
 }
 
