@@ -14,6 +14,7 @@
 #include "app/automation.h"
 #include "app/game_commands.h"
 #include "app/game_host.h"
+#include "app/graphics_quality.h"
 #include "platform/sdl/display.h"
 #include "platform/render/gl_renderer.h"
 
@@ -83,12 +84,8 @@ int RunWindowed(const Options& options) {
     return 1;
   }
   GameHost host(options);
-  GlRenderer* gl = renderer.get();
+  ApplyGraphicsQuality(*renderer, host.GetEngine(), options);
   host.UseRenderer(std::move(renderer));
-  gl->AddOverlaySource([&host](DrawList2D& out, int w, int h) {
-    host.GetUi().SetScreenSize(w, h);
-    host.GetUi().BuildDrawList(host.GetEngine(), out);
-  });
   host.afterFrame = [&display] { display->Swap(); };
   MatchScreen(host, *display);
   if (!StartOrExplain(host)) return 1;
