@@ -344,6 +344,47 @@ struct GlRenderer::Device {
     api.Disable(GL_BLEND);
   }
 
+  // Draws the frame's meshes into a texture of its size and reads it back, top row first.
+  bool DrawOffscreen(const RenderFrame& f, std::vector<unsigned char>& rgba) {
+    GLuint textures[2] = {0, 0}, fbo = 0;
+    api.GenTextures(2, textures);
+    api.BindTexture(GL_TEXTURE_2D, textures[0]);
+    api.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, f.width, f.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    api.BindTexture(GL_TEXTURE_2D, textures[1]);
+    api.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, f.width, f.height, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    for (GLuint t : textures) {
+      api.BindTexture(GL_TEXTURE_2D, t);
+      api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    api.GenFramebuffers(1, &fbo);
+    api.BindFramebuffer(GL_FRAMEBUFFER, fbo);
+    api.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures[0], 0);
+    api.FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, textures[1], 0);
+    const bool complete = api.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+      api.Viewport(0, 0, f.width, f.height);
+      api.ClearColor(f.clearColor.r, f.clearColor.g, f.clearColor.b, f.clearColor.a);
+      api.Enable(GL_DEPTH_TEST);
+      api.DepthMask(GL_TRUE);
+      api.DepthFunc(GL_LESS);
+      api.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      UploadInstances(f);
+      MeshPass(f, false, false);
+      api.BindVertexArray(0);
+      std::vector<unsigned char> rows(size_t(f.width) * f.height * 4);
+      api.PixelStorei(GL_PACK_ALIGNMENT, 1);
+      api.ReadPixels(0, 0, f.width, f.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+      const size_t row = size_t(f.width) * 4;
+      rgba.resize(rows.size());
+      for (int y = 0; y < f.height; ++y) std::copy_n(&rows[size_t(f.height - 1 - y) * row], row, &rgba[size_t(y) * row]);
+    }
+    api.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    api.DeleteFramebuffers(1, &fbo);
+    api.DeleteTextures(2, textures);
+    return complete;
+  }
+
   void OverlayPass(const RenderFrame& f) {
     const DrawList2D& list = f.overlay;
     if (list.quads.empty()) return;
@@ -471,6 +512,38 @@ void GlRenderer::DrawScene(int w, int h) {
     d.sceneTarget.Present(w, h);
     api.Viewport(0, 0, w, h);
   }
+}
+
+// Drawn at twice the size and averaged down, for smooth edges without a multisampled target.
+ImagePtr GlRenderer::RenderPicture(const MeshPtr& mesh, const PictureView& view) {
+  if (!mesh || mesh->indices.empty() || view.width <= 0 || view.height <= 0) return nullptr;
+  PictureView large = view;
+  large.width *= 2;
+  large.height *= 2;
+  std::vector<unsigned char> pixels;
+  if (!device_->DrawOffscreen(PictureFrame(mesh, large), pixels)) {
+    Log::Warning("renderer: could not draw a picture of " + mesh->name);
+    return nullptr;
+  }
+  auto image = std::make_shared<ImageData>();
+  image->width = view.width;
+  image->height = view.height;
+  image->rgba.resize(size_t(view.width) * view.height * 4);
+  for (int y = 0; y < view.height; ++y)
+    for (int x = 0; x < view.width; ++x) {
+      float sum[4] = {0, 0, 0, 0};
+      for (int k = 0; k < 4; ++k) {
+        const unsigned char* p = &pixels[(size_t(y * 2 + k / 2) * large.width + size_t(x * 2 + k % 2)) * 4];
+        const float a = p[3] / 255.0f;
+        for (int c = 0; c < 3; ++c) sum[c] += p[c] * a;
+        sum[3] += a;
+      }
+      unsigned char* out = &image->rgba[(size_t(y) * view.width + x) * 4];
+      // Colour weighted by coverage, so edges do not darken towards the transparent background.
+      for (int c = 0; c < 3; ++c) out[c] = sum[3] > 0 ? static_cast<unsigned char>(std::lround(sum[c] / sum[3])) : 0;
+      out[3] = static_cast<unsigned char>(std::lround(sum[3] / 4 * 255));
+    }
+  return image;
 }
 
 void GlRenderer::Finish() const { api.Finish(); }

@@ -24,6 +24,7 @@ class GlRenderer : public Renderer {
   void Draw(Engine& engine) override;
   bool CaptureScreenshot(const std::string& path) override;
   bool IsHeadless() const override { return false; }
+  ImagePtr RenderPicture(const MeshPtr& mesh, const PictureView& view) override;
 
   // The shadow volume's reach, for tuning (the shadow map's size comes with the quality).
   FrameBuilder& Builder() { return builder_; }

@@ -138,7 +138,16 @@ bool Display::PumpEvents(Input& input, Engine& engine) {
     paused_ = paused;
     engine.ReportApplicationPause(paused);
   }
+  ApplyScreenSettings(engine.screen);
   return open;
+}
+
+// SDL keeps the screen awake while its window is up; the system's own setting lets it dim.
+void Display::ApplyScreenSettings(const ScreenSettings& screen) {
+  const bool neverSleep = screen.sleepTimeout == ScreenSettings::kNeverSleep;
+  if (neverSleep == (SDL_IsScreenSaverEnabled() == SDL_FALSE)) return;
+  if (neverSleep) SDL_DisableScreenSaver();
+  else SDL_EnableScreenSaver();
 }
 
 void Display::Swap() { SDL_GL_SwapWindow(window_); }

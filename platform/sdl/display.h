@@ -70,6 +70,7 @@ class Display {
  private:
   Display() = default;
   void UpdateSizes();
+  void ApplyScreenSettings(const ScreenSettings& screen);
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -106,6 +107,35 @@ TEST_F(GlOffscreenTest, BusyRoadWithHudDrawsInUnderOneHundredCalls) {
   EXPECT_EQ(s.triangles, renderer->LastFrame().PlannedTriangles());
   EXPECT_GT(s.meshInstances, 60);
   EXPECT_GT(s.particles, 0);
+}
+
+TEST_F(GlOffscreenTest, ModelPictureFramesTheModelOnATransparentBackground) {
+  MeshPtr box = render_sample::MeshMaker().Box({0, 1, 0}, {2, 2, 4}, Color(0.9f, 0.2f, 0.2f)).Build("RedBox");
+  PictureView view;
+  view.width = 64;
+  view.height = 40;
+  ImagePtr picture = renderer->RenderPicture(box, view);
+  ASSERT_TRUE(picture);
+  ASSERT_EQ(picture->width, 64);
+  ASSERT_EQ(picture->height, 40);
+  auto pixel = [&](int x, int y) { return &picture->rgba[(size_t(y) * 64 + x) * 4]; };
+  EXPECT_EQ(pixel(0, 0)[3], 0) << "corners show the background";
+  EXPECT_EQ(pixel(63, 39)[3], 0);
+  const unsigned char* middle = pixel(32, 20);
+  EXPECT_EQ(middle[3], 255);
+  EXPECT_GT(middle[0], middle[1] + 40) << "lit red, not black";
+  // The model fills the picture across or up, within the framing margin.
+  int left = 64, right = -1, top = 40, bottom = -1;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 64; ++x)
+      if (pixel(x, y)[3] > 128) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+  EXPECT_TRUE(right - left >= 52 || bottom - top >= 32) << left << ".." << right << " x " << top << ".." << bottom;
+  // The window's own frame still draws afterwards.
+  render_sample::BuildBusyRoad(engine, {4, 4, 0});
+  engine.RunFrame(1 / 30.0f);
+  std::string path = (dir / "after.png").string();
+  ASSERT_TRUE(display->CapturePng(path));
+  EXPECT_GT(ReadPng(path).colours.size(), 50u);
 }
 
 // Every quality level draws the whole window: a smaller or multisampled scene is stretched or
