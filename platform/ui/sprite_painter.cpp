@@ -106,13 +106,18 @@ void SpritePainter::Blend(size_t index, Color c, float coverage) {
   uint8_t* px = &image_->rgba[index * 4];
   float sa = std::clamp(c.a * coverage, 0.0f, 1.0f);
   if (sa <= 0) return;
+  auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  if (sa >= 1) {  // opaque over anything is itself (the same bytes the blend below gives)
+    px[0] = byte(c.r);
+    px[1] = byte(c.g);
+    px[2] = byte(c.b);
+    px[3] = 255;
+    return;
+  }
   float da = px[3] / 255.0f;
   float oa = sa + da * (1 - sa);
   // Straight alpha "over": colours weighted by their alphas.
-  auto mix = [&](float s, uint8_t d) {
-    float v = (s * sa + d / 255.0f * da * (1 - sa)) / oa;
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-  };
+  auto mix = [&](float s, uint8_t d) { return byte((s * sa + d / 255.0f * da * (1 - sa)) / oa); };
   px[0] = mix(c.r, px[0]);
   px[1] = mix(c.g, px[1]);
   px[2] = mix(c.b, px[2]);
@@ -120,12 +125,25 @@ void SpritePainter::Blend(size_t index, Color c, float coverage) {
 }
 
 void SpritePainter::Fill(const Shape& s, const Paint& paint) {
-  int w = image_->width, h = image_->height;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      Vec2 p{x + 0.5f, y + 0.5f};
-      float coverage = std::clamp(0.5f - s(p), 0.0f, 1.0f);
-      if (coverage > 0) Blend(size_t(y) * w + x, paint.At(p), coverage);
+  // A shape's distance changes by about a pixel per pixel, so one sample at the centre of a tile
+  // tells whether the shape's edge can reach any of its pixels: most tiles of a thin line lie
+  // wholly outside, most of a big fill wholly inside. The reach is doubled for the distances
+  // that are estimates (an ellipse's).
+  constexpr int kTile = 8;
+  constexpr float kReach = 0.5f + 2 * 0.7072f * kTile;
+  const int w = image_->width, h = image_->height;
+  for (int ty = 0; ty < h; ty += kTile)
+    for (int tx = 0; tx < w; tx += kTile) {
+      const int xEnd = std::min(tx + kTile, w), yEnd = std::min(ty + kTile, h);
+      const float centre = s({(tx + xEnd) * 0.5f, (ty + yEnd) * 0.5f});
+      if (centre > kReach) continue;
+      const bool inside = centre < -kReach;
+      for (int y = ty; y < yEnd; ++y)
+        for (int x = tx; x < xEnd; ++x) {
+          Vec2 p{x + 0.5f, y + 0.5f};
+          float coverage = inside ? 1.0f : std::clamp(0.5f - s(p), 0.0f, 1.0f);
+          if (coverage > 0) Blend(size_t(y) * w + x, paint.At(p), coverage);
+        }
     }
 }
 
