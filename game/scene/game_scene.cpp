@@ -2,6 +2,7 @@
 
 #include "game/car/move_car.h"
 #include "game/car/set_control_method.h"
+#include "game/car/tilt_offer.h"
 #include "game/garage/car_shop_manager.h"
 #include "game/run/game_controller.h"
 #include "game/scene/hud.h"
@@ -117,6 +118,9 @@ void WireControlPanel(const Hud& hud) {
   hud.TiltButton->AddListener([ref] {
     if (ref) ref->OnTiltClick();
   });
+  auto* offer = hud.ControlOptionPanel->AddComponent<TiltOffer>();
+  offer->TiltButton = &hud.TiltButton->GetObject();
+  offer->SwipeButton = &hud.SwipeButton->GetObject();
 }
 
 }  // namespace
