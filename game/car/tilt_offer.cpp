@@ -6,7 +6,7 @@
 
 namespace brontor {
 
-void TiltOffer::Update() {
+void TiltOffer::Offer() {
   const Input* input = GetEngine().GetService<Input>();
   const bool offered = !input || input->TiltAvailable();
   if (TiltButton && TiltButton->ActiveSelf() != offered) TiltButton->SetActive(offered);
