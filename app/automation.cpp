@@ -1,8 +1,10 @@
 #include "app/automation.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <set>
 
 #include "game/state/state_json.h"
@@ -31,7 +33,23 @@ int AutomationChannel::Integer(const Json& r, const char* key) {
   auto it = r.find(key);
   if (it == r.end()) throw AutomationError(std::string("missing argument '") + key + "'");
   if (!it->is_number_integer()) throw AutomationError(std::string("argument '") + key + "' must be an integer");
-  return it->get<int>();
+  // Read at full width first: a plain conversion would cut 4294967297 to 1.
+  const bool inRange = it->is_number_unsigned()
+                           ? it->get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+                           : it->get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                 it->get<int64_t>() <= std::numeric_limits<int>::max();
+  if (!inRange) throw AutomationError(std::string("argument '") + key + "' is out of range for a 32-bit integer");
+  return static_cast<int>(it->get<int64_t>());
+}
+
+float AutomationChannel::Float(const Json& r, const char* key) {
+  return ToFloat(Number(r, key), (std::string("argument '") + key + "'").c_str());
+}
+
+float AutomationChannel::ToFloat(double value, const char* what) {
+  if (std::fabs(value) > std::numeric_limits<float>::max())
+    throw AutomationError(std::string(what) + " is out of range for a float");
+  return static_cast<float>(value);
 }
 
 std::string AutomationChannel::String(const Json& r, const char* key) {
@@ -46,7 +64,8 @@ Vec2 AutomationChannel::Point(const Json& r, const char* key) {
   if (it == r.end()) throw AutomationError(std::string("missing argument '") + key + "'");
   if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
     throw AutomationError(std::string("argument '") + key + "' must be [x, y]");
-  return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+  const std::string what = std::string("argument '") + key + "'";
+  return {ToFloat((*it)[0].get<double>(), what.c_str()), ToFloat((*it)[1].get<double>(), what.c_str())};
 }
 
 void AutomationChannel::StepFrames(long frames) {
@@ -74,6 +93,8 @@ void AutomationChannel::AddCoreCommands() {
       frames = Integer(r, "frames");
     } else if (r.contains("seconds")) {
       double seconds = Number(r, "seconds");
+      // Bounded before rounding: a huge count does not fit the rounding's result.
+      if (seconds < 0 || seconds > 1e9) throw AutomationError("step: seconds must be between 0 and 1000000000");
       frames = std::lround(seconds / host_.GetOptions().frameTime);
     } else {
       throw AutomationError("step needs 'frames' or 'seconds'");
@@ -90,7 +111,7 @@ void AutomationChannel::AddCoreCommands() {
     if (f < 0 || f > 9) throw AutomationError("finger must be between 0 and 9");
     return f;
   };
-  auto point = [](const Json& r) { return Vec2{static_cast<float>(Number(r, "x")), static_cast<float>(Number(r, "y"))}; };
+  auto point = [](const Json& r) { return Vec2{Float(r, "x"), Float(r, "y")}; };
   AddCommand("press", [this, finger, point](const Json& r) {
     host_.GetInput().Press(finger(r), point(r));
     return Json::object();
@@ -128,7 +149,7 @@ void AutomationChannel::AddCoreCommands() {
     return Json{{"frame", host_.GetEngine().time.frameCount}};
   });
   AddCommand("tilt", [this](const Json& r) {
-    float x = static_cast<float>(Number(r, "x"));
+    float x = Float(r, "x");
     Vec3 a = host_.GetInput().Acceleration();
     host_.GetInput().SetAcceleration({x, a.y, a.z});
     return Json::object();
@@ -145,7 +166,7 @@ void AutomationChannel::AddCoreCommands() {
   });
   AddCommand("spawn", [this](const Json& r) {
     std::string name = String(r, "template");
-    Vec3 pos{static_cast<float>(Number(r, "x")), static_cast<float>(Number(r, "y")), static_cast<float>(Number(r, "z"))};
+    Vec3 pos{Float(r, "x"), Float(r, "y"), Float(r, "z")};
     Engine& e = host_.GetEngine();
     Object* tmpl = e.FindTemplate(name);
     if (!tmpl) throw AutomationError("no template named '" + name + "'");
@@ -176,22 +197,42 @@ void AutomationChannel::AddCoreCommands() {
     quit_ = true;
     return Json::object();
   });
-  // Commands whose subsystem is not in this build answer a clear error instead of "unknown".
-  for (const char* pending : {"ads"}) {
-    std::string name = pending;
-    AddCommand(name, [name](const Json&) -> Json {
-      throw AutomationError("'" + name + "' is not available in this build");
-    });
+}
+
+// How deep brackets nest outside strings. Copying or printing a value recurses once per level,
+// so a request nested deeper than any real one is refused before it is parsed.
+static int NestingDepth(const std::string& line) {
+  int depth = 0, deepest = 0;
+  bool inString = false, escaped = false;
+  for (char c : line) {
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
   }
+  return deepest;
 }
 
 std::string AutomationChannel::HandleLine(const std::string& line) {
   Json answer;
   Json request;
+  auto refuse = [](const std::string& error) { return Json{{"ok", false}, {"error", error}}.dump(); };
+  if (NestingDepth(line) > kMaxRequestDepth)
+    return refuse("request nests deeper than " + std::to_string(kMaxRequestDepth) + " levels");
   try {
     request = Json::parse(line);
   } catch (const Json::parse_error&) {
-    return Json{{"ok", false}, {"error", "request is not valid JSON"}}.dump();
+    return refuse("request is not valid JSON");
+  } catch (const Json::exception& e) {
+    // A number beyond a double's range and the like: the text is JSON, the value is not ours.
+    return refuse(std::string("request cannot be read: ") + e.what());
   }
   if (request.is_object() && request.contains("id")) answer["id"] = request["id"];
   try {
@@ -210,6 +251,10 @@ std::string AutomationChannel::HandleLine(const std::string& line) {
   } catch (const Json::exception& e) {
     answer["ok"] = false;
     answer["error"] = std::string("bad argument: ") + e.what();
+  } catch (const std::exception& e) {
+    // Every line gets its answer, whatever went wrong in a handler.
+    answer["ok"] = false;
+    answer["error"] = std::string("request failed: ") + e.what();
   }
   // Invalid UTF-8 in an echoed id or text must not turn the answer into an exception.
   return answer.dump(-1, ' ', false, Json::error_handler_t::replace);

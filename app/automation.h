@@ -25,6 +25,9 @@ class AutomationChannel {
   using Handler = std::function<Json(const Json& request)>;
   using StateField = std::function<Json()>;
 
+  // Deeper than any request the channel knows; see HandleLine.
+  static constexpr int kMaxRequestDepth = 32;
+
   explicit AutomationChannel(GameHost& host);
 
   void AddCommand(const std::string& name, Handler handler) { commands_[name] = std::move(handler); }
@@ -38,7 +41,11 @@ class AutomationChannel {
 
   // Argument helpers for handlers: they throw AutomationError with a clear text.
   static double Number(const Json& request, const char* key);
+  // A whole number that fits 32 bits; anything wider is refused, never cut.
   static int Integer(const Json& request, const char* key);
+  // A finite number within a float's range.
+  static float Float(const Json& request, const char* key);
+  static float ToFloat(double value, const char* what);
   static std::string String(const Json& request, const char* key);
   static Vec2 Point(const Json& request, const char* key);
 

@@ -47,11 +47,29 @@ CLI::Validator Real(double lo, double hi) {
       "S");
 }
 
+constexpr const char* kDesktopControls = R"(
+Playing in a window:
+  mouse click            tap (buttons, the start tap)
+  mouse drag             swipe to change lanes
+  Left / Right arrows    swipe left / right
+  A / D                  tilt left / right (with tilt steering chosen)
+  gamepad d-pad, stick   swipe, tilt
+  F11                    full screen on and off
+)";
+
+// One line for the player: what was wrong and where to read more, not the whole help.
+ParseResult BadOption(const std::string& message) {
+  std::cerr << "brontor: " << message << " (see --help)\n";
+  return {ParseResult::Outcome::Exit, 2};
+}
+
 }  // namespace
 
 ParseResult ParseCommandLine(int argc, char** argv, Options& o) {
   CLI::App app{"Brontor: a retro arcade driving game.", "brontor"};
   app.set_help_flag("-h,--help", "Print this help and exit");
+  app.set_version_flag("--version", std::string("brontor ") + BRONTOR_VERSION, "Print the version and exit");
+  app.footer(kDesktopControls);
   app.add_flag("--headless", o.headless, "Run the full game without a window or sound device");
   app.add_flag("--drive", o.drive, "Read JSON requests on standard input, one answer per line on standard output");
   app.add_option("--seed", o.seed, "Seed for the game's random source")->check(Whole(0, 4294967295LL));
@@ -61,7 +79,7 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& o) {
   app.add_option("--frame-time", o.frameTime, "Fixed real seconds per frame when stepping (default 1/30)")
       ->check(Real(0.001, 1.0));
   std::string screen;
-  app.add_option("--screen", screen, "Screen size WxH in pixels for headless runs (default 1080x1920)");
+  app.add_option("--screen", screen, "Screen size WxH in pixels: the window's size, or the headless screen's (default 1080x1920)");
   app.add_option("--level", o.level, "Start at this level (stored as the player's level)")->check(Whole(1, 100000));
   app.add_option("--ads", o.ads, "Simulated ad service: ready, never or fail (default ready)")
       ->check(CLI::IsMember({"ready", "never", "fail"}));
@@ -78,15 +96,15 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& o) {
   } catch (const CLI::CallForHelp& e) {
     std::cout << app.help();
     return {ParseResult::Outcome::Exit, 0};
+  } catch (const CLI::CallForVersion& e) {
+    std::cout << e.what() << "\n";
+    return {ParseResult::Outcome::Exit, 0};
   } catch (const CLI::ParseError& e) {
-    std::cerr << "brontor: " << e.what() << "\n\n" << app.help();
-    return {ParseResult::Outcome::Exit, 2};
+    return BadOption(e.what());
   }
   if (!screen.empty()) {
-    if (!ParseScreen(screen, o.screenWidth, o.screenHeight)) {
-      std::cerr << "brontor: --screen: expected WxH such as 1080x1920, got '" << screen << "'\n\n" << app.help();
-      return {ParseResult::Outcome::Exit, 2};
-    }
+    if (!ParseScreen(screen, o.screenWidth, o.screenHeight))
+      return BadOption("--screen: expected WxH such as 1080x1920, got '" + screen + "'");
     o.screenGiven = true;
   }
   o.saveShow = save->parsed() && show->parsed();

@@ -29,8 +29,9 @@ struct ParseResult {
   int exitCode = 0;
 };
 
-// Parses the command line. --help prints the usage and exits 0; a bad option or value prints
-// one clear line and the usage to standard error and exits with status 2.
+// Parses the command line. --help prints the usage and the desktop controls, --version the
+// version, both exiting 0; a bad option or value prints one clear line to standard error,
+// pointing at --help, and exits with status 2.
 ParseResult ParseCommandLine(int argc, char** argv, Options& options);
 
 }  // namespace brontor

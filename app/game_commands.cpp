@@ -1,6 +1,8 @@
 #include "app/game_commands.h"
 
+#include "app/ad_commands.h"
 #include "app/automation.h"
+#include "app/world_commands.h"
 
 #include <iostream>
 #include "game/car/move_car.h"
@@ -52,7 +54,8 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     return Json{{"currentScore", JsonFloat(gc->currentScore)},
                 {"levelTarget", JsonFloat(gc->levelTarget)},
                 {"coinPickedCount", gc->coinPickedCount},
-                {"isPause", gc->isPause}};
+                {"isPause", gc->isPause},
+                {"state", gc->RunStateName()}};
   });
   channel.AddStateField("car", [&engine]() -> Json {
     MoveCar* mc = FindCar(engine);
@@ -88,6 +91,7 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     return Json::object();
   });
   channel.AddStateField("globals", [] { return GlobalsToJson(); });
+  AddAdCommands(channel, host);
   channel.AddStateField("render", [&host]() -> Json {
     const RenderStats& st = host.GetRenderer().Stats();
     return Json{{"headless", host.GetRenderer().IsHeadless()}, {"drawCalls", st.drawCalls}, {"triangles", st.triangles},
@@ -99,7 +103,7 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     if (field == "car.health" || field == "car.moveSpeed") {
       MoveCar* mc = FindCar(engine);
       if (!mc) throw AutomationError("there is no car in the scene");
-      float v = static_cast<float>(AutomationChannel::Number(r, "value"));
+      float v = AutomationChannel::Float(r, "value");
       (field == "car.health" ? mc->health : mc->moveSpeed) = v;
       return Json::object();
     }
@@ -121,9 +125,11 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
   channel.AddCommand("screenshot", [&host](const Json& r) -> Json {
     std::string file = AutomationChannel::String(r, "file");
     if (host.GetRenderer().IsHeadless()) throw AutomationError("screenshots need the window build (run without --headless)");
-    if (!host.CaptureScreenshot(file)) throw AutomationError("could not write '" + file + "'");
+    std::string error;
+    if (!host.CaptureScreenshot(file, error)) throw AutomationError("could not write '" + file + "': " + error);
     return Json{{"file", file}};
   });
+  AddWorldCommands(channel, host);
 }
 
 bool StartOrExplain(GameHost& host) {

@@ -1,7 +1,6 @@
 #include "app/game_host.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "game/scene/game_scene.h"
 #include "game/state/global_variables.h"
@@ -22,12 +21,21 @@ GameHost::GameHost(const Options& options) : options_(options) {
   // Input first: every later system and component reads this frame's touches.
   engine_.AddSystem(&input_);
   engine_.RegisterService<Input>(&input_);
+  // Right after input: service callbacks reach the game before any component runs.
+  services_ = std::make_unique<AppServices>(engine_, options_);
   engine_.RegisterService<Analytics>(&analytics_);
   physics_ = PhysicsWorld::Install(engine_);
   // After Input: taps on buttons are routed from this frame's pointer.
   ui_ = std::make_unique<UiSystem>(&input_);
   engine_.AddSystem(ui_.get());
   engine_.RegisterService<UiSystem>(ui_.get());
+  // After the UI: a press on an ad card reaches the game in the same frame.
+  SimulatedAdMode mode = SimulatedAdMode::Ready;
+  ParseAdMode(options_.ads, mode);
+  ads_ = std::make_unique<SimulatedAdService>(mode);
+  engine_.AddSystem(ads_.get());
+  engine_.RegisterService<AdService>(ads_.get());
+  engine_.RegisterService<AdSettings>(&adSettings_);
   AudioDeviceOptions audioOptions;
   audioOptions.headless = options_.headless;
   audio_ = std::make_unique<AudioSystem>(OpenAudioDevice(audioOptions));
@@ -54,12 +62,14 @@ void GameHost::UseRenderer(std::unique_ptr<Renderer> renderer) {
   renderer_->Install(engine_);
 }
 
-bool GameHost::CaptureScreenshot(const std::string& path) {
-  if (renderer_->IsHeadless() || !renderer_->CaptureScreenshot(path)) return false;
+bool GameHost::CaptureScreenshot(const std::string& path, std::string& error) {
+  if (renderer_->IsHeadless() || !renderer_->CaptureScreenshot(path)) {
+    error = "this renderer draws nothing";
+    return false;
+  }
   renderer_->Draw(engine_);
   if (afterFrame) afterFrame();
-  std::error_code ec;
-  return std::filesystem::exists(path, ec);
+  return renderer_->LastCaptureWritten(error);
 }
 
 bool GameHost::Start(std::string& error) {

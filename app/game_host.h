@@ -4,10 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "app/app_services.h"
 #include "app/command_line.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/services/ad_settings.h"
 #include "platform/services/analytics.h"
+#include "platform/services/simulated_ad_service.h"
 #include "platform/storage/file_preferences.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/ui_system.h"
@@ -34,14 +37,18 @@ class GameHost {
   Input& GetInput() { return input_; }
   UiSystem& GetUi() { return *ui_; }
   RecordingAnalytics& GetAnalytics() { return analytics_; }
+  AppServices& GetServices() { return *services_; }
+  SimulatedAdService& GetAds() { return *ads_; }
+  AdSettings& GetAdSettings() { return adSettings_; }
   const Options& GetOptions() const { return options_; }
   size_t PeakObjectCount() const { return peakObjects_; }
 
   // Replaces the headless renderer with a real one (the window build).
   void UseRenderer(std::unique_ptr<Renderer> renderer);
   Renderer& GetRenderer() { return *renderer_; }
-  // Draws the current state again, without advancing the game, into a PNG file.
-  bool CaptureScreenshot(const std::string& path);
+  // Draws the current state again, without advancing the game, into a PNG file; false, with
+  // the reason, when the file was not written.
+  bool CaptureScreenshot(const std::string& path, std::string& error);
 
   // Called once per frame after drawing (the window presents here; screenshots read it).
   std::function<void()> afterFrame;
@@ -53,10 +60,13 @@ class GameHost {
   Engine engine_;
   Input input_;
   RecordingAnalytics analytics_;
+  AdSettings adSettings_;
   std::unique_ptr<FilePreferences> preferences_;
+  std::unique_ptr<AppServices> services_;
   // Declared after the engine so they go first: they unregister from it.
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<UiSystem> ui_;
+  std::unique_ptr<SimulatedAdService> ads_;
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<Renderer> renderer_;
   size_t peakObjects_ = 0;

@@ -51,7 +51,12 @@ class LineReader {
 }  // namespace
 
 int RunWindowed(const Options& options) {
-  std::unique_ptr<WindowedGame> game = OpenWindowedGame(options, DisplayOptions{});
+  DisplayOptions displayOptions;
+  if (options.screenGiven) {
+    displayOptions.width = options.screenWidth;
+    displayOptions.height = options.screenHeight;
+  }
+  std::unique_ptr<WindowedGame> game = OpenWindowedGame(options, displayOptions);
   if (!game) return 1;
   GameHost& host = *game->host;
   Display& display = *game->display;

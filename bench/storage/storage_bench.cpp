@@ -1,11 +1,17 @@
 // Storing and loading the three save records, against .NET's BinaryFormatter on mono doing the
-// same (the reference tool's bench mode, run once after the benchmarks). Goal: 20 times faster.
+// same (the reference tool's bench mode). Goal: 20 times faster. And a durable round against the
+// bare system calls it must make: goal within 1.5 times.
 //
 // Our stores flush each file to the device before renaming it into place, which BinaryFormatter's
 // plain File.Create does not; on a disk that flush is most of the cost. The head-to-head runs in
 // a memory file system (/dev/shm) where the flush is free, so it compares the work both do.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -113,43 +119,73 @@ double MonoNanosecondsPerRound(const std::string& arguments) {
 #endif
 }
 
-void Report(const char* what, double ours, double theirs) {
-  if (theirs <= 0) {
-    std::printf("%s: BinaryFormatter timing failed\n", what);
+// The head-to-head with BinaryFormatter as counters: how many times faster ours is, with files
+// in memory and for the codec alone.
+void BM_CompareWithBinaryFormatter(benchmark::State& state) {
+#if defined(BRONTOR_MONO) && defined(BRONTOR_REFERENCE_TOOL)
+  double theirFiles = 0, ourFiles = 0, theirCodec = 0, ourCodec = 0;
+  for (auto _ : state) {
+    const std::string folder = MakeFolder(MemoryParent());
+    theirFiles = MonoNanosecondsPerRound("bench " + folder + " " + std::to_string(kCompareRounds));
+    DataFolder::Set(folder);
+    G::ResetToInitialValues();
+    ourFiles = NanosecondsPerRound(kCompareRounds, Round);
+    std::filesystem::remove_all(folder);
+    theirCodec = MonoNanosecondsPerRound("bench-codec " + std::to_string(kCompareCodecRounds));
+    std::vector<uint8_t> buffer;
+    ourCodec = NanosecondsPerRound(kCompareCodecRounds, [&buffer] { CodecRound(buffer); });
+  }
+  if (theirFiles <= 0 || theirCodec <= 0) {
+    state.SkipWithError("BinaryFormatter timing failed");
     return;
   }
-  std::printf("%s, per round: ours %.2f us, BinaryFormatter (mono) %.2f us; ours is %.1fx faster (goal 20x)\n", what,
-              ours / 1000, theirs / 1000, theirs / ours);
-}
-
-void CompareWithBinaryFormatter() {
-#if defined(BRONTOR_MONO) && defined(BRONTOR_REFERENCE_TOOL)
-  const std::string folder = MakeFolder(MemoryParent());
-  const double theirFiles = MonoNanosecondsPerRound("bench " + folder + " " + std::to_string(kCompareRounds));
-  DataFolder::Set(folder);
-  G::ResetToInitialValues();
-  const double ourFiles = NanosecondsPerRound(kCompareRounds, Round);
-  std::filesystem::remove_all(folder);
-  const std::string where = "store+load of all three records in " + MemoryParent().string();
-  Report(where.c_str(), ourFiles, theirFiles);
-
-  const double theirCodec = MonoNanosecondsPerRound("bench-codec " + std::to_string(kCompareCodecRounds));
-  std::vector<uint8_t> buffer;
-  const double ourCodec = NanosecondsPerRound(kCompareCodecRounds, [&buffer] { CodecRound(buffer); });
-  Report("encode+decode of all three records in memory", ourCodec, theirCodec);
+  state.counters["files_times_faster"] = theirFiles / ourFiles;
+  state.counters["codec_times_faster"] = theirCodec / ourCodec;
+  state.counters["binaryformatter_codec_us"] = theirCodec / 1000;
+  state.counters["ours_codec_us"] = ourCodec / 1000;
 #else
-  std::printf("BinaryFormatter comparison skipped: mcs or mono was not found when the build was configured\n");
+  for (auto _ : state) {
+  }
+  state.SkipWithError("mcs or mono was not found when the build was configured");
 #endif
 }
+BENCHMARK(BM_CompareWithBinaryFormatter)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The least a durable store and load of the three records can cost: the same bytes through the
+// same system calls (open, write, fsync, close, rename; open, fstat, read, close), no codec.
+void BM_SystemCallsOfARound_Disk(benchmark::State& state) {
+  std::vector<std::vector<uint8_t>> records(3);
+  G::ResetToInitialValues();
+  Encode(PlayerDataFromGlobals(), records[0]);
+  Encode(PlayerData2FromGlobals(), records[1]);
+  Encode(PlayerData3FromGlobals(), records[2]);
+  const std::string folder = MakeFolder(std::filesystem::temp_directory_path());
+  std::vector<uint8_t> in(4096);
+  auto once = [&] {
+    for (size_t i = 0; i < records.size(); ++i) {
+      const std::string path = folder + "/record" + std::to_string(i), temporary = path + ".tmp";
+      int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+      benchmark::DoNotOptimize(::write(fd, records[i].data(), records[i].size()));
+      ::fsync(fd);
+      ::close(fd);
+      std::rename(temporary.c_str(), path.c_str());
+    }
+    for (size_t i = 0; i < records.size(); ++i) {
+      const std::string path = folder + "/record" + std::to_string(i);
+      int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      struct stat info {};
+      ::fstat(fd, &info);
+      benchmark::DoNotOptimize(::read(fd, in.data(), std::min<size_t>(in.size(), size_t(info.st_size))));
+      ::close(fd);
+    }
+  };
+  once();
+  for (auto _ : state) once();
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SystemCallsOfARound_Disk)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace brontor
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  brontor::CompareWithBinaryFormatter();
-  return 0;
-}
+BENCHMARK_MAIN();

@@ -27,4 +27,6 @@ std::string FormatCoins(int coins) {
   return text;
 }
 
+std::string WonText(int coins) { return "You won :<color=yellow> $" + std::to_string(coins) + "</color>"; }
+
 }  // namespace brontor

@@ -10,5 +10,7 @@ std::string FormatF0(float value);
 std::string FormatGeneral(float value);
 // Coin amounts: "$" followed by the number.
 std::string FormatCoins(int coins);
+// The coins-won line of both end-of-run screens.
+std::string WonText(int coins);
 
 }  // namespace brontor

@@ -2,7 +2,11 @@
 
 #include "game/car/move_car.h"
 #include "game/run/display_format.h"
+#include "game/run/level_target.h"
+#include "game/services/ad_initialize.h"
+#include "game/services/ad_mob.h"
 #include "game/state/global_variables.h"
+#include "game/tutorial/tip_text.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/ui/image.h"
@@ -16,16 +20,16 @@ bool PointerOverUi(Engine& engine) {
   return ui && ui->IsPointerOverUi(engine);
 }
 
-float GameController::TargetForLevel(int level) {
-  if (level == 1) return 1000;
-  return static_cast<float>(500 * level + 250 * (level / 2));
-}
+float GameController::TargetForLevel(int level) { return LevelTargetFor(level); }
 
 void GameController::Start() {
+  admob = AdMob::instance;
+  ads = AdInitialize::instance;
   GlobalVariables::Load();
   GlobalVariables::Load2();
   GetEngine().time.targetFrameRate = 30;
   SetScoreInitial();
+  SetSkybox();
   if (mc && mc->DiamondText) mc->DiamondText->text = FormatF0(static_cast<float>(GlobalVariables::diamonds));
   if (GlobalVariables::showControlOption || GlobalVariables::level == 2) {
     GetEngine().time.timeScale = 0;
@@ -68,6 +72,45 @@ void GameController::SetScore(int addScore) {
   currentScore += static_cast<float>(addScore);
   if (ScoreText) ScoreText->text = FormatF0(currentScore);
   if (LevelFillImage) LevelFillImage->fillAmount = (currentScore - initialScore) / (levelTarget - initialScore);
+  // Only the smash that reaches the target clears the road and places the line; later smashes
+  // on the way to it only score.
+  if (currentScore >= levelTarget && Phase() == RunPhase::Driving) {
+    DestroyAllObjects();
+    PutFinishLine();
+  }
+}
+
+RunPhase GameController::Phase() {
+  // The run starts when the run-start component switches the car on.
+  if (phase_ == RunPhase::Start && mc && mc->Enabled()) phase_ = RunPhase::Driving;
+  return phase_;
+}
+
+bool GameController::Driving() {
+  RunPhase p = Phase();
+  return p == RunPhase::Driving || p == RunPhase::Target;
+}
+
+const char* GameController::RunStateName() {
+  if (isPause) return "paused";
+  switch (Phase()) {
+    case RunPhase::Start: return "start";
+    case RunPhase::Driving: return "driving";
+    case RunPhase::Target: return "target";
+    case RunPhase::Finished: return "finished";
+    case RunPhase::Exploding: return "exploding";
+    case RunPhase::Offer: return "offer";
+    case RunPhase::Ad: return "ad";
+    case RunPhase::Resuming: return "resuming";
+    case RunPhase::Over: return "over";
+  }
+  return "start";
+}
+
+void GameController::ShowTip(Text* label) {
+  if (!label) return;
+  auto* tips = GetObject().GetComponent<TipText>();
+  label->text = "Tip: " + (tips ? tips->GetTip() : std::string());
 }
 
 bool GameController::IsPointerOverUIObject() const { return PointerOverUi(GetEngine()); }

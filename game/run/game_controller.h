@@ -1,17 +1,30 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
+#include "platform/audio/audio_clip.h"
+#include "platform/core/color.h"
 #include "platform/core/component.h"
 
 namespace brontor {
 
 class MoveCar;
 class Image;
+class Light;
 class Text;
+class AdMob;
+class AdInitialize;
 struct ImageData;
 
-// The run controller: the level's score and target, the HUD, and the scene's start-up.
+// Where the run stands. A run goes Start -> Driving -> (Target, once the finish line is placed)
+// and ends either Finished (the line crossed) or through Exploding -> Offer -> Ad -> Resuming
+// back to driving, or -> Over. Each end-of-run step acts only in the phase it belongs to, so no
+// step runs twice or out of turn.
+enum class RunPhase { Start, Driving, Target, Finished, Exploding, Offer, Ad, Resuming, Over };
+
+// The run controller: the level's score and target, the HUD, and the scene's start-up; the
+// level's end, game over with the continue, and pause (each concern in its own .cpp file).
 // A fresh one runs every level; what outlasts a level lives in GlobalVariables or the statics.
 class GameController : public ComponentT<GameController> {
  public:
@@ -41,23 +54,101 @@ class GameController : public ComponentT<GameController> {
   Ref<Object> FinishLine2Lane;
   Ref<Object> FinishLine3Lane;
   Ref<Object> FinishLine4Lane;
+  Ref<AdMob> admob;
+  // Copied at scene start from a gateway that never sets its instance; unused.
+  AdInitialize* ads = nullptr;
+
+  // Level end.
+  Ref<Object> Player;
+  Ref<Object> CameraRig;
+  Ref<Object> CoinText;
+  Ref<Text> totalCoinsText;
+  AudioClipPtr LevelCompleteAudio;
+  Ref<Object> GiftBoxPanel;
+  Ref<Text> tip2;
+
+  // Game over, continue and pause.
+  Ref<Object> Explosion;
+  Ref<Object> ContinueButton;
+  RoutineHandle AdTimer;
+  Ref<Object> TimerText;
+  Ref<Object> FinalPanel;
+  Ref<Text> FinalScoreText;
+  Ref<Text> HighScoreText;
+  Ref<Text> tip;
+  Ref<Object> PauseButton;
+  Ref<Object> PauseText;
+  std::shared_ptr<const ImageData> Pause;
+  std::shared_ptr<const ImageData> Play;
 
   void Start() override;
+  void Update() override;
   void SetScoreInitial();
   void SetScore(int addScore);
   bool IsPointerOverUIObject() const;
   void OnNewTrackPanelPlayClick();
 
-  // Level end and run end, asked for by the player car.
+  // Level end (level_end.cpp).
+  void DestroyAllObjects();
+  void PutFinishLine();
   void OnCrossFinishLine();
+  void AnalyticsOnComplete();
+  void DisablePlayer();
+  Routine LevelChange();
+
+  // Game over and the continue (game_over.cpp).
   void GameOver();
+  Routine DisablePlayerOnGameOver();
+  Routine AllowContinue(float time);
+  void OnContinueClick();
+  void OnContinueNoClick();
+  void GiveReward();
+  Routine ContinueGame();
+  void DestroyPlayer();
+  void PlayAgain();
+
+  // Pause (pause.cpp).
+  void PauseButtonPress();
+  void OnApplicationPause(bool paused) override;
+
+  RunPhase Phase();
+  // One word for the phase, as the automation channel reports it ("paused" while paused).
+  const char* RunStateName();
 
   Object* ChosenFinishLine() const { return FinishLine.Get(); }
-  // The level's target: 1000 at level 1, else 500 * level + 250 * (level / 2) in whole numbers.
+
+  // Sky, rain and lightning (weather.cpp).
+  static constexpr int kSkySteps = 14;
+  Ref<Object> RainPrefab;
+  Ref<Object> Lightnings;
+  Ref<Light> directionalLight;
+  void SetSkybox();
+  void RainControl();
+  Routine CreateLightning();
+  // What the weather does now: the rain's intensity (0 when dry) and whether lightning strikes.
+  float RainIntensity() const;
+  bool LightningActive() const { return static_cast<bool>(Lightning); }
+  // The level's target (LevelTargetFor).
   static float TargetForLevel(int level);
 
  private:
+  // Driving with or without the finish line on the road.
+  bool Driving();
+  bool CanPause();
+  void ResumeDriving();
+  void ShowTip(Text* label);
+  int CoinsWon() const;
+  void PayCoins();
+  void CrossWhenPastTheLine();
+
   Ref<Object> FinishLine;
+  Ref<Object> FLine;
+  int coins = 0;
+  RunPhase phase_ = RunPhase::Start;
+
+  std::array<Color, kSkySteps> skyboxColors = SkyboxColors();
+  RoutineHandle Lightning;
+  static std::array<Color, kSkySteps> SkyboxColors();
 };
 
 // Whether a screen point is over any shown user-interface element that catches hits.

@@ -6,17 +6,18 @@
 #include "game/garage/car_shop_manager.h"
 #include "game/run/game_controller.h"
 #include "game/scene/hud.h"
-#include "game/scene/models/model_registry.h"
 #include "game/scene/player_car.h"
 #include "game/scene/road/road_sets.h"
 #include "game/scene/road/traffic_templates.h"
+#include "game/scene/run_end/finish_line.h"
+#include "game/scene/run_end/run_end_scene.h"
 #include "game/scene/track_pictures.h"
+#include "game/services/ad_mob.h"
+#include "game/scene/world_scene.h"
 #include "game/tutorial/tutorial_script.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
-#include "platform/physics/collider.h"
 #include "platform/render/light.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -29,21 +30,14 @@ void ConfigureGameEngine(Engine& engine) {
   engine.time.timeScale = 2.0f;
   // The garage's creation step loads the save files before anything else touches them.
   engine.SetExecutionOrder<CarShopManager>(-200);
+  // The ads gateway counts the launch into record 2, so it must run on the loaded record.
+  engine.SetExecutionOrder<AdMob>(-150);
   // The road set must be chosen before the run controller picks the finish line for it.
   engine.SetExecutionOrder<TutorialScript>(-100);
   engine.SetExecutionOrder<GameController>(0);
 }
 
 namespace {
-
-Object* FinishLineTemplate(Engine& engine, const char* name) {
-  Object* line = engine.CreateTemplate(name);
-  line->AddComponent<MeshRenderer>(FindModel(name));
-  Object* trigger = engine.CreateObject("Trigger", line);
-  trigger->tag = "FinishLine";
-  trigger->AddComponent<BoxCollider>(Vec3{60, 12, 4}, Vec3{0, 6, 0}, true);
-  return line;
-}
 
 void BuildLook(Engine& engine) {
   Object* sun = engine.CreateObject("Directional Light");
@@ -98,9 +92,9 @@ GameController* BuildRunController(Engine& engine, const PlayerCarParts& car, co
   gc->NewTrackPanel = hud.NewTrackPanel;
   gc->ThreeLaneSprite = TrackPicture(3);
   gc->FourLaneSprite = TrackPicture(4);
-  gc->FinishLine2Lane = FinishLineTemplate(engine, "FinishLine2Lane");
-  gc->FinishLine3Lane = FinishLineTemplate(engine, "FinishLine3Lane");
-  gc->FinishLine4Lane = FinishLineTemplate(engine, "FinishLine4Lane");
+  gc->FinishLine2Lane = FinishLineTemplate(engine, 2);
+  gc->FinishLine3Lane = FinishLineTemplate(engine, 3);
+  gc->FinishLine4Lane = FinishLineTemplate(engine, 4);
   Ref<GameController> ref(gc);
   hud.NewTrackPlayButton->AddListener([ref] {
     if (ref) ref->OnNewTrackPanelPlayClick();
@@ -136,8 +130,10 @@ void BuildGameScene(Engine& engine) {
   Hud hud = BuildHud(engine);
   WireRunStart(*car.runStart, car, sets, hud);
   WireCar(*car.moveCar, car, hud);
-  BuildRunController(engine, car, hud);
+  GameController* gc = BuildRunController(engine, car, hud);
+  BuildRunEnd(engine, *gc, car, hud);
   WireControlPanel(hud);
+  BuildWorld(engine, *gc, car, hud);
 }
 
 }  // namespace brontor

@@ -45,38 +45,48 @@ Image* Skin(Image* image, std::string_view sprite) {
   return image;
 }
 
-void BuildTopBar(Engine& e, Object* canvas, Hud& hud) {
-  const HudSprites& sprites = Sprites();
-  Object* bar = Box(e, canvas, "TopBar", kTop, {0, 0}, {1080, 330}, {0.5f, 1});
-  AddImage(bar, Color(0.05f, 0.04f, 0.12f, 0.45f));
+// Nothing sits in the top strip of the screen, where a phone's notch or camera may be; below it
+// the bar has no backdrop, so the sky shows through and every label carries its dark rim.
+constexpr float kSafeTop = 100;
 
-  hud.LevelText2 = AddLabel(Box(e, bar, "LevelText2", kTop, {0, -60}, {600, 80}), "Level <color=red>1</color>", 62);
+void BuildRunBar(Engine& e, Object* bar, Hud& hud) {
+  hud.RunBar = Box(e, bar, "RunBar", kTop, {0, -kSafeTop}, {600, 240}, {0.5f, 1});
+  Object* run = hud.RunBar;
+  hud.LevelText2 = AddLabel(Box(e, run, "LevelText2", kTop, {0, 0}, {600, 64}, {0.5f, 1}), "Level <color=red>1</color>", 52);
 
-  Object* track = Box(e, bar, "LevelBar", kTop, {0, -135}, {620, 40});
+  Object* track = Box(e, run, "LevelBar", kTop, {0, -76}, {520, 32}, {0.5f, 1});
   Skin(AddImage(track, palette::kInk), "BarBack");
-  Object* fill = Box(e, track, "LevelFillImage", kCenter, {0, 0}, {604, 26});
+  Object* fill = Box(e, track, "LevelFillImage", kCenter, {0, 0}, {506, 20});
   hud.LevelFillImage = Skin(AddImage(fill, palette::kYellow), "BarFill");
   hud.LevelFillImage->fillMethod = FillMethod::Horizontal;
   hud.LevelFillImage->fillAmount = 0;
 
-  hud.ScoreText = AddLabel(Box(e, bar, "ScoreText", kTop, {0, -215}, {600, 100}), "0", 92, palette::kYellow);
-  hud.TargetText = AddLabel(Box(e, bar, "TargetText", kTop, {0, -290}, {600, 50}), "Target. 1000", 38);
+  hud.ScoreText = AddLabel(Box(e, run, "ScoreText", kTop, {0, -112}, {600, 84}, {0.5f, 1}), "0", 80, palette::kYellow, TextAnchor::MiddleCenter, 5);
+  hud.TargetText = AddLabel(Box(e, run, "TargetText", kTop, {0, -192}, {600, 46}, {0.5f, 1}), "Target. 1000", 36);
+}
+
+void BuildTopBar(Engine& e, Object* canvas, Hud& hud) {
+  const HudSprites& sprites = Sprites();
+  Object* bar = Box(e, canvas, "TopBar", kTop, {0, 0}, {1080, 360}, {0.5f, 1});
+  BuildRunBar(e, bar, hud);
 
   auto counter = [&](const char* name, const char* textName, std::string_view icon, float y, Color color) {
-    Object* holder = Box(e, bar, name, kTopLeft, {30, y}, {300, 70}, {0, 1});
-    Skin(AddImage(Box(e, holder, "Icon", {0, 0.5f}, {35, 0}, {64, 64}), Color::White()), icon);
-    return AddLabel(Box(e, holder, textName, {0, 0.5f}, {80, 0}, {220, 70}, {0, 0.5f}), "0", 50, color,
+    Object* holder = Box(e, bar, name, kTopLeft, {26, y}, {300, 64}, {0, 1});
+    Skin(AddImage(Box(e, holder, "Icon", {0, 0.5f}, {32, 0}, {58, 58}), Color::White()), icon);
+    return AddLabel(Box(e, holder, textName, {0, 0.5f}, {72, 0}, {220, 64}, {0, 0.5f}), "0", 46, color,
                     TextAnchor::MiddleLeft);
   };
-  hud.DiamondText = counter("DiamondCounter", "DiamondText", "Diamond", -40, palette::kCyan);
-  hud.totalCoinsText = counter("CoinCounter", "totalCoinsText", "Coin", -120, palette::kYellow);
+  hud.DiamondText = counter("DiamondCounter", "DiamondText", "Diamond", -kSafeTop, palette::kCyan);
+  hud.totalCoinsText = counter("CoinCounter", "totalCoinsText", "Coin", -kSafeTop - 72, palette::kYellow);
   hud.totalCoinsText->text = "$0";
 
-  hud.PauseButton = Box(e, canvas, "PauseButton", kTopRight, {-30, -30}, {130, 130}, {1, 1});
+  hud.PauseButton = Box(e, canvas, "PauseButton", kTopRight, {-26, -kSafeTop}, {120, 120}, {1, 1});
   AddButton(e, hud.PauseButton, Color::White(), FindSprite("Pause"), "", 0, nullptr);
   hud.PauseButton->SetActive(false);
-  hud.HomeButton = Box(e, canvas, "HomeButton", kTopRight, {-30, -30}, {130, 130}, {1, 1});
+  hud.HomeButton = Box(e, canvas, "HomeButton", kTopRight, {-26, -kSafeTop}, {120, 120}, {1, 1});
   AddButton(e, hud.HomeButton, Color::White(), sprites.home, "", 0, nullptr);
+  hud.MusicButton = Box(e, canvas, "MusicButton", kTopRight, {-26, -kSafeTop - 136}, {120, 120}, {1, 1});
+  AddButton(e, hud.MusicButton, Color::White(), FindSprite("MusicOn"), "", 0, nullptr);
 }
 
 void BuildStartScreen(Engine& e, Object* canvas, Hud& hud) {
@@ -105,13 +115,6 @@ void BuildStartScreen(Engine& e, Object* canvas, Hud& hud) {
   hud.TiltImage = Box(e, canvas, "TiltImage", kCenter, {0, -250}, {420, 300});
   AddImage(hud.TiltImage, Color::White(), sprites.tiltHint);
   hud.TiltImage->SetActive(false);
-}
-
-Object* Modal(Engine& e, Object* canvas, const std::string& name, float height) {
-  Object* panel = Fill(e, canvas, name);
-  AddImage(panel, palette::kDim, nullptr, true);  // the dim layer swallows taps behind the card
-  Skin(AddImage(Box(e, panel, "Card", kCenter, {0, 0}, {900, height}), palette::kPanel), "Panel");
-  return panel;
 }
 
 void BuildControlPanel(Engine& e, Object* canvas, Hud& hud) {

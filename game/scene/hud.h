@@ -12,7 +12,8 @@ class Button;
 // of the game's components that point at them, so tools find them by those names.
 struct Hud {
   Object* canvas = nullptr;
-  // Always on while driving.
+  // The run's bar (level, progress, score, target): shown from the starting tap on.
+  Object* RunBar = nullptr;
   Text* LevelText2 = nullptr;
   Image* LevelFillImage = nullptr;
   Text* ScoreText = nullptr;
@@ -22,6 +23,7 @@ struct Hud {
   Object* PauseButton = nullptr;
   Object* HomeButton = nullptr;
   // The start screen.
+  Object* MusicButton = nullptr;
   Object* Holder = nullptr;
   Object* LevelText = nullptr;
   Object* TapText = nullptr;

@@ -1,5 +1,6 @@
 #include "game/scene/ui_kit.h"
 
+#include "game/scene/sprites/game_sprites.h"
 #include "platform/ui/outline.h"
 
 namespace brontor::ui_kit {
@@ -45,6 +46,13 @@ Button* AddButton(Engine& engine, Object* o, Color color, ImagePtr background, c
   if (onClick) button->AddListener(std::move(onClick));
   if (!label.empty()) AddLabel(Fill(engine, o, "Label"), label, fontSize);
   return button;
+}
+
+Object* Modal(Engine& engine, Object* canvas, const std::string& name, float height) {
+  Object* panel = Fill(engine, canvas, name);
+  AddImage(panel, palette::kDim, nullptr, true);
+  ApplySprite(*AddImage(Box(engine, panel, "Card", kCenter, {0, 0}, {900, height}), palette::kPanel), "Panel");
+  return panel;
 }
 
 }  // namespace brontor::ui_kit

@@ -13,22 +13,32 @@ namespace {
 
 std::string PathOf(const char* fileName) { return DataFolder::Path() + fileName; }
 
+constexpr const char* kRecordFiles[] = {kPlayerDataFile, kPlayerData2File, kPlayerData3File};
+
+// A store killed between creating its temporary file and renaming it leaves the file behind;
+// whichever record is stored next clears all of them.
+void RemoveStaleTemporaries() {
+  for (const char* file : kRecordFiles) RemoveFile(PathOf(file) + ".tmp");
+}
+
 // A failed store is logged and the previous file stays as it was; the game goes on.
 template <class Record>
-void Store(const char* fileName, const Record& record) {
+bool Store(const char* fileName, const Record& record, std::string& error) {
   std::vector<uint8_t> bytes;
   Encode(record, bytes);
-  std::string error;
+  RemoveStaleTemporaries();
   // The folder is made on the first store that needs it, not checked on every store.
   bool stored = WriteFileAtomically(PathOf(fileName), bytes, error);
   if (!stored && !FileExists(DataFolder::Path()) && DataFolder::Ensure())
     stored = WriteFileAtomically(PathOf(fileName), bytes, error);
   if (!stored)
     Log::Error("save: " + std::string(Record::kClassName) + " not stored (" + error + "); the previous file is kept");
+  return stored;
 }
 
-// A file that is there but cannot be read loads nothing; it is kept beside the original as
-// ".bad" so that the player's progress can still be recovered by hand.
+// A file that cannot be read at all (no permission, a folder in its place) loads nothing and is
+// left alone: the stores refuse to replace it. One that reads but does not decode is kept beside
+// the original as ".bad", so that the player's progress can still be recovered by hand.
 template <class Record>
 bool Restore(const char* fileName) {
   const std::string path = PathOf(fileName);
@@ -41,17 +51,39 @@ bool Restore(const char* fileName) {
     ApplyToGlobals(record);
     return true;
   }
-  KeepDamagedCopy(path, bytes);
-  Log::Error("save: cannot read " + path + " (" + error + "); nothing loaded, a copy is kept as " +
-             std::string(fileName + 1) + ".bad");
+  if (read == ReadResult::Failed) {
+    Log::Error("save: cannot read " + path + " (" + error + "); nothing loaded, and it will not be replaced");
+    return false;
+  }
+  const std::string kept = std::string(fileName + 1) + ".bad";
+  Log::Error("save: cannot read " + path + " (" + error + "); nothing loaded, " +
+             (KeepDamagedCopy(path, bytes) ? "a copy is kept as " + kept : "and no copy could be kept"));
   return false;
 }
 
 }  // namespace
 
-void GlobalVariables::Save() { Store(kPlayerDataFile, PlayerDataFromGlobals()); }
-void GlobalVariables::Save2() { Store(kPlayerData2File, PlayerData2FromGlobals()); }
-void GlobalVariables::Save3() { Store(kPlayerData3File, PlayerData3FromGlobals()); }
+bool GlobalVariables::Save(int record, std::string& error) {
+  switch (record) {
+    case 1: return Store(kPlayerDataFile, PlayerDataFromGlobals(), error);
+    case 2: return Store(kPlayerData2File, PlayerData2FromGlobals(), error);
+    case 3: return Store(kPlayerData3File, PlayerData3FromGlobals(), error);
+    default: error = "record must be 1, 2 or 3"; return false;
+  }
+}
+
+void GlobalVariables::Save() {
+  std::string ignored;
+  Save(1, ignored);
+}
+void GlobalVariables::Save2() {
+  std::string ignored;
+  Save(2, ignored);
+}
+void GlobalVariables::Save3() {
+  std::string ignored;
+  Save(3, ignored);
+}
 
 bool GlobalVariables::Load() { return Restore<PlayerData>(kPlayerDataFile); }
 bool GlobalVariables::Load2() { return Restore<PlayerData2>(kPlayerData2File); }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/storage/date_time.h"
 
@@ -19,6 +20,13 @@ inline constexpr CarPropertyTable kInitialCarProperties = {{
 inline constexpr std::array<int32_t, kCarCount> kInitialUpgradeLevels = {1, 1, 1, 1, 1, 1, 1, 1};
 inline constexpr std::array<bool, kCarCount> kInitialCarsUnlocked = {true, false, false, false,
                                                                     false, false, false, false};
+// The most that upgrades raise a car's full fuel and speed to.
+inline constexpr float kMaxCarFuel = 500;
+inline constexpr float kMaxCarSpeed = 120;
+// The daily-reward streak runs over this many days.
+inline constexpr int32_t kStreakDays = 7;
+// The version of the save files that this build writes.
+inline constexpr int32_t kLatestSaveVersion = 2;
 
 // The one process-wide record of progress, cars, dates and settings. Every component reads and
 // writes these fields directly; scene reloads leave them alone. A change lasts beyond the app
@@ -56,6 +64,9 @@ struct GlobalVariables {
   static void Save();
   static void Save2();
   static void Save3();
+  // Record 1, 2 or 3's store with its outcome: false, with the reason, when the file could not
+  // be written (the previous file is then kept, and the failure logged).
+  static bool Save(int record, std::string& error);
   // True when the file was there and was read; a missing or unreadable file changes nothing.
   static bool Load();
   static bool Load2();

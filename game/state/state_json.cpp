@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+#include "game/state/level_range.h"
+
 namespace brontor {
 namespace {
 
@@ -94,42 +96,80 @@ struct Field {
   std::function<bool(const json&, std::string&)> set;
 };
 
-// `check` guards values that index the per-car tables or the road sets.
+// A value no saved game could hold is refused; the text names the allowed range. Empty: fine.
 template <class T>
-Field MakeField(const char* name, T& field, std::function<const char*(const T&)> check = nullptr) {
+using Check = std::function<std::string(const T&)>;
+
+template <class T>
+Field MakeField(const char* name, T& field, Check<T> check = nullptr) {
   return Field{name, [&field] { return ToValue(field); },
                [&field, check](const json& in, std::string& error) {
                  T value{};
                  if (!FromValue(in, value, error)) return false;
                  if (check != nullptr) {
-                   if (const char* problem = check(value)) return Refuse(error, problem);
+                   if (std::string problem = check(value); !problem.empty()) return Refuse(error, problem);
                  }
                  field = value;
                  return true;
                }};
 }
 
+std::string RangeText(double lo, double hi) {
+  json l = lo, h = hi;
+  if (lo == std::trunc(lo)) l = static_cast<int64_t>(lo);
+  if (hi == std::trunc(hi)) h = static_cast<int64_t>(hi);
+  return "from " + l.dump() + " to " + h.dump();
+}
+
+template <class T>
+Check<T> Between(T lo, T hi) {
+  return [lo, hi](const T& v) { return v >= lo && v <= hi ? std::string() : "expects a value " + RangeText(lo, hi); };
+}
+
+template <class T, size_t N>
+Check<std::array<T, N>> EachBetween(T lo, T hi) {
+  return [lo, hi](const std::array<T, N>& values) {
+    for (size_t i = 0; i < N; ++i)
+      if (values[i] < lo || values[i] > hi) return "element " + std::to_string(i) + " expects a value " + RangeText(lo, hi);
+    return std::string();
+  };
+}
+
+// Full fuel and speed from nothing up to what upgrades can reach.
+std::string CarPropertiesProblem(const CarPropertyTable& table) {
+  for (size_t car = 0; car < table.size(); ++car) {
+    if (table[car][0] < 0 || table[car][0] > kMaxCarFuel)
+      return "car " + std::to_string(car) + " fuel expects a value " + RangeText(0, kMaxCarFuel);
+    if (table[car][1] < 0 || table[car][1] > kMaxCarSpeed)
+      return "car " + std::to_string(car) + " speed expects a value " + RangeText(0, kMaxCarSpeed);
+  }
+  return {};
+}
+
+constexpr int32_t kIntMax = std::numeric_limits<int32_t>::max();
+
 const std::vector<Field>& Fields() {
   using G = GlobalVariables;
+  using Cars = std::array<bool, kCarCount>;
   static const std::vector<Field> fields = {
-      MakeField("level", G::level),
-      MakeField("coins", G::coins),
-      MakeField("diamonds", G::diamonds),
+      MakeField<int32_t>("level", G::level, Between<int32_t>(1, kHighestLevel)),
+      MakeField<int32_t>("coins", G::coins, Between<int32_t>(0, kIntMax)),
+      MakeField<int32_t>("diamonds", G::diamonds, Between<int32_t>(0, kIntMax)),
       MakeField("highScore", G::highScore),
       MakeField("firstRun", G::firstRun),
-      MakeField("isCarUnlocked", G::isCarUnlocked),
-      MakeField<int32_t>("currentCar", G::currentCar,
-                         [](const int32_t& v) { return v >= 0 && v < kCarCount ? nullptr : "expects a car number from 0 to 7"; }),
-      MakeField("carSpeed", G::carSpeed),
-      MakeField("carFuel", G::carFuel),
-      MakeField("carProperties", G::carProperties),
+      MakeField<Cars>("isCarUnlocked", G::isCarUnlocked,
+                      [](const Cars& v) { return v[0] ? std::string() : "expects car 0 unlocked (it is always owned)"; }),
+      MakeField<int32_t>("currentCar", G::currentCar, Between<int32_t>(0, kCarCount - 1)),
+      MakeField<std::array<int32_t, kCarCount>>("carSpeed", G::carSpeed, EachBetween<int32_t, kCarCount>(1, kIntMax)),
+      MakeField<std::array<int32_t, kCarCount>>("carFuel", G::carFuel, EachBetween<int32_t, kCarCount>(1, kIntMax)),
+      MakeField<CarPropertyTable>("carProperties", G::carProperties, CarPropertiesProblem),
       MakeField("dailyRewardDate", G::dailyRewardDate),
-      MakeField("continuousDays", G::continuousDays),
+      MakeField<int32_t>("continuousDays", G::continuousDays, Between<int32_t>(0, kStreakDays)),
       MakeField("serverDate", G::serverDate),
-      MakeField("sessionCount", G::sessionCount),
+      MakeField<int32_t>("sessionCount", G::sessionCount, Between<int32_t>(0, kIntMax)),
       MakeField("feedback", G::feedback),
       MakeField("swipeControl", G::swipeControl),
-      MakeField("gameVersion", G::gameVersion),
+      MakeField<int32_t>("gameVersion", G::gameVersion, Between<int32_t>(0, kLatestSaveVersion)),
       MakeField("showControlOption", G::showControlOption),
       // Any number: the lanes and the finish line have their own answer for an unknown road set.
       MakeField("roadSetSelected", G::roadSetSelected),
@@ -190,14 +230,7 @@ bool SetGlobal(const std::string& field, const json& value, std::string& error) 
   return false;
 }
 
-bool SaveRecord(int record, std::string& error) {
-  switch (record) {
-    case 1: GlobalVariables::Save(); return true;
-    case 2: GlobalVariables::Save2(); return true;
-    case 3: GlobalVariables::Save3(); return true;
-    default: return Refuse(error, "record must be 1, 2 or 3");
-  }
-}
+bool SaveRecord(int record, std::string& error) { return GlobalVariables::Save(record, error); }
 
 bool LoadRecord(int record, bool& loaded, std::string& error) {
   switch (record) {

@@ -18,7 +18,7 @@ nlohmann::json GlobalsToJson();
 // the wrong type or shape is refused with a reason, and nothing changes.
 bool SetGlobal(const std::string& field, const nlohmann::json& value, std::string& error);
 
-// Runs record 1, 2 or 3's store; false with a reason for any other number.
+// Runs record 1, 2 or 3's store; false with a reason for any other number or a failed store.
 bool SaveRecord(int record, std::string& error);
 // Runs record 1, 2 or 3's load; `loaded` says whether a file was found and read.
 bool LoadRecord(int record, bool& loaded, std::string& error);

@@ -4,6 +4,7 @@
 #include "game/car/move_car.h"
 #include "game/road/spawn_objects.h"
 #include "game/run/game_controller.h"
+#include "game/services/ad_mob.h"
 #include "game/state/global_variables.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
@@ -39,6 +40,8 @@ void TutorialScript::Start() {
       break;
   }
   if (RoadSetSelected) RoadSetSelected->SetActive(true);
+  admob = AdMob::instance;
+  if (admob) admob->HideBanner();
 }
 
 void TutorialScript::ApplyRoadside(Object* roadside, int look) {
@@ -82,6 +85,7 @@ void TutorialScript::StartWithoutTutorial() {
   if (PauseButton) PauseButton->SetActive(true);
   if (HomeButton) HomeButton->SetActive(false);
   SetMoveSpeed();
+  if (admob) admob->ShowBanner();
   SetEnabled(false);
 }
 

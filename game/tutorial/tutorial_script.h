@@ -9,6 +9,7 @@ namespace brontor {
 
 class MoveCar;
 class Text;
+class AdMob;
 
 // The run start: picks the level's road set when the scene starts, then waits for the
 // player's first tap outside the user interface and starts the run.
@@ -34,6 +35,7 @@ class TutorialScript : public ComponentT<TutorialScript> {
   Ref<Object> UpgradePanel;
   Ref<Text> TutorialText;
   Ref<MoveCar> mc;
+  Ref<AdMob> admob;
 
   void Start() override;
   void Update() override;

@@ -38,7 +38,7 @@ VoiceParams AudioSystem::ParamsOf(const AudioSource& source) {
 }
 
 void AudioSystem::SyncPause() {
-  const bool paused = AudioListener::pause || (engine_ && engine_->ApplicationPaused());
+  const bool paused = AudioListener::Silent() || (engine_ && engine_->ApplicationPaused());
   if (paused == outputPaused_) return;
   outputPaused_ = paused;
   for (AudioSource* s : active_)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "platform/core/lifetime.h"
 #include "platform/core/object.h"
@@ -13,6 +14,10 @@ namespace brontor {
 class Collider;
 struct Collision;
 class CloneMap;
+
+// The stepped hooks a component class overrides. The engine keeps one list per hook, so a
+// frame or physics step visits only the components that take part in it.
+enum StepHook : uint8_t { kUpdateHook = 1, kFixedUpdateHook = 2, kAllStepHooks = 3 };
 
 // Behaviour attached to an object. The engine calls the hooks at the moments the engine
 // contract fixes (see engine.h); components override the ones they need.
@@ -59,6 +64,8 @@ class Component : public Lifetime {
   virtual std::unique_ptr<Component> Clone() const = 0;
   // After a copy, references into the copied hierarchy can be moved onto the copy.
   virtual void OnCloned(const CloneMap& map) {}
+  // Which of Update and FixedUpdate this class overrides (ComponentT works it out).
+  virtual uint8_t StepHooks() const { return kAllStepHooks; }
 
   int ExecutionOrder() const { return order_; }
   bool Started() const { return started_; }
@@ -72,6 +79,7 @@ class Component : public Lifetime {
   bool started_ = false;
   bool startQueued_ = false;
   bool inLiveList_ = false;
+  uint8_t hooks_ = kAllStepHooks;
   int order_ = 0;
   uint64_t seq_ = 0;
   int routineCount_ = 0;
@@ -84,6 +92,13 @@ class ComponentT : public Base {
   using Base::Base;
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+  // A hook that no class down to Derived overrides is still named by Component's own pointer.
+  uint8_t StepHooks() const override {
+    uint8_t hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&Derived::Update), void (Component::*)()>) hooks |= kUpdateHook;
+    if constexpr (!std::is_same_v<decltype(&Derived::FixedUpdate), void (Component::*)()>) hooks |= kFixedUpdateHook;
+    return hooks;
   }
 };
 

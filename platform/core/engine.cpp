@@ -13,6 +13,7 @@ bool ByOrder(const Component* a, const Component* b) {
   if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
   return false;
 }
+
 }  // namespace
 
 Object* CloneMap::Map(Object* original) const {
@@ -35,6 +36,8 @@ Engine::~Engine() {
   objects_.clear();
   templates_.clear();
   live_.clear();
+  updates_.clear();
+  fixedUpdates_.clear();
   owned_.clear();
   if (gCurrent == this) gCurrent = nullptr;
 }
@@ -201,6 +204,7 @@ void Engine::OnAttached(Component& c) {
   auto it = executionOrder_.find(std::type_index(typeid(c)));
   c.order_ = it == executionOrder_.end() ? 0 : it->second;
   c.seq_ = nextSeq_++;
+  c.hooks_ = c.StepHooks();
   Object& o = *c.object_;
   if (o.template_) return;
   added_.push_back(&c);
@@ -298,17 +302,31 @@ void Engine::RunPendingStarts() {
   startBatch_.swap(batch);
 }
 
+bool Engine::BySchedule(const Component* a, const Component* b) {
+  return a->order_ != b->order_ ? a->order_ < b->order_ : a->seq_ < b->seq_;
+}
+
+// Merges the added components that take part in `hook` (all of them for 0) into a list kept
+// in schedule order; added_ is sorted already.
+void Engine::MergeInto(std::vector<Component*>& list, uint8_t hook) {
+  mergeScratch_.clear();
+  auto in = list.begin();
+  for (Component* c : added_) {
+    if (hook && !(c->hooks_ & hook)) continue;
+    for (; in != list.end() && BySchedule(*in, c); ++in) mergeScratch_.push_back(*in);
+    mergeScratch_.push_back(c);
+  }
+  if (mergeScratch_.empty()) return;
+  mergeScratch_.insert(mergeScratch_.end(), in, list.end());
+  list.swap(mergeScratch_);
+}
+
 void Engine::MergeAddedComponents() {
   if (added_.empty()) return;
-  std::stable_sort(added_.begin(), added_.end(), [](const Component* a, const Component* b) {
-    return a->order_ != b->order_ ? a->order_ < b->order_ : a->seq_ < b->seq_;
-  });
-  mergeScratch_.clear();
-  std::merge(live_.begin(), live_.end(), added_.begin(), added_.end(), std::back_inserter(mergeScratch_),
-             [](const Component* a, const Component* b) {
-               return a->order_ != b->order_ ? a->order_ < b->order_ : a->seq_ < b->seq_;
-             });
-  live_.swap(mergeScratch_);
+  std::stable_sort(added_.begin(), added_.end(), BySchedule);
+  MergeInto(live_, 0);
+  MergeInto(updates_, kUpdateHook);
+  MergeInto(fixedUpdates_, kFixedUpdateHook);
   added_.clear();
 }
 
@@ -316,7 +334,8 @@ void Engine::MergeAddedComponents() {
 
 // One frame, in order:
 //   1. time advances (scaled and unscaled frame time, game time, real time);
-//   2. systems read input;
+//   2. systems read input, then outside services' queued callbacks reach the game
+//      (the app adds the services' queue right after input);
 //   3. components created or switched on since the last frame run their scene-start step;
 //   4. as many fixed physics steps as the scaled leftover time asks (none at time scale 0),
 //      each: components' physics steps, then the physics systems (simulation, contacts);
@@ -363,8 +382,8 @@ void Engine::RunFixedSteps() {
   while (step > 0 && time.fixedAccumulator + 1e-9 >= step) {
     time.fixedAccumulator -= step;
     time.deltaTime = time.fixedDeltaTime;
-    for (size_t i = 0; i < live_.size(); ++i) {
-      Component* c = live_[i];
+    for (size_t i = 0; i < fixedUpdates_.size(); ++i) {
+      Component* c = fixedUpdates_[i];
       if (c->started_ && c->enabled_ && c->object_->activeInHierarchy_) c->FixedUpdate();
     }
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsStep(*this, time.fixedDeltaTime);
@@ -376,8 +395,8 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::RunUpdates() {
-  for (size_t i = 0; i < live_.size(); ++i) {
-    Component* c = live_[i];
+  for (size_t i = 0; i < updates_.size(); ++i) {
+    Component* c = updates_[i];
     if (c->started_ && c->enabled_ && c->object_->activeInHierarchy_) c->Update();
   }
 }
@@ -404,6 +423,7 @@ void Engine::RemoveSystem(EngineSystem* system) {
 
 void Engine::DetachFromParent(Object& o) {
   if (!o.parent_) return;
+  o.transform.LeaveParentChain();
   auto& sib = o.parent_->children_;
   sib.erase(std::remove(sib.begin(), sib.end(), &o), sib.end());
   o.parent_ = nullptr;
@@ -434,7 +454,8 @@ void Engine::RemoveNow(Object& o) {
 
 void Engine::CompactLists() {
   auto deadComp = [](Component* c) { return !c->Alive(); };
-  live_.erase(std::remove_if(live_.begin(), live_.end(), deadComp), live_.end());
+  for (auto* list : {&live_, &updates_, &fixedUpdates_})
+    list->erase(std::remove_if(list->begin(), list->end(), deadComp), list->end());
   added_.erase(std::remove_if(added_.begin(), added_.end(), deadComp), added_.end());
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), deadComp), pendingStart_.end());
   auto deadObj = [](Object* o) { return !o->Alive(); };
@@ -536,7 +557,7 @@ void Routine::promise_type::unhandled_exception() {
 
 void detail::WaitAwaiter::await_suspend(Routine::Handle h) const noexcept {
   RoutineState& s = *h.promise().state;
-  Engine& e = s.owner->GetEngine();
+  Engine& e = *s.engine;
   s.wait = kind;
   s.frame = e.time.frameCount;
   s.phase = e.phase_;
@@ -564,6 +585,7 @@ RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
   RoutineState& s = *state;
   s.id = nextRoutineId_++;
   s.owner = &owner;
+  s.engine = this;
   s.root = h;
   s.leaf = h;
   h.promise().state = &s;

@@ -179,6 +179,8 @@ class Engine {
   void Awaken(Component& c);
   void QueueStart(Component& c);
   void RunPendingStarts();
+  static bool BySchedule(const Component* a, const Component* b);
+  void MergeInto(std::vector<Component*>& list, uint8_t hook);
   void MergeAddedComponents();
   void RunFixedSteps();
   void RunUpdates();
@@ -201,7 +203,11 @@ class Engine {
   std::vector<Object*> objects_;
   std::vector<std::unique_ptr<Object>> owned_;
   std::vector<Object*> templates_;
+  // Every live component, and those that take part in frame and physics steps, each in
+  // schedule order (execution order, then creation).
   std::vector<Component*> live_;
+  std::vector<Component*> updates_;
+  std::vector<Component*> fixedUpdates_;
   std::vector<Component*> added_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> startBatch_;

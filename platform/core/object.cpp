@@ -40,6 +40,7 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
   engine_.DetachFromParent(*this);
   parent_ = parent;
   if (parent) parent->children_.push_back(this);
+  transform.JoinParentChain();
   if (worldPositionStays) {
     transform.SetPosition(worldPos);
     transform.SetRotation(worldRot);

@@ -16,6 +16,8 @@ enum class WaitKind : uint8_t { None, NextFrame, EndOfFrame, GameSeconds, RealSe
 struct RoutineState {
   uint64_t id = 0;
   Component* owner = nullptr;
+  // Kept here so a wait reads the clock without going through the owner and its object.
+  Engine* engine = nullptr;
   std::coroutine_handle<> root;
   std::coroutine_handle<> leaf;
   WaitKind wait = WaitKind::None;

@@ -1,8 +1,58 @@
 #include "platform/core/transform.h"
 
 #include "platform/core/object.h"
+#include "platform/core/pose_follower.h"
 
 namespace brontor {
+
+Transform::~Transform() {
+  for (PoseFollower* f = followers_; f; f = f->next_) f->transform_ = nullptr;
+}
+
+void Transform::TellFollowers() {
+  for (PoseFollower* f = followers_; f; f = f->next_) f->MarkMoved();
+  for (Object* child : owner_.Children())
+    if (child->transform.followed_) child->transform.TellFollowers();
+}
+
+void Transform::CountInChain(const Transform* from, int delta) {
+  for (Object* o = &from->owner_; o; o = o->Parent()) o->transform.followed_ += delta;
+}
+
+void Transform::LeaveParentChain() {
+  if (followed_ && owner_.Parent()) CountInChain(&owner_.Parent()->transform, -followed_);
+}
+
+void Transform::JoinParentChain() {
+  if (!followed_) return;
+  if (owner_.Parent()) CountInChain(&owner_.Parent()->transform, followed_);
+  TellFollowers();
+}
+
+void PoseFollower::Follow(Transform& transform, std::vector<PoseFollower*>& movedList) {
+  Unfollow();
+  transform_ = &transform;
+  movedList_ = &movedList;
+  next_ = transform.followers_;
+  transform.followers_ = this;
+  transform.CountInChain(&transform, 1);
+}
+
+void PoseFollower::Unfollow() {
+  if (moved_) {
+    std::erase(*movedList_, this);
+    moved_ = false;
+  }
+  if (!transform_) return;
+  for (PoseFollower** p = &transform_->followers_; *p; p = &(*p)->next_)
+    if (*p == this) {
+      *p = next_;
+      break;
+    }
+  transform_->CountInChain(transform_, -1);
+  transform_ = nullptr;
+  next_ = nullptr;
+}
 
 Vec3 Transform::Position() const {
   Vec3 p = localPosition_;

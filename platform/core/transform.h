@@ -7,11 +7,13 @@
 namespace brontor {
 
 class Object;
+class PoseFollower;
 
 // Local position, rotation and scale of an object; world values are derived through the parents.
 class Transform {
  public:
   explicit Transform(Object& owner) : owner_(owner) {}
+  ~Transform();
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -46,18 +48,29 @@ class Transform {
   Vec3 TransformPoint(Vec3 local) const { return LocalToWorld().MultiplyPoint(local); }
   Vec3 InverseTransformPoint(Vec3 world) const { return LocalToWorld().Inverse().MultiplyPoint(world); }
 
-  // Raised by every change of this transform's own values; a parent's move does not raise it.
-  uint32_t ChangeCount() const { return changeCount_; }
   Object& GetObject() const { return owner_; }
 
+  // Around a change of parent (Object and Engine call these): the followers of this transform
+  // and below leave the old ancestors' counts, join the new ones', and are told of the move.
+  void LeaveParentChain();
+  void JoinParentChain();
+
  private:
-  void Touch() { ++changeCount_; }
+  friend class PoseFollower;
+  void Touch() {
+    if (followed_) TellFollowers();
+  }
+  void TellFollowers();
+  void CountInChain(const Transform* from, int delta);
 
   Object& owner_;
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
-  uint32_t changeCount_ = 0;
+  PoseFollower* followers_ = nullptr;
+  // Followers of this transform and of every transform below it: a move is passed down only
+  // where someone follows.
+  int followed_ = 0;
 };
 
 }  // namespace brontor

@@ -8,22 +8,16 @@
 namespace brontor {
 namespace physics_detail {
 
-PoseStamp StampOf(const Object& o) {
-  PoseStamp s{0, 0};
-  for (const Object* p = &o; p; p = p->Parent()) {
-    s.changes += p->transform.ChangeCount();
-    s.chain = s.chain * 1099511628211ull + reinterpret_cast<uintptr_t>(p);
-  }
-  return s;
-}
-
 btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
 btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
 Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 Quat FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 
 btTransform WorldPose(const Object& o) {
-  return btTransform(ToBt(o.transform.Rotation().Normalized()), ToBt(o.transform.Position()));
+  Quat r = o.transform.Rotation();
+  // Most bodies never turn: their rotation is exactly a unit one and needs no square root.
+  if (r.x * r.x + r.y * r.y + r.z * r.z + r.w * r.w != 1.0f) r = r.Normalized();
+  return btTransform(ToBt(r), ToBt(o.transform.Position()));
 }
 
 bool SamePose(const btTransform& a, const btTransform& b) {
@@ -78,7 +72,10 @@ PhysicsWorld::Impl::Impl(Engine& engine_, PhysicsSettings settings_) : engine(en
 }
 
 PhysicsWorld::Impl::~Impl() {
-  for (auto& e : entities) RemoveFromWorld(e.get());
+  for (auto& e : entities) {
+    RemoveFromWorld(e.get());
+    e->Unfollow();
+  }
   if (ground) world->removeRigidBody(ground.get());
   entities.clear();
   colliders.clear();
@@ -230,6 +227,7 @@ Entity* PhysicsWorld::Impl::NewEntity(RigidBody* rb, Object& anchor) {
   info.m_angularSleepingThreshold = physics_tuning::kSleepAngular;
   e->object = std::make_unique<btRigidBody>(info);
   e->object->setUserPointer(e);
+  e->Follow(anchor.transform, moved);
   e->slot = entities.size();
   entities.push_back(std::move(owned));
   return e;
@@ -237,6 +235,8 @@ Entity* PhysicsWorld::Impl::NewEntity(RigidBody* rb, Object& anchor) {
 
 void PhysicsWorld::Impl::DestroyEntity(Entity* e) {
   RemoveFromWorld(e);
+  e->Unfollow();
+  if (e->inVelocityList) std::erase(velocityList, e);
   for (ColliderEntry* entry : e->colliders) entry->owner = nullptr;
   size_t slot = e->slot;
   if (slot + 1 != entities.size()) {
@@ -296,7 +296,6 @@ void PhysicsWorld::Impl::RebuildShape(Entity* e) {
       broadphase->getOverlappingPairCache()->cleanProxyFromPairs(e->object->getBroadphaseHandle(), dispatcher.get());
   }
   e->pose = anchorPose;
-  e->stamp = StampOf(*e->anchor);
   if (e->colliders.empty()) {
     RemoveFromWorld(e);
     return;
@@ -346,7 +345,6 @@ void PhysicsWorld::Impl::AddToWorld(Entity* e) {
   btRigidBody& o = *e->object;
   const btTransform pose = WorldPose(*e->anchor);
   e->pose = pose;
-  e->stamp = StampOf(*e->anchor);
   int flags = o.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   o.setLinearVelocity(btVector3(0, 0, 0));
   o.setAngularVelocity(btVector3(0, 0, 0));
@@ -379,6 +377,7 @@ void PhysicsWorld::Impl::AddToWorld(Entity* e) {
     o.forceActivationState(ACTIVE_TAG);
     world->addRigidBody(&o, kDynamicGroup, kDynamicMask);
     o.activate(true);
+    dynamics.push_back(e);
   }
   e->inWorld = true;
 }
@@ -387,6 +386,7 @@ void PhysicsWorld::Impl::RemoveFromWorld(Entity* e) {
   if (!e->inWorld) return;
   world->removeRigidBody(e->object.get());
   e->inWorld = false;
+  if (e->IsDynamic()) std::erase(dynamics, e);
 }
 
 void PhysicsWorld::Impl::SetKinematic(RigidBody& rb, bool kinematic) {

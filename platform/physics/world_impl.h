@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/core/pose_follower.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
@@ -19,15 +20,6 @@ namespace brontor {
 namespace physics_detail {
 
 struct Entity;
-
-// Detects any change to an object's world pose cheaply: every change of a transform in the
-// chain raises its counter, so the sum rises; a new parent changes the chain hash.
-struct PoseStamp {
-  uint64_t changes = ~uint64_t{0};
-  uint64_t chain = 0;
-  bool operator==(const PoseStamp&) const = default;
-};
-PoseStamp StampOf(const Object& o);
 
 btVector3 ToBt(Vec3 v);
 btQuaternion ToBt(Quat q);
@@ -47,8 +39,9 @@ struct ColliderEntry {
   std::unique_ptr<btBoxShape> shape;
 };
 
-// A Bullet object: a rigid body with its colliders, or one static scenery collider.
-struct Entity {
+// A Bullet object: a rigid body with its colliders, or one static scenery collider. It follows
+// its anchor's pose, so a step pushes only the entities whose objects moved.
+struct Entity : PoseFollower {
   RigidBody* body = nullptr;  // null: static scenery
   Ref<RigidBody> life;
   Object* anchor = nullptr;   // the object whose pose the Bullet object takes
@@ -56,13 +49,14 @@ struct Entity {
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btDefaultMotionState> motion;
   std::unique_ptr<btRigidBody> object;
-  PoseStamp stamp;
   btTransform pose = btTransform::getIdentity();
   bool kinematic = false;
   // A kinematic body that the game moved since the last step, or that still carries the
   // velocity of such a move.
   bool movedThisStep = false;
   bool hasVelocity = false;
+  bool inVelocityList = false;
+  uint64_t pulledAt = 0;  // the step in which the simulation last moved its object
   bool inWorld = false;
   bool allTriggers = false;
   bool anyTrigger = false;
@@ -100,6 +94,7 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
   PhysicsWorld::Impl* impl = nullptr;
   void solveConstraints(btContactSolverInfo& solverInfo) override;
   void saveKinematicState(btScalar timeStep) override;
+  void updateAabbs() override;
 };
 
 // Broadphase groups. Kinematic bodies must meet each other (the player's car and a truck are
@@ -142,6 +137,7 @@ struct PhysicsWorld::Impl {
   void PushMoved();
   void PullDynamic();
   void SaveKinematicVelocities(btScalar dt);
+  void UpdateBounds();
   void ScanContacts();
   void Deliver();
 
@@ -173,6 +169,12 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<physics_detail::Entity>> entities;
   std::vector<std::unique_ptr<physics_detail::ColliderEntry>> colliders;
   std::vector<physics_detail::ColliderEntry*> pending;
+  // Entities whose objects moved since the last push, and kinematic ones that carry a velocity
+  // Bullet must see (moved in this step, or in the last one and now to be stopped).
+  std::vector<PoseFollower*> moved;
+  std::vector<physics_detail::Entity*> velocityList;
+  std::vector<physics_detail::Entity*> dynamics;  // dynamic entities in the world
+  uint64_t steps = 0;
   uint32_t nextSerial = 1;
   int bodyCount = 0;
 

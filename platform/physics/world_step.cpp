@@ -19,12 +19,10 @@ void PhysicsWorld::Impl::Step(float dt) {
 }
 
 void PhysicsWorld::Impl::PushMoved() {
-  for (auto& owned : entities) {
-    Entity& e = *owned;
+  for (PoseFollower* follower : moved) {
+    follower->Taken();
+    Entity& e = static_cast<Entity&>(*follower);
     if (!e.inWorld) continue;
-    PoseStamp stamp = StampOf(*e.anchor);
-    if (stamp == e.stamp) continue;
-    e.stamp = stamp;
     btTransform pose = WorldPose(*e.anchor);
     if (SamePose(pose, e.pose)) continue;
     e.pose = pose;
@@ -34,59 +32,87 @@ void PhysicsWorld::Impl::PushMoved() {
       // refreshes their bounds itself.
       e.motion->setWorldTransform(pose);
       e.movedThisStep = true;
+      if (!e.inVelocityList) {
+        e.inVelocityList = true;
+        velocityList.push_back(&e);
+      }
       continue;
-    } else {
-      // Scenery, or a dynamic body the game placed by hand.
-      o.setWorldTransform(pose);
-      o.setInterpolationWorldTransform(pose);
-      if (e.IsDynamic()) o.activate(true);
     }
+    // Scenery, or a dynamic body the game placed by hand.
+    o.setWorldTransform(pose);
+    o.setInterpolationWorldTransform(pose);
+    if (e.IsDynamic()) o.activate(true);
     world->updateSingleAabb(&o);
   }
+  moved.clear();
 }
 
 // Bullet's own pass visits every object and derives a full linear and angular velocity for each
 // kinematic body, moved or not. Traffic only slides along the road, so only the bodies the game
-// moved are visited, and the angular part is worked out only when the rotation changed.
+// moved (and, once more, those it stopped moving) are visited, and the angular part is worked
+// out only when the rotation changed.
 void SteppedWorld::saveKinematicState(btScalar timeStep) { impl->SaveKinematicVelocities(timeStep); }
 
 void PhysicsWorld::Impl::SaveKinematicVelocities(btScalar dt) {
   if (dt == 0) return;
-  for (auto& owned : entities) {
-    Entity& e = *owned;
-    if (!e.inWorld || !e.kinematic || !(e.movedThisStep || e.hasVelocity)) continue;
-    btRigidBody& o = *e.object;
-    btTransform now;
-    e.motion->getWorldTransform(now);
-    const btTransform& before = o.getInterpolationWorldTransform();
-    btVector3 linear = (now.getOrigin() - before.getOrigin()) / dt;
-    btVector3 angular(0, 0, 0);
-    if (!(now.getBasis() == before.getBasis())) {
-      btTransformUtil::calculateVelocity(before, now, dt, linear, angular);
+  size_t keep = 0;
+  for (Entity* entity : velocityList) {
+    Entity& e = *entity;
+    if (e.inWorld && e.kinematic) {
+      btRigidBody& o = *e.object;
+      // The pose last pushed; the motion state holds the same.
+      const btTransform& now = e.pose;
+      const btTransform& before = o.getInterpolationWorldTransform();
+      btVector3 linear = (now.getOrigin() - before.getOrigin()) / dt;
+      btVector3 angular(0, 0, 0);
+      if (!(now.getBasis() == before.getBasis())) btTransformUtil::calculateVelocity(before, now, dt, linear, angular);
+      o.setWorldTransform(now);
+      o.setInterpolationWorldTransform(now);
+      o.setLinearVelocity(linear);
+      o.setAngularVelocity(angular);
+      o.setInterpolationLinearVelocity(linear);
+      o.setInterpolationAngularVelocity(angular);
     }
-    o.setWorldTransform(now);
-    o.setInterpolationWorldTransform(now);
-    o.setLinearVelocity(linear);
-    o.setAngularVelocity(angular);
-    o.setInterpolationLinearVelocity(linear);
-    o.setInterpolationAngularVelocity(angular);
-    e.hasVelocity = e.movedThisStep;
+    e.hasVelocity = e.movedThisStep && e.inWorld && e.kinematic;
     e.movedThisStep = false;
+    e.inVelocityList = e.hasVelocity;
+    if (e.hasVelocity) velocityList[keep++] = &e;
   }
+  velocityList.resize(keep);
+}
+
+// Bullet refreshes the bounds of every active object each step, and kinematic bodies never
+// sleep: the road's parked pickups and obstacles would be measured again and again. Only the
+// kinematic bodies moved in this step and the awake dynamic ones need it; scenery that moves is
+// refreshed as it is pushed.
+void SteppedWorld::updateAabbs() { impl->UpdateBounds(); }
+
+void PhysicsWorld::Impl::UpdateBounds() {
+  for (Entity* e : velocityList)
+    if (e->hasVelocity) world->updateSingleAabb(e->object.get());
+  for (Entity* e : dynamics)
+    if (e->object->isActive()) world->updateSingleAabb(e->object.get());
 }
 
 void PhysicsWorld::Impl::PullDynamic() {
-  for (auto& owned : entities) {
-    Entity& e = *owned;
-    if (!e.inWorld || !e.IsDynamic() || !e.object->isActive()) continue;
+  ++steps;
+  for (Entity* entity : dynamics) {
+    Entity& e = *entity;
+    if (!e.object->isActive()) continue;
     const btTransform& pose = e.object->getWorldTransform();
     if (SamePose(pose, e.pose)) continue;
     e.pose = pose;
+    e.pulledAt = steps;
     Transform& t = e.anchor->transform;
     t.SetPosition(FromBt(pose.getOrigin()));
     t.SetRotation(FromBt(pose.getRotation()));
-    e.stamp = StampOf(*e.anchor);
   }
+  // The pulled bodies are where their objects say; what hangs below them moved with them.
+  std::erase_if(moved, [this](PoseFollower* f) {
+    if (static_cast<Entity*>(f)->pulledAt != steps) return false;
+    f->Taken();
+    return true;
+  });
 }
 
 void PhysicsWorld::Impl::ScanContacts() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,9 +13,26 @@ namespace brontor {
 struct ImageData {
   int width = 0;
   int height = 0;
-  std::vector<uint8_t> rgba;  // width * height * 4, rows top to bottom
+  // width * height * 4, rows top to bottom. Readers go through Pixels(): a painted image may
+  // be painted only when its pixels are first asked for.
+  std::vector<uint8_t> rgba;
   // Bumped whenever the pixels change, so the renderer knows to upload again.
   uint32_t version = 1;
+
+  // Paints rgba on first use rather than now: a game without a screen never asks.
+  void PaintLater(std::function<void(std::vector<uint8_t>&)> painter) { painter_ = std::move(painter); }
+  const std::vector<uint8_t>& Pixels() const {
+    if (painter_) {
+      auto painter = std::move(painter_);
+      painter_ = nullptr;
+      // Images are shared as const once made; painting late still only fills them in.
+      painter(const_cast<std::vector<uint8_t>&>(rgba));
+    }
+    return rgba;
+  }
+
+ private:
+  mutable std::function<void(std::vector<uint8_t>&)> painter_;
 };
 using ImagePtr = std::shared_ptr<const ImageData>;
 

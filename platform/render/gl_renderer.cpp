@@ -196,8 +196,9 @@ struct GlRenderer::Device {
       if (!g.texture) api.GenTextures(1, &g.texture);
       api.BindTexture(GL_TEXTURE_2D, g.texture);
       api.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      const std::vector<uint8_t>& pixels = image->Pixels();
       api.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image->rgba.size() >= size_t(image->width) * image->height * 4 ? image->rgba.data() : nullptr);
+                     pixels.size() >= size_t(image->width) * image->height * 4 ? pixels.data() : nullptr);
       api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
       api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
       api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -427,7 +428,8 @@ void GlRenderer::Draw(Engine& engine) {
   if (d.frame % 60 == 0) d.Evict();
 
   if (!pendingCapture_.empty()) {
-    if (!WriteFramebufferPng(pendingCapture_)) Log::Warning("renderer: could not write the screenshot " + pendingCapture_);
+    if (!WriteFramebufferPng(pendingCapture_, captureError_))
+      Log::Warning("renderer: could not write the screenshot " + pendingCapture_ + " (" + captureError_ + ")");
     pendingCapture_.clear();
   }
 }
@@ -436,17 +438,27 @@ void GlRenderer::Finish() const { api.Finish(); }
 
 bool GlRenderer::CaptureScreenshot(const std::string& path) {
   pendingCapture_ = path;
+  captureError_ = "no frame has been drawn since it was asked for";
   return true;
 }
 
-bool GlRenderer::WriteFramebufferPng(const std::string& path) const {
-  int w = 0, h = 0;
-  if (size_) size_(w, h);
-  return brontor::WriteFramebufferPng(path, w, h);
+bool GlRenderer::LastCaptureWritten(std::string& error) const {
+  error = captureError_;
+  return captureError_.empty();
 }
 
-bool WriteFramebufferPng(const std::string& path, int w, int h) {
-  if (w <= 0 || h <= 0) return false;
+bool GlRenderer::WriteFramebufferPng(const std::string& path, std::string& error) const {
+  int w = 0, h = 0;
+  if (size_) size_(w, h);
+  error.clear();
+  return brontor::WriteFramebufferPng(path, w, h, error);
+}
+
+bool WriteFramebufferPng(const std::string& path, int w, int h, std::string& error) {
+  if (w <= 0 || h <= 0) {
+    error = "the window has no size";
+    return false;
+  }
   std::vector<unsigned char> pixels(size_t(w) * h * 4), flipped(pixels.size());
   api.BindFramebuffer(GL_FRAMEBUFFER, 0);
   api.PixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -455,7 +467,7 @@ bool WriteFramebufferPng(const std::string& path, int w, int h) {
   size_t row = size_t(w) * 4;
   for (int y = 0; y < h; ++y) std::copy_n(&pixels[size_t(h - 1 - y) * row], row, &flipped[size_t(y) * row]);
   for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
-  return WritePng(path, w, h, flipped.data());
+  return WritePng(path, w, h, flipped.data(), error);
 }
 
 }  // namespace brontor

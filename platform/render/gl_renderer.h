@@ -29,8 +29,9 @@ class GlRenderer : public Renderer {
   const RenderFrame& LastFrame() const { return frame_; }
   // Waits until the GPU has finished everything asked of it (timing).
   void Finish() const;
+  bool LastCaptureWritten(std::string& error) const override;
   // Reads the current framebuffer into a PNG now.
-  bool WriteFramebufferPng(const std::string& path) const;
+  bool WriteFramebufferPng(const std::string& path, std::string& error) const;
 
  private:
   struct Device;
@@ -42,11 +43,14 @@ class GlRenderer : public Renderer {
   RenderFrame frame_;
   std::unique_ptr<Device> device_;
   std::string pendingCapture_;
+  // Why the last screenshot was not written; empty when it was.
+  std::string captureError_;
 };
 
-// Writes rows of RGBA8 (top row first) as a PNG; false when the file cannot be written.
-bool WritePng(const std::string& path, int width, int height, const unsigned char* rgba);
+// Writes rows of RGBA8 (top row first) as a PNG; false, with the reason, when the file cannot be
+// written.
+bool WritePng(const std::string& path, int width, int height, const unsigned char* rgba, std::string& error);
 // Reads the default framebuffer of the current context into a PNG.
-bool WriteFramebufferPng(const std::string& path, int width, int height);
+bool WriteFramebufferPng(const std::string& path, int width, int height, std::string& error);
 
 }  // namespace brontor

@@ -45,6 +45,11 @@ class Renderer : public EngineSystem {
 
   // Writes the next drawn frame to a PNG file. False when this renderer draws nothing.
   virtual bool CaptureScreenshot(const std::string& path) = 0;
+  // Once that frame is drawn: whether the file was written, and if not, why.
+  virtual bool LastCaptureWritten(std::string& error) const {
+    error = "this renderer draws nothing";
+    return false;
+  }
   // True when there is no device behind this renderer.
   virtual bool IsHeadless() const = 0;
 

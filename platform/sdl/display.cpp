@@ -176,7 +176,8 @@ PixelSize Display::WindowSize() const {
 
 bool Display::CapturePng(const std::string& path) const {
   PixelSize s = DrawableSize();
-  return WriteFramebufferPng(path, s.width, s.height);
+  std::string ignored;
+  return WriteFramebufferPng(path, s.width, s.height, ignored);
 }
 
 void Display::SetFullscreen(bool fullscreen) {

@@ -128,6 +128,10 @@ void SdlInputMapper::EndPump(Input& input) {
   float tilt = KeyTilt();
   Vec3 a = hasSensor_ ? sensor_ : Vec3{0, 0, -1};
   if (tilt != 0 || !hasSensor_) a.x = tilt;
+  // Only news from the desktop's keys, stick or sensor is passed on, so that a tilt set by
+  // someone else (the automation channel) holds until the player tilts.
+  if (a == written_) return;
+  written_ = a;
   input.SetAcceleration(a);
 }
 

@@ -51,6 +51,7 @@ class SdlInputMapper {
   float stickX_ = 0;
   bool hasSensor_ = false;
   Vec3 sensor_{0, 0, -1};
+  Vec3 written_{0, 0, -1};  // the acceleration last handed to Input (its resting value at first)
 };
 
 }  // namespace brontor

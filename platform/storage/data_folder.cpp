@@ -20,23 +20,45 @@ std::string WithoutTrailingSlash(std::string path) {
   return path;
 }
 
-std::string PlatformFolder() {
-  char* pref = SDL_GetPrefPath("Brontor", "Brontor");
-  if (pref == nullptr) {
-    Log::Warning(std::string("no per-user data folder (") + SDL_GetError() + "); using the current folder");
-    return ".";
+// Earlier versions asked SDL for an organisation and an app both named Brontor, which put the
+// files two folders deep. They move to the usual folder the first time it is empty.
+void MoveEarlierFolder(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path earlierParent = folder.parent_path() / "Brontor";
+  const fs::path earlier = earlierParent / "Brontor";
+  if (!fs::is_directory(earlier, error) || !fs::is_empty(folder, error) || error) return;
+  for (const fs::directory_entry& entry : fs::directory_iterator(earlier, error)) {
+    fs::rename(entry.path(), folder / entry.path().filename(), error);
+    if (error) {
+      Log::Warning("could not move " + entry.path().string() + " into " + folder.string() + ": " + error.message());
+      return;
+    }
   }
-  std::string path = pref;
-  SDL_free(pref);
-  return WithoutTrailingSlash(std::move(path));
+  fs::remove(earlier, error);
+  fs::remove(earlierParent, error);  // only if nothing else lives there
+  Log::Info("moved the save files from " + earlier.string() + " to " + folder.string());
 }
 
 }  // namespace
 
+std::string DataFolder::PerUserFolder() {
+  // No organisation: SDL then gives the app's own folder directly under the per-user data home.
+  char* pref = SDL_GetPrefPath("", "brontor");
+  if (pref == nullptr) {
+    Log::Warning(std::string("no per-user data folder (") + SDL_GetError() + "); using the current folder");
+    return ".";
+  }
+  std::string path = WithoutTrailingSlash(pref);
+  SDL_free(pref);
+  MoveEarlierFolder(path);
+  return path;
+}
+
 void DataFolder::Set(std::string path) { Setting() = WithoutTrailingSlash(std::move(path)); }
 
 const std::string& DataFolder::Path() {
-  if (Setting().empty()) Setting() = PlatformFolder();
+  if (Setting().empty()) Setting() = PerUserFolder();
   return Setting();
 }
 

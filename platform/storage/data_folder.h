@@ -14,6 +14,9 @@ class DataFolder {
   static const std::string& Path();
   // Creates the folder (and its parents) if missing; false if that fails.
   static bool Ensure();
+  // The platform's per-user folder for this app (~/.local/share/brontor on Linux), created if
+  // missing. Saves kept where earlier versions kept them (…/Brontor/Brontor) move into it.
+  static std::string PerUserFolder();
 };
 
 }  // namespace brontor

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace brontor {
 namespace {
@@ -23,6 +24,10 @@ class Fd {
   }
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
+  Fd& operator=(Fd&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+  }
   int Get() const { return fd_; }
   // Closing can report a late write error, so it is checked rather than left to the destructor.
   bool Close() {
@@ -40,37 +45,52 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = ENOSPC;
     if (n <= 0) return false;
     done += static_cast<size_t>(n);
   }
   return true;
 }
 
-}  // namespace
-
-ReadResult ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, std::string& error) {
-  out.clear();
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+// Opens a file to read without ever blocking (a FIFO with no writer would wait for ever), and
+// only if it is a regular file of a size a save can have.
+ReadResult OpenForReading(const std::string& path, Fd& fd, struct stat& info, std::string& error) {
+  fd = Fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (fd.Get() < 0) {
-    if (errno == ENOENT) return ReadResult::Missing;
+    // A data folder path that is a file holds no saves either.
+    if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
     error = Reason("cannot open", path);
     return ReadResult::Failed;
   }
-  struct stat info {};
-  if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(fd.Get(), &info) != 0) {
+    error = Reason("cannot inspect", path);
+    return ReadResult::Failed;
+  }
+  if (!S_ISREG(info.st_mode)) {
     error = "not a regular file: " + path;
     return ReadResult::Failed;
   }
   if (static_cast<uint64_t>(info.st_size) > kMaxStoredFileBytes) {
     error = "file too large: " + path;
-    return ReadResult::Failed;
+    return ReadResult::TooLarge;
   }
+  return ReadResult::Ok;
+}
+
+}  // namespace
+
+ReadResult ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, std::string& error) {
+  out.clear();
+  Fd fd(-1);
+  struct stat info {};
+  if (const ReadResult opened = OpenForReading(path, fd, info, error); opened != ReadResult::Ok) return opened;
   out.resize(static_cast<size_t>(info.st_size));
   size_t done = 0;
   while (done < out.size()) {
     const ssize_t n = ::read(fd.Get(), out.data() + done, out.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
+      out.clear();
       error = Reason("cannot read", path);
       return ReadResult::Failed;
     }
@@ -83,9 +103,21 @@ ReadResult ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, std
   return ReadResult::Ok;
 }
 
+bool CanReplace(const std::string& path, std::string& error) {
+  Fd fd(-1);
+  struct stat info {};
+  const ReadResult opened = OpenForReading(path, fd, info, error);
+  if (opened == ReadResult::Failed) error += "; it is left as it is";
+  return opened != ReadResult::Failed;
+}
+
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string& error) {
+  if (!CanReplace(path, error)) return false;
   const std::string temporary = path + ".tmp";
-  Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  // A temporary file left by a store that was cut short is stale: start afresh, and never write
+  // through whatever now stands at that name.
+  ::unlink(temporary.c_str());
+  Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (fd.Get() < 0) {
     error = Reason("cannot create", temporary);
     return false;
@@ -106,6 +138,23 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
   }
   if (!ok) ::unlink(temporary.c_str());
   return ok;
+}
+
+bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std::string& error) {
+  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644));
+  if (fd.Get() < 0) {
+    error = Reason("cannot create", path);
+    return false;
+  }
+  if (!WriteAll(fd.Get(), bytes)) {
+    error = Reason("cannot write", path);
+    return false;
+  }
+  if (!fd.Close()) {
+    error = Reason("cannot close", path);
+    return false;
+  }
+  return true;
 }
 
 bool KeepDamagedCopy(const std::string& path, std::span<const uint8_t> bytes) {

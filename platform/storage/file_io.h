@@ -10,16 +10,28 @@ namespace brontor {
 // Files larger than this are not ours; they are refused instead of read into memory.
 inline constexpr size_t kMaxStoredFileBytes = 1 << 20;
 
-enum class ReadResult { Ok, Missing, Failed };
+// Failed: the file is there but cannot be read (no permission, a folder or a FIFO in its place).
+// TooLarge: it can be read but is larger than any file of ours.
+enum class ReadResult { Ok, Missing, Failed, TooLarge };
 
-// Reads a whole file of at most kMaxStoredFileBytes. `error` says why on Failed.
+// Reads a whole file of at most kMaxStoredFileBytes, never blocking on what is not a regular
+// file. `error` says why on Failed and TooLarge.
 ReadResult ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, std::string& error);
+
+// False, with the reason, when something stands at `path` that cannot be read: what cannot be
+// read cannot be kept, so it is never replaced.
+bool CanReplace(const std::string& path, std::string& error);
 
 // Replaces `path` so that a crash or a full disk at any moment leaves either the old file or the
 // new one, never a mix: the bytes go to a temporary file in the same folder, are flushed to the
 // device, and the temporary file is then renamed over the old one. On failure the old file is
-// untouched, the temporary file is removed, and `error` says why.
+// untouched, the temporary file is removed, and `error` says why. A stale temporary file is
+// removed first; what CanReplace refuses is left as it is.
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string& error);
+
+// Writes a file in place, for exports such as screenshots: truncates what is there and fails,
+// never blocks, on anything that cannot take the bytes (a folder, a FIFO, a full device).
+bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std::string& error);
 
 // Keeps the contents of a file that could not be read as `<path>.bad`, for recovery by hand;
 // `bytes` (what was read of it) is the fallback where a second link cannot be made.

@@ -36,8 +36,14 @@ void FilePreferences::Load() {
     }
     error = "not a JSON object";
   }
-  KeepDamagedCopy(path_, bytes);
-  Log::Error("preferences: cannot read " + path_ + " (" + error + "); starting empty, old file kept as .bad");
+  if (result == ReadResult::Failed) {
+    // What cannot be read cannot be kept; the stores leave it alone too.
+    Log::Error("preferences: cannot read " + path_ + " (" + error + "); starting empty, and it will not be replaced");
+    return;
+  }
+  const bool kept = KeepDamagedCopy(path_, bytes);
+  Log::Error("preferences: cannot read " + path_ + " (" + error + "); starting empty, " +
+             (kept ? "old file kept as .bad" : "and no copy could be kept"));
 }
 
 bool FilePreferences::HasKey(const std::string& key) const { return values_.count(key) != 0; }

@@ -12,33 +12,37 @@ float Dot2(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 namespace shape {
 
 Shape Circle(Vec2 c, float r) {
-  return [=](Vec2 p) { return (p - c).Length() - r; };
+  return {[=](Vec2 p) { return (p - c).Length() - r; }, ShapeBounds::Box(c - Vec2{r, r}, c + Vec2{r, r})};
 }
 
 Shape Ellipse(Vec2 c, Vec2 radii) {
   // Distance scaled by the gradient: close enough for the one-pixel edge blend.
-  return [=](Vec2 p) {
+  auto distance = [=](Vec2 p) {
     Vec2 q{(p.x - c.x) / radii.x, (p.y - c.y) / radii.y};
     float k = q.Length();
     Vec2 g{q.x / radii.x, q.y / radii.y};
     float gl = g.Length();
     return gl > 1e-6f ? (k - 1) * k / gl : -std::min(radii.x, radii.y);
   };
+  return {distance, ShapeBounds::Box(c - radii, c + radii)};
 }
 
 Shape RoundedRect(float x, float y, float w, float h, float radius) {
   float r = std::min({radius, w * 0.5f, h * 0.5f});
   Vec2 c{x + w * 0.5f, y + h * 0.5f};
   Vec2 half{w * 0.5f - r, h * 0.5f - r};
-  return [=](Vec2 p) {
+  auto distance = [=](Vec2 p) {
     Vec2 q{std::fabs(p.x - c.x) - half.x, std::fabs(p.y - c.y) - half.y};
     Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
     return outside.Length() + std::min(std::max(q.x, q.y), 0.0f) - r;
   };
+  return {distance, ShapeBounds::Box({x, y}, {x + w, y + h})};
 }
 
 Shape Polygon(std::vector<Vec2> pts) {
-  return [pts = std::move(pts)](Vec2 p) {
+  ShapeBounds box{1e30f, 1e30f, -1e30f, -1e30f};
+  for (Vec2 q : pts) box = {std::min(box.left, q.x), std::min(box.top, q.y), std::max(box.right, q.x), std::max(box.bottom, q.y)};
+  auto distance = [pts = std::move(pts)](Vec2 p) {
     size_t n = pts.size();
     if (n < 3) return 1e9f;
     float best = Dot2(p - pts[0], p - pts[0]);
@@ -56,34 +60,44 @@ Shape Polygon(std::vector<Vec2> pts) {
     float d = std::sqrt(best);
     return inside ? -d : d;
   };
+  return {distance, box};
 }
 
 Shape Line(Vec2 a, Vec2 b, float width) {
-  return [=](Vec2 p) {
+  auto distance = [=](Vec2 p) {
     Vec2 pa = p - a, ba = b - a;
     float t = std::clamp(Dot2(pa, ba) / std::max(Dot2(ba, ba), 1e-12f), 0.0f, 1.0f);
     return (pa - ba * t).Length() - width * 0.5f;
   };
+  const Vec2 min{std::min(a.x, b.x), std::min(a.y, b.y)}, max{std::max(a.x, b.x), std::max(a.y, b.y)};
+  return {distance, ShapeBounds::Box(min, max).Grown(width * 0.5f)};
 }
 
 Shape Ring(Vec2 c, float radius, float width) {
-  return [=](Vec2 p) { return std::fabs((p - c).Length() - radius) - width * 0.5f; };
+  const float outer = radius + width * 0.5f;
+  return {[=](Vec2 p) { return std::fabs((p - c).Length() - radius) - width * 0.5f; },
+          ShapeBounds::Box(c - Vec2{outer, outer}, c + Vec2{outer, outer})};
 }
 
 Shape Union(Shape a, Shape b) {
-  return [=](Vec2 p) { return std::min(a(p), b(p)); };
+  const ShapeBounds x = a.Bounds(), y = b.Bounds();
+  return {[=](Vec2 p) { return std::min(a(p), b(p)); },
+          {std::min(x.left, y.left), std::min(x.top, y.top), std::max(x.right, y.right), std::max(x.bottom, y.bottom)}};
 }
 Shape Intersect(Shape a, Shape b) {
-  return [=](Vec2 p) { return std::max(a(p), b(p)); };
+  const ShapeBounds x = a.Bounds(), y = b.Bounds();
+  return {[=](Vec2 p) { return std::max(a(p), b(p)); },
+          {std::max(x.left, y.left), std::max(x.top, y.top), std::min(x.right, y.right), std::min(x.bottom, y.bottom)}};
 }
 Shape Subtract(Shape a, Shape b) {
-  return [=](Vec2 p) { return std::max(a(p), -b(p)); };
+  return {[=](Vec2 p) { return std::max(a(p), -b(p)); }, a.Bounds()};
 }
 Shape Grow(Shape s, float d) {
-  return [=](Vec2 p) { return s(p) - d; };
+  return {[=](Vec2 p) { return s(p) - d; }, s.Bounds().Grown(std::max(d, 0.0f))};
 }
 Shape Translate(Shape s, Vec2 offset) {
-  return [=](Vec2 p) { return s(p - offset); };
+  const ShapeBounds b = s.Bounds();
+  return {[=](Vec2 p) { return s(p - offset); }, {b.left + offset.x, b.top + offset.y, b.right + offset.x, b.bottom + offset.y}};
 }
 
 }  // namespace shape
@@ -96,56 +110,52 @@ Color Paint::At(Vec2 p) const {
   return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
 }
 
-SpritePainter::SpritePainter(int width, int height) : image_(std::make_shared<ImageData>()) {
-  image_->width = std::max(width, 1);
-  image_->height = std::max(height, 1);
-  image_->rgba.assign(size_t(image_->width) * image_->height * 4, 0);
-}
+namespace {
 
-void SpritePainter::Blend(size_t index, Color c, float coverage) {
-  uint8_t* px = &image_->rgba[index * 4];
+void Blend(uint8_t* px, Color c, float coverage) {
   float sa = std::clamp(c.a * coverage, 0.0f, 1.0f);
   if (sa <= 0) return;
-  auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-  if (sa >= 1) {  // opaque over anything is itself (the same bytes the blend below gives)
-    px[0] = byte(c.r);
-    px[1] = byte(c.g);
-    px[2] = byte(c.b);
+  if (sa >= 1) {
+    // Opaque over anything is the colour itself: most of a shape's inside.
+    px[0] = static_cast<uint8_t>(std::lround(std::clamp(c.r, 0.0f, 1.0f) * 255));
+    px[1] = static_cast<uint8_t>(std::lround(std::clamp(c.g, 0.0f, 1.0f) * 255));
+    px[2] = static_cast<uint8_t>(std::lround(std::clamp(c.b, 0.0f, 1.0f) * 255));
     px[3] = 255;
     return;
   }
   float da = px[3] / 255.0f;
   float oa = sa + da * (1 - sa);
   // Straight alpha "over": colours weighted by their alphas.
-  auto mix = [&](float s, uint8_t d) { return byte((s * sa + d / 255.0f * da * (1 - sa)) / oa); };
+  auto mix = [&](float s, uint8_t d) {
+    float v = (s * sa + d / 255.0f * da * (1 - sa)) / oa;
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+  };
   px[0] = mix(c.r, px[0]);
   px[1] = mix(c.g, px[1]);
   px[2] = mix(c.b, px[2]);
   px[3] = static_cast<uint8_t>(std::lround(oa * 255));
 }
 
-void SpritePainter::Fill(const Shape& s, const Paint& paint) {
-  // A shape's distance changes by about a pixel per pixel, so one sample at the centre of a tile
-  // tells whether the shape's edge can reach any of its pixels: most tiles of a thin line lie
-  // wholly outside, most of a big fill wholly inside. The reach is doubled for the distances
-  // that are estimates (an ellipse's).
-  constexpr int kTile = 8;
-  constexpr float kReach = 0.5f + 2 * 0.7072f * kTile;
-  const int w = image_->width, h = image_->height;
-  for (int ty = 0; ty < h; ty += kTile)
-    for (int tx = 0; tx < w; tx += kTile) {
-      const int xEnd = std::min(tx + kTile, w), yEnd = std::min(ty + kTile, h);
-      const float centre = s({(tx + xEnd) * 0.5f, (ty + yEnd) * 0.5f});
-      if (centre > kReach) continue;
-      const bool inside = centre < -kReach;
-      for (int y = ty; y < yEnd; ++y)
-        for (int x = tx; x < xEnd; ++x) {
-          Vec2 p{x + 0.5f, y + 0.5f};
-          float coverage = inside ? 1.0f : std::clamp(0.5f - s(p), 0.0f, 1.0f);
-          if (coverage > 0) Blend(size_t(y) * w + x, paint.At(p), coverage);
-        }
+// Visits only the pixels within the shape's bounds: coverage reaches half a pixel past the
+// edge, so one pixel of margin keeps every pixel that gets any.
+void PaintShape(std::vector<uint8_t>& rgba, int w, int h, const Shape& s, const Paint& paint) {
+  const ShapeBounds b = s.Bounds().Grown(1);
+  auto clampTo = [](float v, int hi) { return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(hi))); };
+  const int x0 = clampTo(std::floor(b.left), w), x1 = clampTo(std::ceil(b.right), w);
+  const int y0 = clampTo(std::floor(b.top), h), y1 = clampTo(std::ceil(b.bottom), h);
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      Vec2 p{x + 0.5f, y + 0.5f};
+      float coverage = std::clamp(0.5f - s(p), 0.0f, 1.0f);
+      if (coverage > 0) Blend(&rgba[(size_t(y) * w + x) * 4], paint.At(p), coverage);
     }
 }
+
+}  // namespace
+
+SpritePainter::SpritePainter(int width, int height) : width_(std::max(width, 1)), height_(std::max(height, 1)) {}
+
+void SpritePainter::Fill(const Shape& s, const Paint& paint) { layers_.push_back({s, paint}); }
 
 void SpritePainter::FillOutlined(const Shape& s, const Paint& paint, Color outline, float outlineWidth) {
   Fill(shape::Grow(s, outlineWidth), Paint::Solid(outline));
@@ -153,9 +163,15 @@ void SpritePainter::FillOutlined(const Shape& s, const Paint& paint, Color outli
 }
 
 ImagePtr SpritePainter::Finish() {
-  ImagePtr out = image_;
-  image_ = std::make_shared<ImageData>();
-  return out;
+  auto image = std::make_shared<ImageData>();
+  image->width = width_;
+  image->height = height_;
+  image->PaintLater([w = width_, h = height_, layers = std::move(layers_)](std::vector<uint8_t>& rgba) {
+    rgba.assign(size_t(w) * h * 4, 0);
+    for (const Layer& l : layers) PaintShape(rgba, w, h, l.shape, l.paint);
+  });
+  layers_.clear();
+  return image;
 }
 
 }  // namespace brontor

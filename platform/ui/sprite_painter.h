@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/color.h"
@@ -10,9 +11,31 @@
 
 namespace brontor {
 
+// A box in image pixels that holds everything inside a shape.
+struct ShapeBounds {
+  float left = -1e30f, top = -1e30f, right = 1e30f, bottom = 1e30f;
+  static ShapeBounds Box(Vec2 min, Vec2 max) { return {min.x, min.y, max.x, max.y}; }
+  ShapeBounds Grown(float d) const { return {left - d, top - d, right + d, bottom + d}; }
+};
+
 // A shape as a signed distance in pixels: negative inside, positive outside. Coordinates are
-// image pixels, origin top left, y down; (0.5, 0.5) is the centre of the first pixel.
-using Shape = std::function<float(Vec2)>;
+// image pixels, origin top left, y down; (0.5, 0.5) is the centre of the first pixel. Its
+// bounds hold its inside, so painting visits only the pixels there; a shape made from a bare
+// distance function has no bounds and is painted over the whole image.
+class Shape {
+ public:
+  using Distance = std::function<float(Vec2)>;
+  Shape() = default;
+  template <class F, class = std::enable_if_t<std::is_invocable_r_v<float, F, Vec2>>>
+  Shape(F distance, ShapeBounds bounds = {}) : distance_(std::move(distance)), bounds_(bounds) {}
+
+  float operator()(Vec2 p) const { return distance_(p); }
+  const ShapeBounds& Bounds() const { return bounds_; }
+
+ private:
+  Distance distance_;
+  ShapeBounds bounds_;
+};
 
 namespace shape {
 Shape Circle(Vec2 centre, float radius);
@@ -44,13 +67,14 @@ struct Paint {
   Color At(Vec2 p) const;
 };
 
-// Paints anti-aliased shapes into a straight-alpha RGBA image, one over another.
+// Paints anti-aliased shapes into a straight-alpha RGBA image, one over another. The shapes
+// are noted down and painted when the finished image's pixels are first read.
 class SpritePainter {
  public:
   SpritePainter(int width, int height);
 
-  int Width() const { return image_->width; }
-  int Height() const { return image_->height; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
 
   void Fill(const Shape& s, const Paint& paint);
   void Fill(const Shape& s, Color color) { Fill(s, Paint::Solid(color)); }
@@ -65,13 +89,16 @@ class SpritePainter {
   void FillPolygon(std::vector<Vec2> points, Color color) { Fill(shape::Polygon(std::move(points)), color); }
   void DrawLine(Vec2 a, Vec2 b, float width, Color color) { Fill(shape::Line(a, b, width), color); }
 
-  const ImageData& Image() const { return *image_; }
   // Hands the finished image over; the painter is empty afterwards.
   ImagePtr Finish();
 
  private:
-  void Blend(size_t index, Color c, float coverage);
-  std::shared_ptr<ImageData> image_;
+  struct Layer {
+    Shape shape;
+    Paint paint;
+  };
+  int width_, height_;
+  std::vector<Layer> layers_;
 };
 
 }  // namespace brontor

@@ -69,6 +69,42 @@ TEST_F(ChannelTest, TouchCommandsReachInput) {
   EXPECT_FLOAT_EQ(host.GetInput().Acceleration().x, -0.4f);
 }
 
+// Lines that once ended the process or were cut to a different request: each gets an error
+// answer, and the game goes on.
+TEST_F(ChannelTest, HostileNumbersAndNestingGetErrorAnswers) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string lines[] = {
+      R"({"cmd": "state", "x": 1e400})",                  // too large for a double
+      R"({"cmd": "state", "x": [1, {"y": -1e400}]})",
+      R"({"cmd": "state", "id": )" + deep + "}",          // nesting that overflowed the stack
+      deep,
+      R"({"cmd": "step", "frames": 4294967297})",          // was cut to 1 frame
+      R"({"cmd": "step", "frames": -4294967295})",
+      R"({"cmd": "step", "seconds": 1e300})",
+      R"({"cmd": "swipe", "from": [0, 0], "to": [1, 1], "frames": 4294967300})",
+      R"({"cmd": "press", "x": 1e39, "y": 0})",           // beyond a float
+      R"({"cmd": "move", "x": 0, "y": -1e39})",
+      R"({"cmd": "release", "x": 0, "y": 1e39, "finger": 4294967296})",
+      R"({"cmd": "tilt", "x": 3.5e38})",
+      R"({"cmd": "swipe", "from": [1e39, 0], "to": [1, 1]})",
+      R"({"cmd": "swipe", "from": [0, 0], "to": [1, -1e39]})",
+      R"({"cmd": "tap", "x": 0, "y": 1e39})",
+      R"({"cmd": "spawn", "template": "x", "x": 0, "y": 0, "z": 1e39})",
+  };
+  for (const std::string& line : lines) {
+    Json a = Ask(line);
+    EXPECT_FALSE(a["ok"].get<bool>()) << line.substr(0, 80);
+    EXPECT_TRUE(a["error"].is_string()) << line.substr(0, 80);
+  }
+  EXPECT_EQ(host.GetInput().TouchCount(), 0);
+  EXPECT_EQ(host.GetInput().Acceleration().x, 0.0f);
+  Json step = Ask(R"({"cmd": "step", "frames": 1})");
+  EXPECT_EQ(step["frame"], 1) << "nothing was stepped by the refused lines";
+  // Nesting within the cap is still echoed.
+  Json a = Ask(R"({"cmd": "step", "frames": 0, "id": [[[{"k": [1]}]]]})");
+  EXPECT_EQ(a["id"], Json::parse(R"([[[{"k": [1]}]]])"));
+}
+
 TEST(JsonFloatTest, FewestDigitsThatReadBackAsTheSameFloat) {
   EXPECT_EQ(JsonFloat(0.1f).dump(), "0.1");
   EXPECT_EQ(JsonFloat(45.0f).dump(), "45.0");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +20,7 @@ struct RunResult {
   int status = -1;
   std::vector<std::string> lines;
   std::vector<std::string> errors;
+  size_t errorLines = 0;  // every line of standard error
 };
 
 // Runs the real executable with the given requests on standard input.
@@ -33,7 +37,7 @@ RunResult RunBrontor(const std::string& args, const std::string& input, const st
   std::ifstream out(dir / "out.txt");
   for (std::string line; std::getline(out, line);) r.lines.push_back(line);
   std::ifstream err(dir / "err.txt");
-  for (std::string line; std::getline(err, line);)
+  for (std::string line; std::getline(err, line); ++r.errorLines)
     if (line.rfind("brontor:", 0) == 0) r.errors.push_back(line);
   fs::remove_all(dir);
   return r;
@@ -67,14 +71,59 @@ TEST(EndToEnd, EndOfInputEndsWithStatusZero) {
   EXPECT_EQ(r.lines.size(), 1u);
 }
 
-TEST(EndToEnd, CommandLineErrorsExitWithStatusTwo) {
+TEST(EndToEnd, CommandLineErrorsExitWithStatusTwoAndOneLinePointingAtHelp) {
   for (const char* args : {"--headless --frames -3", "--headless --seed x", "--headless --screen 10", "--what",
                            "--headless --ads maybe --frames 1"}) {
-    EXPECT_EQ(RunBrontor(args, "").status, 2) << args;
+    RunResult r = RunBrontor(args, "");
+    EXPECT_EQ(r.status, 2) << args;
+    ASSERT_EQ(r.errors.size(), 1u) << args;
+    EXPECT_NE(r.errors[0].find("(see --help)"), std::string::npos) << r.errors[0];
+    EXPECT_EQ(r.errorLines, 1u) << args << ": the help does not follow the error";
   }
+  RunResult version = RunBrontor("--version", "");
+  EXPECT_EQ(version.status, 0);
+  ASSERT_EQ(version.lines.size(), 1u);
+  EXPECT_EQ(version.lines[0].rfind("brontor ", 0), 0u) << version.lines[0];
+  RunResult help = RunBrontor("--help", "");
+  const bool listsTheKeys = std::any_of(help.lines.begin(), help.lines.end(),
+                                        [](const std::string& l) { return l.find("F11") != std::string::npos; });
+  EXPECT_TRUE(listsTheKeys) << "the help lists the desktop controls";
   EXPECT_EQ(RunBrontor("--headless --frames 300", "").status, 0);
   EXPECT_EQ(RunBrontor("--headless --ads never --seed 3 --screen 720x1280 --frames 10", "").status, 0);
   EXPECT_EQ(RunBrontor("--help", "").status, 0);
+}
+
+// The window loop reads the desktop's keys between requests; a tilt sent down the channel must
+// still steer the car it draws.
+TEST(EndToEnd, TiltSteersTheCarInTheWindowToo) {
+  RunResult r = RunBrontor("--drive --seed 1 --screen 540x960",
+                           "{\"cmd\":\"set\",\"field\":\"swipeControl\",\"value\":false}\n"
+                           "{\"cmd\":\"tap\",\"x\":270,\"y\":650}\n"
+                           "{\"cmd\":\"step\",\"frames\":10}\n"
+                           "{\"cmd\":\"state\"}\n"
+                           "{\"cmd\":\"tilt\",\"x\":-3}\n"
+                           "{\"cmd\":\"step\",\"frames\":30}\n"
+                           "{\"cmd\":\"state\"}\n",
+                           "SDL_VIDEODRIVER=offscreen");
+  ASSERT_EQ(r.lines.size(), 7u) << (r.errors.empty() ? "" : r.errors.front());
+  Json before = Json::parse(r.lines[3])["car"], after = Json::parse(r.lines[6])["car"];
+  ASSERT_TRUE(before.is_object() && after.is_object()) << r.lines[3];
+  EXPECT_LT(after["x"].get<float>(), before["x"].get<float>() - 1) << "the car held its line";
+}
+
+TEST(EndToEnd, ScreenSetsTheWindowSize) {
+  const fs::path shot = fs::temp_directory_path() / ("brontor_e2e_window_" + std::to_string(::getpid()) + ".png");
+  RunResult r = RunBrontor("--drive --screen 400x720", "{\"cmd\":\"screenshot\",\"file\":\"" + shot.string() + "\"}\n",
+                           "SDL_VIDEODRIVER=offscreen");
+  ASSERT_EQ(r.lines.size(), 1u);
+  // A PNG's size stands big-endian at bytes 16 to 23.
+  std::ifstream png(shot, std::ios::binary);
+  unsigned char header[24] = {};
+  png.read(reinterpret_cast<char*>(header), sizeof header);
+  auto word = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+  EXPECT_EQ(word(16), 400);
+  EXPECT_EQ(word(20), 720);
+  fs::remove(shot);
 }
 
 TEST(EndToEnd, NoDisplaySaysSoAndExitsWithStatusOne) {
@@ -82,6 +131,31 @@ TEST(EndToEnd, NoDisplaySaysSoAndExitsWithStatusOne) {
   EXPECT_EQ(r.status, 1);
   ASSERT_FALSE(r.errors.empty());
   EXPECT_NE(r.errors.front().find("--headless"), std::string::npos) << r.errors.front();
+}
+
+TEST(EndToEnd, ScreenshotsThatCannotBeWrittenAnswerErrors) {
+  const fs::path dir = fs::temp_directory_path() / ("brontor_shots_" + std::to_string(::getpid()));
+  fs::create_directories(dir / "folder");
+  const std::string good = (dir / "frame.png").string();
+  // Each failed once with "ok": true.
+  const std::string bad[] = {(dir / "folder").string(), "/dev/full", (dir / "missing" / "x.png").string()};
+  std::string input = "{\"cmd\":\"step\",\"frames\":2}\n";
+  input += Json{{"cmd", "screenshot"}, {"file", good}}.dump() + "\n";
+  for (const std::string& file : bad) input += Json{{"cmd", "screenshot"}, {"file", file}}.dump() + "\n";
+  RunResult r = RunBrontor("--drive --screen 270x480", input, "SDL_VIDEODRIVER=offscreen");
+  ASSERT_EQ(r.lines.size(), 5u) << (r.errors.empty() ? "" : r.errors.front());
+  Json shot = Json::parse(r.lines[1]);
+  if (!shot["ok"].get<bool>() && shot["error"].get<std::string>().find("renderer") != std::string::npos)
+    GTEST_SKIP() << "no offscreen GL here: " << shot.dump();
+  EXPECT_TRUE(shot["ok"].get<bool>()) << shot.dump();
+  EXPECT_GT(fs::file_size(good), 100u);
+  for (size_t i = 0; i < std::size(bad); ++i) {
+    Json a = Json::parse(r.lines[2 + i]);
+    EXPECT_EQ(a["ok"], false) << bad[i] << ": " << a.dump();
+    EXPECT_NE(a["error"].get<std::string>().find(bad[i]), std::string::npos) << a.dump();
+  }
+  EXPECT_TRUE(fs::is_directory(dir / "folder"));
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -25,8 +25,12 @@ class AudioSystemTest : public ::testing::Test {
   void SetUp() override {
     Log::SetQuiet(true);
     AudioListener::pause = false;
+    AudioListener::soundOff = false;
   }
-  void TearDown() override { AudioListener::pause = false; }
+  void TearDown() override {
+    AudioListener::pause = false;
+    AudioListener::soundOff = false;
+  }
 
   // A one-second clip.
   static AudioClipPtr Second() { return MakeClip("second", 1000, std::vector<float>(1000, 0.0f)); }
@@ -125,7 +129,34 @@ TEST_F(AudioSystemTest, LosingFocusPausesOutputAtOnce) {
   EXPECT_NEAR(s.GetTime(), 0.4f, 0.01f);
 }
 
-TEST_F(AudioSystemTest, PauseFlagOutlivesASceneReload) {
+// A paused run and the player's sound-off switch are two separate reasons for silence: lifting
+// one leaves the other in force.
+TEST_F(AudioSystemTest, SoundIsHeardOnlyWhenNeitherPauseNorSoundOffHolds) {
+  struct Case {
+    bool pause, soundOff, silent;
+  };
+  const Case cases[] = {{false, false, false}, {true, false, true}, {false, true, true}, {true, true, true}};
+  AudioSource& s = Source();
+  s.loop = true;
+  s.Play();
+  for (const Case& c : cases) {
+    AudioListener::pause = c.pause;
+    AudioListener::soundOff = c.soundOff;
+    float before = s.GetTime();
+    Run(0.2f);
+    EXPECT_EQ(audio->OutputPaused(), c.silent) << c.pause << c.soundOff;
+    EXPECT_NEAR(s.GetTime() - before, c.silent ? 0.0f : 0.2f, 0.01f) << c.pause << c.soundOff;
+  }
+  // Resuming a run while the sound is switched off keeps it off.
+  AudioListener::soundOff = true;
+  AudioListener::pause = true;
+  Run(0.1f);
+  AudioListener::pause = false;
+  Run(0.1f);
+  EXPECT_TRUE(audio->OutputPaused());
+}
+
+TEST_F(AudioSystemTest, SoundOffOutlivesASceneReload) {
   engine.SetSceneBuilder([](Engine& e) {
     auto* music = e.CreateObject("Music")->AddComponent<AudioSource>();
     music->clip = Second();
@@ -133,7 +164,7 @@ TEST_F(AudioSystemTest, PauseFlagOutlivesASceneReload) {
     music->playOnAwake = true;
   });
   engine.LoadSceneNow();
-  AudioListener::pause = true;
+  AudioListener::soundOff = true;
   Run(0.1f);
   engine.LoadSceneNow();
   Run(1);

@@ -200,6 +200,39 @@ TEST_F(EngineTest, PhysicsStepsFollowScaledLeftoverTime) {
   }
 }
 
+// Frame and physics steps run from lists per hook; components that arrive or leave mid-run
+// must land in each list at their place in the execution order.
+class FixedOnly : public ComponentT<FixedOnly> {
+ public:
+  explicit FixedOnly(std::string l = "") : label(std::move(l)) {}
+  void FixedUpdate() override { gCalls.push_back(label + ".Fixed"); }
+  std::string label;
+};
+class LateFixed : public ComponentT<LateFixed, FixedOnly> {
+ public:
+  using ComponentT::ComponentT;
+};
+
+TEST_F(EngineTest, StepListsKeepExecutionOrderAsComponentsArriveAndLeave) {
+  engine.SetExecutionOrder<Early>(-10);
+  engine.SetExecutionOrder<LateFixed>(10);
+  Object* doomed = nullptr;
+  engine.SetSceneBuilder([&](Engine& e) {
+    e.CreateObject("a")->AddComponent<LateFixed>("late");
+    doomed = e.CreateObject("b");
+    doomed->AddComponent<FixedOnly>("doomed");
+  });
+  engine.LoadSceneNow();
+  engine.CreateObject("c")->AddComponent<FixedOnly>("plain");
+  engine.CreateObject("d")->AddComponent<Early>("early");
+  engine.Destroy(doomed);
+  Frame();  // the removal happens at its end
+  gCalls.clear();
+  engine.time.fixedAccumulator = 0;
+  engine.RunFrame(0.02f);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"plain.Fixed", "late.Fixed", "early.Update"}));
+}
+
 TEST_F(EngineTest, ReloadRebuildsSceneAndKeepsSurvivors) {
   int builds = 0;
   engine.SetSceneBuilder([&](Engine& e) {

@@ -176,6 +176,24 @@ TEST_F(PhysicsTest, MovedSceneryTriggersAndParentedTrafficFollowTheirRoadSection
   EXPECT_EQ(Seen("Other"), Strings{"solid:Traffic"});
 }
 
+TEST_F(PhysicsTest, ABodyMovedToAnotherParentFollowsThatParentAndNoLongerTheOld) {
+  Load([](Engine& e) {
+    e.CreateObject("Old");
+    e.CreateObject("New")->transform.SetPosition({0, 0, 500});
+    Box(e, "Traffic", {3, 0.5f, 60}, Kind::Kinematic, false, {2, 1, 4}, e.FindAny("Old"));
+  });
+  Frames(1);
+  Object* traffic = engine.FindAny("Old/Traffic");
+  RigidBody* body = traffic->GetComponent<RigidBody>();
+  traffic->SetParent(engine.FindAny("New"), /*worldPositionStays*/ false);
+  Frames(1);
+  EXPECT_NEAR(body->Position().z, 560, 1e-3f);
+  engine.FindAny("Old")->transform.SetPosition({0, 0, -100});
+  engine.FindAny("New")->transform.SetPosition({0, 0, 700});
+  Frames(1);
+  EXPECT_NEAR(body->Position().z, 760, 1e-3f);
+}
+
 TEST_F(PhysicsTest, ScenerySceneryPairsAreNotContacts) {
   Load([](Engine& e) {
     Box(e, "A", {0, 0.5f, 0}, Kind::Scenery, true);

@@ -154,5 +154,19 @@ TEST_F(SdlInputTest, HeldTiltKeysSetSidewaysAcceleration) {
   EXPECT_EQ(input.TouchCount(), 0);
 }
 
+TEST_F(SdlInputTest, ATiltSetFromOutsideHoldsUntilTheKeysSaySomething) {
+  Frame();
+  input.SetAcceleration({-0.8f, 0, -1});  // as the automation channel's tilt does
+  Frame();
+  Frame();
+  EXPECT_FLOAT_EQ(input.Acceleration().x, -0.8f);
+  Key(SDL_KEYDOWN, SDLK_d);
+  Frame();
+  EXPECT_NEAR(input.Acceleration().x, 0.35f, 1e-6);
+  Key(SDL_KEYUP, SDLK_d);
+  Frame();
+  EXPECT_FLOAT_EQ(input.Acceleration().x, 0);
+}
+
 }  // namespace
 }  // namespace brontor

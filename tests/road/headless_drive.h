@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -20,7 +22,7 @@ namespace brontor::test {
 class HeadlessDrive {
  public:
   HeadlessDrive(int level, int roadSet, std::string tag) : level_(level), roadSet_(roadSet) {
-    dir_ = std::filesystem::temp_directory_path() / ("brontor_drive_" + tag);
+    dir_ = std::filesystem::temp_directory_path() / ("brontor_drive_" + tag + "_" + std::to_string(::getpid()));
   }
   ~HeadlessDrive() {
     host_.reset();
@@ -77,7 +79,14 @@ class HeadlessDrive {
   }
 
  private:
-  Object* Player() { return GetEngine().FindWithTag("Player"); }
+  // The bot keeps what it looked up until it is gone (a restart), so that its own queries cost
+  // the game it measures little.
+  Object* Tagged(Ref<Object>& kept, const char* tag) {
+    Object* o = kept.Get();
+    if (!o || !o->ActiveInHierarchy() || !o->CompareTag(tag)) kept = Ref<Object>(o = GetEngine().FindWithTag(tag));
+    return o;
+  }
+  Object* Player() { return Tagged(player_, "Player"); }
   MoveCar* Car() {
     Object* p = Player();
     return p ? p->GetComponent<MoveCar>() : nullptr;
@@ -104,7 +113,7 @@ class HeadlessDrive {
   }
   void KeepGoing() {
     if (MoveCar* mc = Car()) mc->health = mc->maxHealth;
-    if (Object* o = GetEngine().FindWithTag("GameController"))
+    if (Object* o = Tagged(gameController_, "GameController"))
       if (auto* gc = o->GetComponent<GameController>()) gc->currentScore = gc->initialScore;
   }
   // Keeps to a lane with no truck or tank in the next stretch of road.
@@ -112,16 +121,15 @@ class HeadlessDrive {
     MoveCar* mc = Car();
     if (!mc) return;
     Vec3 at = mc->GetTransform().Position();
+    ahead_.clear();
+    for (Object* o : GetEngine().AllObjects()) {
+      if (!o->ActiveInHierarchy() || !(o->CompareTag("Truck") || o->CompareTag("Tank"))) continue;
+      Vec3 p = o->transform.Position();
+      if (p.z > at.z - 8 && p.z < at.z + kLookAhead) ahead_.push_back(p.x);
+    }
     auto blocked = [&](int lane) {
       float x = mc->firstLaneXPos + mc->laneDistance * lane;
-      for (const char* tag : {"Truck", "Tank"}) {
-        GetEngine().FindGameObjectsWithTag(tag, scratch_);
-        for (Object* o : scratch_) {
-          Vec3 p = o->transform.Position();
-          if (p.z > at.z - 8 && p.z < at.z + kLookAhead && std::fabs(p.x - x) < 6) return true;
-        }
-      }
-      return false;
+      return std::any_of(ahead_.begin(), ahead_.end(), [x](float px) { return std::fabs(px - x) < 6; });
     };
     if (!blocked(mc->laneNumber)) return;
     for (int d = 1; d < mc->lanesCount; ++d)
@@ -138,7 +146,9 @@ class HeadlessDrive {
   int roadSet_;
   std::filesystem::path dir_;
   std::unique_ptr<GameHost> host_;
-  std::vector<Object*> scratch_;
+  std::vector<float> ahead_;  // x of the trucks and tanks in the next stretch of road
+  Ref<Object> player_;
+  Ref<Object> gameController_;
   size_t peak_ = 0;
   int stalledFrames_ = 0;
   int restarts_ = 0;

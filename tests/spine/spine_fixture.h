@@ -10,6 +10,7 @@
 #include "app/game_host.h"
 #include "game/state/global_variables.h"
 #include "platform/core/log.h"
+#include "tests/test_folder.h"
 
 namespace brontor {
 
@@ -21,8 +22,7 @@ class SpineTest : public ::testing::Test {
   SpineTest() {
     Log::SetQuiet(true);
     GlobalVariables::ResetToInitialValues();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("brontor_spine_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = TestFolder("brontor_spine");
     std::filesystem::remove_all(dir_);
     options_.headless = true;
     options_.seed = 7;

@@ -1,5 +1,6 @@
 #include "tests/spine/spine_fixture.h"
 
+#include "game/car/move_car.h"
 #include "game/run/game_controller.h"
 #include "game/tutorial/tutorial_script.h"
 #include "platform/core/random.h"
@@ -35,17 +36,30 @@ TEST_F(SpineTest, LevelTwoFreezesBehindTheControlPanelUntilAChoice) {
   Step(3);
   EXPECT_EQ(State()["timeScale"], 0.0);
   EXPECT_TRUE(Ui("ControlOptionPanel")["active"].get<bool>());
-  Json before = State()["car"];
+  // Things that move whenever time runs: the car, switched on at speed, and a traffic car.
+  auto* car = GetEngine().FindObjectOfType<MoveCar>();
+  car->SetEnabled(true);
+  Ask({{"cmd", "set"}, {"field", "car.moveSpeed"}, {"value", 45}});
+  const std::string taxi = Ask({{"cmd", "spawn"}, {"template", "Taxi"}, {"x", 5}, {"y", 0}, {"z", 200}})["name"];
+  auto taxiZ = [&] { return GetEngine().FindAny(taxi)->transform.Position().z; };
+  const float carZ = car->GetTransform().Position().z;
+  const float taxiBefore = taxiZ();
+  const double gameTime = Ask({{"cmd", "step"}, {"frames", 30}})["gameTime"];
+  EXPECT_EQ(car->GetTransform().Position().z, carZ) << "nothing moved while frozen";
+  EXPECT_EQ(taxiZ(), taxiBefore);
   Ask({{"cmd", "click"}, {"object", "TiltButton"}});
   Json s = State();
   EXPECT_EQ(s["timeScale"], 2.0);
   EXPECT_EQ(s["globals"]["swipeControl"], false);
   EXPECT_FALSE(Ui("ControlOptionPanel")["active"].get<bool>());
+  EXPECT_EQ(Ask({{"cmd", "step"}, {"frames", 0}})["gameTime"], gameTime) << "the game clock stood still";
+  Step(30);
+  EXPECT_GT(car->GetTransform().Position().z, carZ + 40) << "time runs again after the choice";
+  EXPECT_NE(taxiZ(), taxiBefore);
   // The choice is stored: a different value in memory is replaced by the file's.
   Ask({{"cmd", "set"}, {"field", "swipeControl"}, {"value", true}});
   EXPECT_EQ(Ask({{"cmd", "load"}, {"record", 2}})["loaded"], true);
   EXPECT_EQ(State()["globals"]["swipeControl"], false);
-  EXPECT_EQ(before["z"], s["car"]["z"]) << "nothing moved while frozen";
 }
 
 TEST_F(SpineTest, NewTrackPanelShowsTheNewRoadOnlyOnItsFirstLevels) {

@@ -4,17 +4,22 @@
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "game/state/global_variables.h"
 #include "game/state/save_records.h"
 #include "platform/storage/data_folder.h"
 #include "tests/storage/storage_test_support.h"
+#include "tests/storage/value_sets.h"
 
 namespace brontor {
 namespace {
 
 using G = GlobalVariables;
+using test::kValueSets;
+using test::ValueSet;
+using test::ValuesText;
 
 #if defined(BRONTOR_MONO) && defined(BRONTOR_REFERENCE_TOOL)
 constexpr bool kHaveMono = true;
@@ -41,73 +46,6 @@ std::string RunTool(const std::string& arguments, bool& ok) {
   ok = ::pclose(pipe) == 0;
   return out;
 }
-
-std::string Hex(float f) {
-  char text[16];
-  std::snprintf(text, sizeof(text), "%08x", std::bit_cast<uint32_t>(f));
-  return text;
-}
-
-// The values file the reference tool reads and prints, from GlobalVariables.
-std::string ValuesText() {
-  std::ostringstream o;
-  o << "diamonds " << G::diamonds << "\ncoins " << G::coins << "\nhighScore " << Hex(G::highScore)
-    << "\nfirstRun " << G::firstRun << "\nlevel " << G::level << "\ncarSpeed";
-  for (int v : G::carSpeed) o << ' ' << v;
-  o << "\ncarFuel";
-  for (int v : G::carFuel) o << ' ' << v;
-  o << "\ncarProperties";
-  for (const auto& row : G::carProperties) o << ' ' << Hex(row[0]) << ' ' << Hex(row[1]);
-  o << "\nisCarUnlocked";
-  for (bool v : G::isCarUnlocked) o << ' ' << v;
-  o << "\ncurrentCar " << G::currentCar << "\nserverDate " << G::serverDate.data << "\ndailyRewardDate "
-    << G::dailyRewardDate.data << "\ncontinuousDays " << G::continuousDays << "\nsessionCount " << G::sessionCount
-    << "\nfeedback " << G::feedback << "\nswipeControl " << G::swipeControl << "\ngameVersion " << G::gameVersion
-    << "\n";
-  return o.str();
-}
-
-struct ValueSet {
-  const char* name;
-  void (*apply)();
-};
-
-const ValueSet kValueSets[] = {
-    {"first launch", [] {}},
-    {"well played",
-     [] {
-       G::level = 57;
-       G::coins = 123456;
-       G::diamonds = 89;
-       G::highScore = 98765.4321f;
-       G::firstRun = false;
-       G::carSpeed = {12, 3, 1, 1, 7, 1, 1, 2};
-       G::carFuel = {9, 1, 4, 1, 1, 1, 1, 30};
-       G::carProperties[0] = {155.13282f, 65.8f};
-       G::carProperties[7] = {500.0f, 120.0f};
-       G::isCarUnlocked = {true, true, false, true, false, false, false, true};
-       G::currentCar = 7;
-       G::serverDate = DateTime::FromTicks(637500000000000000ull, DateTime::Kind::Utc);
-       G::dailyRewardDate = DateTime::FromTicks(638712345678901234ull, DateTime::Kind::Local);
-       G::continuousDays = 7;
-       G::sessionCount = 321;
-       G::feedback = true;
-       G::swipeControl = false;
-       G::gameVersion = 2;
-     }},
-    {"extremes",
-     [] {
-       G::level = -2147483647 - 1;
-       G::coins = 2147483647;
-       G::diamonds = -1;
-       G::highScore = std::bit_cast<float>(0x00000001u);
-       G::carProperties[1] = {-0.0f, 3.4028235e38f};
-       G::carProperties[2] = {std::bit_cast<float>(0x7FC00000u), -1.0e-38f};
-       G::serverDate = DateTime::FromTicks(DateTime::kMaxTicks, DateTime::Kind::Unspecified);
-       G::dailyRewardDate = DateTime::FromTicks(1, DateTime::Kind::Utc);
-       G::gameVersion = 1;
-     }},
-};
 
 class BinaryFormatterTest : public ::testing::Test {
  protected:
@@ -173,6 +111,32 @@ TEST_F(BinaryFormatterTest, WeReadBinaryFormattersFilesExactly) {
     EXPECT_TRUE(G::Load2());
     EXPECT_TRUE(G::Load3());
     EXPECT_EQ(ValuesText(), expected);
+  }
+}
+
+// The committed reference files are BinaryFormatter's own; with BRONTOR_UPDATE_REFERENCE_FILES=1
+// this writes them afresh instead.
+TEST_F(BinaryFormatterTest, CommittedReferenceFilesAreBinaryFormatters) {
+  const bool update = std::getenv("BRONTOR_UPDATE_REFERENCE_FILES") != nullptr;
+  for (const ValueSet& set : kValueSets) {
+    if (set.folder == nullptr) continue;
+    SCOPED_TRACE(set.name);
+    G::ResetToInitialValues();
+    set.apply();
+    const std::string text = ValuesText();
+    test::TempFolder theirs;
+    test::WriteBytes(theirs.File("values.txt"), std::vector<uint8_t>(text.begin(), text.end()));
+    bool ok = false;
+    RunTool("write " + theirs.Path() + " " + theirs.File("values.txt"), ok);
+    ASSERT_TRUE(ok);
+    const std::string committed = std::string(BRONTOR_REFERENCE_FILES) + "/" + set.folder;
+    for (const char* file : {"playerInfo.dat", "playerInfo2.dat", "playerInfo3.dat"}) {
+      if (update) {
+        std::filesystem::create_directories(committed);
+        test::WriteBytes(committed + "/" + file, test::ReadBytes(theirs.File(file)));
+      }
+      EXPECT_EQ(test::ReadBytes(committed + "/" + file), test::ReadBytes(theirs.File(file))) << file;
+    }
   }
 }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/storage/data_folder.h"
 #include "platform/storage/file_io.h"
@@ -54,8 +58,42 @@ TEST(FileIoTest, RefusesFilesNoSaveCouldBe) {
   EXPECT_EQ(ReadWholeFile(folder.File("dir"), read, error), ReadResult::Failed);
   test::WriteBytes(folder.File("big"), {});
   std::filesystem::resize_file(folder.File("big"), kMaxStoredFileBytes + 1);
-  EXPECT_EQ(ReadWholeFile(folder.File("big"), read, error), ReadResult::Failed);
+  EXPECT_EQ(ReadWholeFile(folder.File("big"), read, error), ReadResult::TooLarge);
   EXPECT_TRUE(read.empty());
+}
+
+TEST(FileIoTest, WhatCannotBeReadIsRefusedWithoutBlockingAndNeverReplaced) {
+  test::TempFolder folder;
+  const std::string fifo = test::MakeFifo(folder.File("fifo"));
+  Bytes read;
+  std::string error;
+  ReadResult result = ReadResult::Ok;
+  EXPECT_TRUE(test::ReturnsWithoutBlocking([&] { result = ReadWholeFile(fifo, read, error); }, {fifo}));
+  EXPECT_EQ(result, ReadResult::Failed);
+  for (const std::string& path : {fifo, folder.File("dir")}) {
+    std::filesystem::create_directory(folder.File("dir"));
+    EXPECT_FALSE(WriteFileAtomically(path, Bytes{1}, error)) << path;
+    EXPECT_NE(error.find("left as it is"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  // A folder path that is a file holds nothing.
+  test::WriteBytes(folder.File("file"), {1});
+  EXPECT_EQ(ReadWholeFile(folder.File("file") + "/a.dat", read, error), ReadResult::Missing);
+}
+
+TEST(FileIoTest, StaleTemporaryFileIsReplacedNeverWrittenThrough) {
+  test::TempFolder folder;
+  const std::string path = folder.File("a.dat");
+  const std::string victim = folder.File("elsewhere");
+  test::WriteBytes(victim, {5, 5});
+  std::filesystem::create_symlink(victim, path + ".tmp");
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(path, Bytes{1, 2}, error)) << error;
+  EXPECT_EQ(test::ReadBytes(victim), (Bytes{5, 5}));
+  EXPECT_EQ(test::ReadBytes(path), (Bytes{1, 2}));
+  EXPECT_FALSE(std::filesystem::is_symlink(path));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".tmp")));
 }
 
 TEST(FileIoTest, DamagedCopyKeepsTheContentsAfterTheOriginalIsReplaced) {
@@ -67,6 +105,31 @@ TEST(FileIoTest, DamagedCopyKeepsTheContentsAfterTheOriginalIsReplaced) {
   ASSERT_TRUE(WriteFileAtomically(path, Bytes{3}, error));
   EXPECT_EQ(test::ReadBytes(path + ".bad"), (Bytes{1, 2}));
   EXPECT_EQ(test::ReadBytes(path), Bytes{3});
+}
+
+TEST(FileIoTest, PerUserFolderIsTheAppsOwnAndTakesOverTheDoubledOne) {
+  namespace fs = std::filesystem;
+  const fs::path home = fs::temp_directory_path() / ("brontor-data-home-" + std::to_string(::getpid()));
+  fs::remove_all(home);
+  fs::create_directories(home / "Brontor" / "Brontor");
+  { std::ofstream(home / "Brontor" / "Brontor" / "save.dat") << "record"; }
+  const char* before = std::getenv("XDG_DATA_HOME");
+  const std::string kept = before ? before : "";
+  ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+
+  EXPECT_EQ(DataFolder::PerUserFolder(), (home / "brontor").string());
+  EXPECT_TRUE(fs::exists(home / "brontor" / "save.dat"));
+  EXPECT_FALSE(fs::exists(home / "Brontor"));
+  // Once the new folder holds files, an old folder found later is left alone.
+  fs::create_directories(home / "Brontor" / "Brontor");
+  { std::ofstream(home / "Brontor" / "Brontor" / "save.dat") << "older"; }
+  DataFolder::PerUserFolder();
+  EXPECT_TRUE(fs::exists(home / "Brontor" / "Brontor" / "save.dat"));
+  std::ifstream in(home / "brontor" / "save.dat");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "record");
+
+  if (before) ::setenv("XDG_DATA_HOME", kept.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+  fs::remove_all(home);
 }
 
 TEST(FileIoTest, DataFolderSettingDropsTrailingSlashes) {

@@ -1,5 +1,6 @@
-// Replays the fuzzer's kept inputs through the reader with the regular build, so that every
-// input that once found a new path keeps being decoded (or refused) without harm.
+// Replays the fuzzer's kept inputs through the reader and the load into the game state with the
+// regular build, so that every input that once found a new path keeps being decoded (or refused)
+// without harm.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,13 +14,16 @@ namespace {
 
 TEST(FuzzCorpusTest, EveryKeptInputDecodesOrIsRefused) {
   size_t inputs = 0;
+  int loaded[4] = {};
   for (const auto& entry : std::filesystem::directory_iterator(BRONTOR_FUZZ_CORPUS)) {
     if (!entry.is_regular_file()) continue;
     const std::vector<uint8_t> bytes = test::ReadBytes(entry.path().string());
-    test::DecodeInput(bytes.data(), bytes.size());
+    ++loaded[test::DecodeInput(bytes.data(), bytes.size())];
     ++inputs;
   }
   EXPECT_GT(inputs, 0u) << "no corpus in " << BRONTOR_FUZZ_CORPUS;
+  for (int record = 1; record <= 3; ++record) EXPECT_GT(loaded[record], 0) << "no input loads as record " << record;
+  GlobalVariables::ResetToInitialValues();
 }
 
 }  // namespace

@@ -94,6 +94,56 @@ TEST_F(StateJsonTest, RefusesUnknownFieldsAndWrongShapesChangingNothing) {
   }
 }
 
+TEST_F(StateJsonTest, RefusesValuesNoSavedGameCouldHoldNamingTheRange) {
+  json properties = GlobalsToJson()["carProperties"];
+  json negativeFuel = properties, fastCar = properties;
+  negativeFuel[3][0] = -1;
+  fastCar[7][1] = 120.5;
+  const struct {
+    const char* field;
+    json value;
+    const char* range;
+  } cases[] = {
+      {"coins", -1, "from 0 to 2147483647"},
+      {"diamonds", -2147483648ll, "from 0 to 2147483647"},
+      {"level", 0, "from 1 to 1000000"},
+      {"level", -3, "from 1 to 1000000"},
+      {"level", 1000001, "from 1 to 1000000"},
+      {"continuousDays", 99, "from 0 to 7"},
+      {"continuousDays", -1, "from 0 to 7"},
+      {"sessionCount", -1, "from 0 to 2147483647"},
+      {"gameVersion", 3, "from 0 to 2"},
+      {"isCarUnlocked", json::array({false, false, false, false, false, false, false, false}), "car 0"},
+      {"isCarUnlocked", json::array({false, true, true, true, true, true, true, true}), "car 0"},
+      {"carSpeed", json::array({1, 1, 1, 0, 1, 1, 1, 1}), "element 3 expects a value from 1"},
+      {"carFuel", json::array({1, 1, 1, 1, 1, 1, 1, -4}), "element 7 expects a value from 1"},
+      {"carProperties", negativeFuel, "car 3 fuel expects a value from 0 to 500"},
+      {"carProperties", fastCar, "car 7 speed expects a value from 0 to 120"},
+  };
+  const json before = GlobalsToJson();
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(SetGlobal(c.field, c.value, error)) << c.field << " " << c.value.dump();
+    EXPECT_NE(error.find(std::string("'") + c.field + "'"), std::string::npos) << error;
+    EXPECT_NE(error.find(c.range), std::string::npos) << error;
+    EXPECT_EQ(GlobalsToJson(), before) << c.field;
+  }
+  // The ends of each range are values a saved game holds.
+  json fullyUpgraded = properties;
+  fullyUpgraded[0] = {500, 120};
+  fullyUpgraded[1] = {0, 0};
+  const std::pair<const char*, json> edges[] = {
+      {"coins", 0},          {"level", 1},          {"level", 1000000},
+      {"continuousDays", 7}, {"continuousDays", 0}, {"gameVersion", 2},
+      {"carProperties", fullyUpgraded},
+      {"isCarUnlocked", json::array({true, false, false, false, false, false, false, false})},
+  };
+  for (const auto& [field, value] : edges) {
+    std::string error;
+    EXPECT_TRUE(SetGlobal(field, value, error)) << field << " " << value.dump() << ": " << error;
+  }
+}
+
 TEST_F(StateJsonTest, RecordsByNumber) {
   test::TempFolder folder;
   DataFolder::Set(folder.Path());

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -39,6 +46,25 @@ inline std::vector<uint8_t> ReadBytes(const std::string& path) {
 inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Runs `call` and says whether it returned within a few seconds. A call stuck on opening one of
+// the FIFOs is then set free (a writer comes and goes), so that a failing test ends.
+inline bool ReturnsWithoutBlocking(const std::function<void()>& call, const std::vector<std::string>& fifos) {
+  auto done = std::async(std::launch::async, call);
+  if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return true;
+  while (done.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+    for (const std::string& fifo : fifos) {
+      const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+    }
+  }
+  return false;
+}
+
+inline std::string MakeFifo(const std::string& path) {
+  ::mkfifo(path.c_str(), 0644);
+  return path;
 }
 
 // Collects log lines for the life of the object.

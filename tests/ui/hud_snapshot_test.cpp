@@ -13,8 +13,8 @@ namespace brontor {
 namespace {
 
 // A HUD like the game's, drawn by the software rasteriser: it checks that the pieces land where
-// the layout puts them, and with BRONTOR_UI_SNAPSHOT_DIR set it writes the frame and a sprite
-// sheet as PNG files to look at.
+// the layout puts them, and with BRONTOR_UI_SNAPSHOT_DIR set it writes the frames as PNG files
+// to look at (the sprite_sheet tool draws the whole sprite catalogue).
 class HudSnapshot : public UiFixture {
  protected:
   static void SetUpTestSuite() {
@@ -100,23 +100,6 @@ TEST_F(HudSnapshot, SampleHudDrawsWhereTheLayoutSays) {
     EXPECT_GT(gold[1], 120) << w;
     EXPECT_LT(gold[2], 90) << w;
   }
-}
-
-TEST_F(HudSnapshot, SpriteSheet) {
-  const char* dir = std::getenv("BRONTOR_UI_SNAPSHOT_DIR");
-  if (!dir) GTEST_SKIP() << "BRONTOR_UI_SNAPSHOT_DIR not set";
-  SetScreen(1088, 400);
-  canvas->referenceResolution = {1088, 400};
-  int i = 0;
-  for (const SpriteEntry& e : SpriteCatalogue()) {
-    Vec2 pos{float(i % 8) * 136 + 68, -float(i / 8) * 136 - 68};
-    Image* img = Panel(std::string(e.name), nullptr, {0, 1}, pos, {128, 128});
-    ApplySprite(*img, e.name);
-    ++i;
-  }
-  DrawList2D list;
-  ui.BuildDrawList(engine, list);
-  Write(test::Rasterise(list, 1088, 400, Color::FromRgb8(0x46, 0x6e, 0xa0)), "sprite_sheet.png");
 }
 
 }  // namespace

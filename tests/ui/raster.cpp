@@ -16,7 +16,7 @@ Color Sample(const ImageData& img, float u, float v) {
   auto at = [&](int xi, int yi) {
     xi = std::clamp(xi, 0, img.width - 1);
     yi = std::clamp(yi, 0, img.height - 1);
-    const uint8_t* p = &img.rgba[(size_t(yi) * img.width + xi) * 4];
+    const uint8_t* p = &img.Pixels()[(size_t(yi) * img.width + xi) * 4];
     return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f);
   };
   auto mix = [](Color a, Color b, float t) {
@@ -85,7 +85,8 @@ ImageData Rasterise(const DrawList2D& list, int width, int height, Color clear) 
 
 float CoveredShare(const ImageData& image) {
   size_t n = size_t(image.width) * image.height, covered = 0;
-  for (size_t i = 0; i < n; ++i) covered += image.rgba[i * 4 + 3] > 127;
+  const std::vector<uint8_t>& pixels = image.Pixels();
+  for (size_t i = 0; i < n; ++i) covered += pixels[i * 4 + 3] > 127;
   return n ? float(covered) / float(n) : 0;
 }
 

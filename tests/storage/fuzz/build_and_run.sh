@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the save-file reader's fuzzer with clang (libFuzzer, ASan, UBSan) and runs it.
+# Builds the save-file fuzzer with clang (libFuzzer, ASan, UBSan) and runs it: the reader, and
+# the decoding of the three records into the game state.
 #   tests/storage/fuzz/build_and_run.sh [SECONDS]   (default 180)
 # New inputs go to a scratch folder; `merge` keeps the ones that add coverage in corpus/:
 #   tests/storage/fuzz/build_and_run.sh merge
@@ -12,7 +13,8 @@ mkdir -p "$out/found"
 
 "$clang" -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   -I"$root" "$here/fuzz_reader.cpp" "$root/platform/storage/nrbf_reader.cpp" \
-  "$root/platform/storage/date_time.cpp" -o "$out/fuzz_reader"
+  "$root/platform/storage/nrbf_writer.cpp" "$root/platform/storage/date_time.cpp" \
+  "$root/game/state/save_records.cpp" -o "$out/fuzz_reader"
 
 if [ "${1:-}" = "merge" ]; then
   mkdir -p "$out/merged"
@@ -24,4 +26,4 @@ fi
 seconds="${1:-180}"
 # Seeds: the files the game writes, so the fuzzer starts from real records.
 "$out/fuzz_reader" -max_total_time="$seconds" -max_len=1024 -malloc_limit_mb=64 -rss_limit_mb=512 \
-  -timeout=5 "$out/found" "$here/corpus"
+  -timeout=5 -print_final_stats=1 "$out/found" "$here/corpus"

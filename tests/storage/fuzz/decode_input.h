@@ -4,17 +4,22 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "game/run/level_target.h"
+#include "game/state/global_variables.h"
+#include "game/state/level_range.h"
+#include "game/state/save_records.h"
 #include "platform/storage/nrbf_reader.h"
 
 namespace brontor::test {
 
-// What the game does with a file: decode it, then read the save records' members from every
-// class object, as fixed shapes. Used by the fuzzer and by the corpus replay.
-inline void DecodeInput(const uint8_t* data, size_t size) {
+// The reader alone: decode, then read the save records' members from any class object, as fixed
+// shapes.
+inline void ReadMembers(std::span<const uint8_t> bytes) {
   nrbf::Document doc;
   std::string error;
-  if (!nrbf::Parse(std::span<const uint8_t>(data, size), doc, error)) return;
+  if (!nrbf::Parse(bytes, doc, error)) return;
   const nrbf::Object* root = doc.Root();
   if (root == nullptr || root->kind != nrbf::Object::Kind::Class) return;
   nrbf::ClassView view(doc, *root);
@@ -38,6 +43,46 @@ inline void DecodeInput(const uint8_t* data, size_t size) {
     const nrbf::Value* v = doc.Member(*root, name);
     if (v != nullptr && v->kind == nrbf::Value::Kind::Reference) (void)doc.Find(v->id);
   }
+}
+
+// Where the game uses stored values that a file may hold out of range: each must come out in
+// range whatever the file said.
+inline void UseLoadedState() {
+  using G = GlobalVariables;
+  const float target = LevelTargetFor(G::level);
+  if (!(target >= 1000 && target <= LevelTargetFor(kHighestLevel))) __builtin_trap();
+  const int32_t next = LevelInPlay(G::level) + 1;
+  if (next < 2) __builtin_trap();
+  // Decoding refuses a car number that would index past the per-car tables.
+  if (G::currentCar < 0 || G::currentCar >= kCarCount) __builtin_trap();
+}
+
+// What a load does with the file: decode the record, copy it into the game state, use it. A record
+// that loads is stored again exactly: encoding what was decoded, decoding that and encoding it
+// again gives the same bytes.
+template <class Record>
+bool LoadIntoGame(std::span<const uint8_t> bytes) {
+  Record record;
+  std::string error;
+  if (!Decode(bytes, record, error)) return false;
+  ApplyToGlobals(record);
+  UseLoadedState();
+  std::vector<uint8_t> stored, storedAgain;
+  Encode(record, stored);
+  Record back;
+  if (!Decode(stored, back, error)) __builtin_trap();
+  Encode(back, storedAgain);
+  if (stored != storedAgain) __builtin_trap();
+  return true;
+}
+
+// Used by the fuzzer and by the corpus replay. Returns the record (1, 2, 3) that loaded, or 0.
+inline int DecodeInput(const uint8_t* data, size_t size) {
+  const std::span<const uint8_t> bytes(data, size);
+  ReadMembers(bytes);
+  if (LoadIntoGame<PlayerData>(bytes)) return 1;
+  if (LoadIntoGame<PlayerData2>(bytes)) return 2;
+  return LoadIntoGame<PlayerData3>(bytes) ? 3 : 0;
 }
 
 }  // namespace brontor::test

@@ -1,4 +1,5 @@
-// libFuzzer entry point for the save-file reader; see build_and_run.sh.
+// libFuzzer entry point for the save files: the reader and the load into the game state; see
+// build_and_run.sh.
 #include <cstddef>
 #include <cstdint>
 

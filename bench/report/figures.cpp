@@ -1,0 +1,130 @@
+#include "bench/report/figures.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "bench/report/benchmark_runs.h"
+#include "bench/report/process.h"
+
+namespace brontor::bench {
+
+namespace fs = std::filesystem;
+
+bool Figure::Met() const {
+  if (!Measured()) return false;
+  switch (goal.kind) {
+    case Goal::AtMost: return value <= goal.value;
+    case Goal::AtLeast: return value >= goal.value;
+    case Goal::Exactly: return value == goal.value;
+    case Goal::None: return true;
+  }
+  return false;
+}
+
+namespace {
+
+// The small machine the frame and memory goals are set for: Mesa's rasteriser on two threads.
+const std::vector<std::string> kTwoCores = {"LP_NUM_THREADS=2", "SDL_VIDEODRIVER=offscreen"};
+constexpr int kProcessRuns = 9;
+
+Figure FromValue(std::string name, std::optional<double> value, std::string unit, Goal goal, std::string note,
+                 const std::string& missing) {
+  Figure f{std::move(name), value ? *value : NAN, std::move(unit), goal, std::move(note)};
+  if (!value) f.note = missing;
+  return f;
+}
+
+std::optional<double> Scaled(std::optional<double> v, double k) { return v ? std::optional<double>(*v * k) : std::nullopt; }
+
+std::optional<double> Ratio(std::optional<double> a, std::optional<double> b) {
+  return a && b && *b > 0 ? std::optional<double>(*a / *b) : std::nullopt;
+}
+
+class Scratch {
+ public:
+  Scratch() : dir_(fs::temp_directory_path() / ("brontor-bench-report-" + std::to_string(::getpid()))) {
+    fs::create_directories(dir_);
+  }
+  ~Scratch() { fs::remove_all(dir_); }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+ private:
+  fs::path dir_;
+};
+
+void AddEngineFigures(const Programs& p, std::vector<Figure>& out) {
+  BenchmarkRun core(p.benchCore), physics(p.benchPhysics), game(p.benchGame);
+  out.push_back(FromValue("headless game, level 71, four lanes", game.Field("BM_HeadlessGameLevel71FourLanes", "game_s_per_wall_s"),
+                          "x", {Goal::AtLeast, 1500}, "game seconds per wall second", game.Missing("BM_HeadlessGameLevel71FourLanes")));
+  auto ours = physics.Microseconds("BM_PhysicsStep"), plain = physics.Microseconds("BM_PlainBulletStep");
+  out.push_back(FromValue("physics step, benchmark road", ours, "us", {Goal::AtMost, 25}, "150 moving boxes, 10 wrecks",
+                          physics.Missing("BM_PhysicsStep")));
+  char note[96];
+  std::snprintf(note, sizeof note, "plain Bullet on the same road: %.1f us", plain.value_or(NAN));
+  out.push_back(FromValue("  ours / plain Bullet", Ratio(ours, plain), "", {Goal::AtMost, 1}, note, physics.Missing("BM_PlainBulletStep")));
+  out.push_back(FromValue("core frame, 2,000 components", core.Microseconds("BM_CoreFrame"), "us", {Goal::AtMost, 50},
+                          "frame steps and timed sequences", core.Missing("BM_CoreFrame")));
+  out.push_back(FromValue("  allocations per core frame", core.Field("BM_CoreFrame", "allocs_per_frame"), "", {Goal::Exactly, 0}, "",
+                          core.Missing("BM_CoreFrame")));
+  out.push_back(FromValue("scene reload", Scaled(game.Microseconds("BM_SceneReload"), 1e-3), "ms", {Goal::AtMost, 2},
+                          "the game scene rebuilt at level 71", game.Missing("BM_SceneReload")));
+}
+
+void AddStorageFigures(const Programs& p, std::vector<Figure>& out) {
+  BenchmarkRun storage(p.benchStorage);
+  out.push_back(FromValue("save codec vs BinaryFormatter", storage.Field("BM_CompareWithBinaryFormatter", "codec_times_faster"), "x",
+                          {Goal::AtLeast, 20}, "three records encoded and decoded, mono's .NET", storage.Missing("BM_CompareWithBinaryFormatter")));
+  auto round = storage.Microseconds("BM_StoreAndLoadAllRecords_Disk"), calls = storage.Microseconds("BM_SystemCallsOfARound_Disk");
+  out.push_back(FromValue("durable store+load vs its system calls", Ratio(round, calls), "", {Goal::AtMost, 1.5},
+                          "open, write, fsync, rename; read back", storage.Missing("BM_StoreAndLoadAllRecords_Disk")));
+}
+
+void AddRenderFigures(const Programs& p, std::vector<Figure>& out) {
+  BenchmarkRun render(p.benchRender, kTwoCores);
+  const std::string scene = "BM_RenderFrameGl";
+  out.push_back(FromValue("render frame at two threads", Scaled(render.Microseconds(scene), 1e-3), "ms", {Goal::AtMost, 16},
+                          render.Label(scene), render.Missing(scene)));
+  out.push_back(FromValue("  draw calls", render.Field(scene, "draw_calls"), "", {Goal::AtMost, 100}, "", render.Missing(scene)));
+}
+
+void AddProcessFigures(const Programs& p, std::vector<Figure>& out) {
+  Scratch scratch;
+  std::fprintf(stderr, "timing start-up\n");
+  ProcessRun headless = MedianRun({{p.game, "--headless", "--frames", "1", "--data-dir", scratch.Path("headless")}}, kProcessRuns);
+  ProcessRun windowed = MedianRun({{p.game, "--frames", "1", "--data-dir", scratch.Path("windowed")}, kTwoCores}, kProcessRuns);
+  auto ms = [](const ProcessRun& r) { return r.status == 0 ? std::optional<double>(r.wallSeconds * 1e3) : std::nullopt; };
+  out.push_back(FromValue("start-up, headless", ms(headless), "ms", {Goal::AtMost, 50}, "whole run of one frame, median of 9",
+                          "the game did not run"));
+  out.push_back(FromValue("start-up to the first window frame", ms(windowed), "ms", {Goal::AtMost, 150},
+                          "whole run of one frame, two threads, median of 9", "the game did not run in a window"));
+
+  std::ofstream(scratch.Path("drive.txt")) << "{\"cmd\":\"tap\",\"x\":270,\"y\":650}\n{\"cmd\":\"step\",\"frames\":300}\n{\"cmd\":\"quit\"}\n";
+  ProcessRun play = RunProcess({{p.game, "--drive", "--data-dir", scratch.Path("play")}, kTwoCores, scratch.Path("drive.txt")});
+  out.push_back(FromValue("peak memory, rendered at two threads", play.status == 0 ? std::optional<double>(play.peakMegabytes) : std::nullopt,
+                          "MB", {Goal::AtMost, 120}, "ten seconds of a run, largest resident size", "the game did not run in a window"));
+
+  const std::string stripped = scratch.Path("brontor-stripped");
+  ProcessRun strip = RunProcess({{"strip", "-o", stripped, p.game}});
+  std::error_code error;
+  const auto size = fs::file_size(stripped, error);
+  out.push_back(FromValue("stripped binary", strip.status == 0 && !error ? std::optional<double>(double(size) / (1024 * 1024)) : std::nullopt,
+                          "MB", {Goal::AtMost, 5}, "strip of the release build", "strip failed"));
+}
+
+}  // namespace
+
+std::vector<Figure> MeasureAll(const Programs& programs) {
+  std::vector<Figure> figures;
+  AddEngineFigures(programs, figures);
+  AddStorageFigures(programs, figures);
+  AddRenderFigures(programs, figures);
+  AddProcessFigures(programs, figures);
+  return figures;
+}
+
+}  // namespace brontor::bench

@@ -1,0 +1,72 @@
+// Runs every benchmark once and prints each figure beside its goal: a table to compare run to
+// run, or with --json the same for tools.
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "bench/report/figures.h"
+
+namespace {
+
+using brontor::bench::Figure;
+using brontor::bench::Goal;
+
+std::string Number(double v, const std::string& unit) {
+  char text[48];
+  if (std::isnan(v)) return "-";
+  const int digits = std::fabs(v) >= 100 ? 0 : std::fabs(v) >= 10 ? 1 : 2;
+  std::snprintf(text, sizeof text, "%.*f", digits, v);
+  std::string s = text;
+  if (unit == "x") return s + "x";
+  return unit.empty() ? s : s + " " + unit;
+}
+
+std::string GoalText(const Figure& f) {
+  switch (f.goal.kind) {
+    case Goal::AtMost: return "<= " + Number(f.goal.value, f.unit);
+    case Goal::AtLeast: return ">= " + Number(f.goal.value, f.unit);
+    case Goal::Exactly: return "= " + Number(f.goal.value, f.unit);
+    case Goal::None: return "";
+  }
+  return "";
+}
+
+void PrintTable(const std::vector<Figure>& figures) {
+  std::printf("%-40s %12s %12s  %-8s %s\n", "figure", "value", "goal", "", "how");
+  int met = 0;
+  for (const Figure& f : figures) {
+    met += f.Met();
+    std::printf("%-40s %12s %12s  %-8s %s\n", f.name.c_str(), Number(f.value, f.unit).c_str(), GoalText(f).c_str(),
+                !f.Measured() ? "missing" : f.Met() ? "met" : "not met", f.note.c_str());
+  }
+  std::printf("%d of %zu goals met\n", met, figures.size());
+}
+
+void PrintJson(const std::vector<Figure>& figures) {
+  nlohmann::json out = nlohmann::json::array();
+  for (const Figure& f : figures) {
+    const char* kinds[] = {"at_most", "at_least", "exactly", "none"};
+    out.push_back({{"figure", f.name},
+                   {"value", f.Measured() ? nlohmann::json(f.value) : nlohmann::json()},
+                   {"unit", f.unit},
+                   {"goal", {{"kind", kinds[f.goal.kind]}, {"value", f.goal.value}}},
+                   {"met", f.Met()},
+                   {"note", f.note}});
+  }
+  std::cout << out.dump(2) << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool json = argc > 1 && std::strcmp(argv[1], "--json") == 0;
+  brontor::bench::Programs programs{BRONTOR_GAME, BENCH_CORE, BENCH_PHYSICS, BENCH_STORAGE, BENCH_GAME, BENCH_RENDER};
+  const std::vector<Figure> figures = brontor::bench::MeasureAll(programs);
+  if (json)
+    PrintJson(figures);
+  else
+    PrintTable(figures);
+  return 0;
+}

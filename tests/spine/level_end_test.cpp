@@ -1,0 +1,162 @@
+#include "game/state/global_variables.h"
+#include "platform/ui/image.h"
+#include "tests/spine/run_end_fixture.h"
+
+namespace brontor {
+namespace {
+
+using LevelEndTest = RunEndTest;
+
+TEST_F(LevelEndTest, TheTargetClearsTheRoadAndPlacesTheLine150Ahead) {
+  Drive();
+  ASSERT_GT(State()["tags"].value("MainCar", 0), 0);
+  float z = CarZ();
+  ReachTarget();
+  Step(1);
+  Json s = State();
+  EXPECT_EQ(s["run"]["state"], "target");
+  EXPECT_EQ(s["car"]["tag"], "Untagged");
+  for (const char* tag : {"MainCar", "Obstacle", "Truck", "Tank", "HealthPickup", "NitroBoost"})
+    EXPECT_EQ(s["tags"].value(tag, 0), 0) << tag;
+  Json lines = Ask({{"cmd", "objects"}, {"tag", "FinishLine"}})["objects"];
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["path"], "FinishLine2Lane(Clone)/Trigger");
+  EXPECT_NEAR(lines[0]["z"].get<float>(), z + 150, 0.01f);
+  EXPECT_NEAR(lines[0]["y"].get<float>(), 0.01f, 1e-4f);
+}
+
+TEST_F(LevelEndTest, CrossingPaysAStoresTheNextLevelAndCelebrates) {
+  // Score, coins won: the division rounds towards zero.
+  const std::pair<float, int> cases[] = {{1259, 125}, {1000, 100}};
+  for (auto [score, won] : cases) {
+    Relaunch("ready", true);
+    GlobalVariables::coins = 40;
+    Drive();
+    ReachTarget();
+    ScoreTo(score);
+    ASSERT_GE(StepUntilState("finished", 200), 0);
+    EXPECT_EQ(TextOf("CoinText"), "You won :<color=yellow> $" + std::to_string(won) + "</color>") << score;
+    EXPECT_EQ(TextOf("LevelText2"), "Level Cleared");
+    EXPECT_EQ(TextOf("totalCoinsText"), "$" + std::to_string(40 + won));
+    EXPECT_FALSE(Shown("PauseButton"));
+    for (const char* child : {"Confetti", "Arch", "Flags"})
+      EXPECT_NE(GetEngine().Find(std::string("FinishLine2Lane(Clone)/") + child), nullptr) << child;
+    // On disk at once, before the car is parked: closing the app now keeps the progress.
+    EXPECT_FALSE(Shown("GiftBoxPanel"));
+    GlobalVariables::ResetToInitialValues();
+    ASSERT_TRUE(GlobalVariables::Load());
+    EXPECT_EQ(GlobalVariables::level, 2);
+    EXPECT_EQ(GlobalVariables::coins, 40 + won);
+    EXPECT_FALSE(GlobalVariables::firstRun);
+  }
+}
+
+TEST_F(LevelEndTest, TheCarIsParkedTwoGameSecondsAfterTheLineAndTheRunIsReported) {
+  Drive();
+  ReachTarget();
+  Gc().coinPickedCount = 3;
+  Events();
+  ASSERT_GE(StepUntilState("finished", 200), 0);
+  EXPECT_NEAR(StepUntil([&] { return Shown("GiftBoxPanel"); }, 60), 30, 1) << "2 game seconds at time scale 2";
+  Json s = State();
+  EXPECT_EQ(s["car"]["active"], false);
+  EXPECT_EQ(s["car"]["moveSpeed"], 0.0);
+  EXPECT_EQ(TextOf("ContinueText"), "(Tap to Continue)");
+  EXPECT_TRUE(TextOf("tip2").starts_with("Tip: "));
+  std::vector<std::string> design;
+  bool completed = false;
+  std::vector<float> coinEvents;
+  for (auto& e : Events()) {
+    if (e["kind"] == "design") design.push_back(e["id"]);
+    if (e["kind"] == "resource" && e["currency"] == "Coins") coinEvents.push_back(e["amount"].get<float>());
+    EXPECT_FALSE(e["kind"] == "resource" && e["currency"] == "Diamond") << "no diamond was picked up";
+    completed |= e["kind"] == "progression" && e["status"] == "complete" && e["id"] == "1";
+  }
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(design, (std::vector<std::string>{"NoOfHealthPickup", "NoOfNitroPickup", "NoOfLowHealth",
+                                               "NoOfCarSmashed", "NoOfObjectSmashed", "NoOfBusHit"}));
+  EXPECT_EQ(coinEvents, std::vector<float>{100 + 5 * 3});
+}
+
+TEST_F(LevelEndTest, TapsOnTheInterfaceNeverLoadTheNextLevelATapElsewhereDoes) {
+  Drive();
+  FinishLevel();
+  // Something to press on the gift box screen.
+  Object* panel = GetEngine().Find("GiftBoxPanel");
+  panel->AddComponent<Image>()->raycastTarget = true;
+  const uint64_t loads = GetEngine().SceneLoadCount();
+  auto [x, y] = CentreOf("GiftBoxPanel");
+  Tap(x, y);
+  Step(3);
+  EXPECT_EQ(GetEngine().SceneLoadCount(), loads);
+  Tap(540, 1500);
+  EXPECT_EQ(GetEngine().SceneLoadCount(), loads + 1);
+  Step(1);
+  EXPECT_EQ(State()["globals"]["level"], 2);
+  EXPECT_EQ(RunState(), "start");
+  EXPECT_EQ(Gc().levelTarget, 1250);
+}
+
+TEST_F(LevelEndTest, AFingerStillDownFromSteeringDoesNotSkipTheScreen) {
+  Drive();
+  Ask({{"cmd", "press"}, {"x", 540}, {"y", 1500}});
+  FinishLevel();
+  const uint64_t loads = GetEngine().SceneLoadCount();
+  Step(10);
+  EXPECT_EQ(GetEngine().SceneLoadCount(), loads) << "held since before the screen opened";
+  Ask({{"cmd", "release"}, {"x", 540}, {"y", 1500}});
+  Step(2);
+  EXPECT_EQ(GetEngine().SceneLoadCount(), loads);
+  Tap(540, 1500);
+  EXPECT_EQ(GetEngine().SceneLoadCount(), loads + 1);
+}
+
+TEST_F(LevelEndTest, AnInterstitialOnlyWhenTheNewLevelIsAMultipleOfFour) {
+  const std::pair<int, bool> cases[] = {{3, true}, {5, false}, {7, true}, {10, false}};
+  for (auto [level, shown] : cases) {
+    PlayLevel(level);
+    Drive();
+    FinishLevel();
+    ASSERT_EQ(Ads()["interstitial"], "ready") << level;
+    Tap(540, 1500);
+    Step(1);
+    EXPECT_EQ(Ads()["interstitial"], shown ? "showing" : "ready") << level;
+    EXPECT_EQ(Shown("InterstitialAdCard"), shown) << level;
+    if (shown) {
+      Step(61);
+      Click("InterstitialAdClose");
+      Step(1);
+      EXPECT_EQ(Ads()["interstitial"], "loading") << "a fresh one after the close";
+    }
+  }
+}
+
+TEST_F(LevelEndTest, TheLevelCompletesOnceHoweverOftenTheTargetOrTheLineIsReported) {
+  Drive();
+  ReachTarget();
+  ScoreTo(Gc().levelTarget + 300);
+  ScoreTo(Gc().levelTarget + 600);
+  Step(1);
+  EXPECT_EQ(State()["tags"].value("FinishLine", 0), 1) << "one line for the level";
+  ASSERT_GE(StepUntilState("finished", 200), 0);
+  Gc().OnCrossFinishLine();
+  Gc().OnCrossFinishLine();
+  EXPECT_EQ(GlobalVariables::level, 2);
+  EXPECT_EQ(GlobalVariables::coins, 160);
+}
+
+TEST_F(LevelEndTest, NoGameOverOnceTheLineIsCrossed) {
+  Drive();
+  ReachTarget();
+  ASSERT_GE(StepUntilState("finished", 200), 0);
+  RunDry();
+  Step(40);
+  EXPECT_EQ(RunState(), "finished");
+  EXPECT_FALSE(Shown("FinalPanel"));
+  EXPECT_FALSE(Shown("ContinueButton"));
+  EXPECT_EQ(GlobalVariables::coins, 100) << "paid once";
+  EXPECT_EQ(State()["timeScale"], 2.0);
+}
+
+}  // namespace
+}  // namespace brontor
