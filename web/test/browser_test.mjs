@@ -226,17 +226,21 @@ test('a damaged record is kept aside and the game starts from its defaults', asy
   for (const error of page.errors) assert.match(error, /cannot read .*playerInfo\.dat/);
 });
 
-test('a hidden page stops the sound, which comes back with the page', async () => {
+test('a hidden page pauses the run and its sound, as losing focus does', async () => {
   const page = await openPage();
   await load(page);
   await page.touchscreen.tap(phone.width / 2, phone.height * 0.7);
-  await until('the sound to start', async () => (await audio(page)) === 'running');
+  await until('the car to drive', async () => (await state(page)).car.moveSpeed > 0);
+  assert.equal((await state(page)).run.isPause, false);
   const other = await page.browserContext().newPage();
   await other.bringToFront();
   await until('the page to be hidden', () => run(page, () => document.hidden));
+  // The browser hands a hidden page no frames; the pause comes with the page's own event.
+  await until('the run to pause', async () => (await state(page)).run.isPause);
   await until('the sound to stop', async () => (await audio(page)) === 'suspended');
   await page.bringToFront();
   await until('the sound to come back', async () => (await audio(page)) === 'running');
+  assert.equal((await state(page)).run.isPause, true, 'the player resumes, not the page');
   assert.deepEqual(page.errors, []);
 });
 
