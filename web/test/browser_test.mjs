@@ -4,34 +4,18 @@
 //   BRONTOR_SHOTS      where the screenshots go (default: build-web/screens)
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { accessSync, constants, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { delimiter, dirname, join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { after, afterEach, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
-import puppeteer from 'puppeteer-core';
 import { serve } from '../serve.mjs';
+import { launch, phone } from './chromium.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const buildDir = join(root, 'build-web');
 const shots = process.env.BRONTOR_SHOTS ?? join(buildDir, 'screens');
-// A phone held upright: 390 x 844 points at three device pixels to two.
-const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
-
-function findChromium() {
-  if (process.env.BRONTOR_CHROMIUM) return process.env.BRONTOR_CHROMIUM;
-  for (const dir of (process.env.PATH ?? '').split(delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      try {
-        accessSync(join(dir, name), constants.X_OK);
-        return join(dir, name);
-      } catch {}
-    }
-  }
-  throw new Error('no chromium on PATH (set BRONTOR_CHROMIUM)');
-}
-
 let server, browser, site;
 const contexts = [];
 
@@ -39,18 +23,8 @@ before(async () => {
   mkdirSync(shots, { recursive: true });
   server = await serve(buildDir, 0);
   site = `http://127.0.0.1:${server.address().port}/brontor.html`;
-  const args = [
-    // WebGL2 on the CPU: this machine has no GPU.
-    '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-    // Sound waits for the page's first gesture, as on a phone.
-    '--autoplay-policy=document-user-activation-required',
-    // Nothing but the local server: the machine has no other network.
-    '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--disable-quic',
-  ];
-  // Chromium refuses to run as root inside its sandbox; users are not root.
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, args });
+  // Sound waits for the page's first gesture, as on a phone.
+  browser = await launch(undefined, ['--autoplay-policy=document-user-activation-required']);
 });
 
 after(async () => {
