@@ -4,6 +4,7 @@
 #   web/web.sh serve     build, then serve build-web/ on 127.0.0.1 (PORT, default 8080) for play
 #   web/web.sh test      build, then play it in Debian's chromium headless and check it
 #   web/web.sh bench     build, then time the page's start and frames against the desktop build
+# test and bench also build the desktop game (build/brontor), which they compare the page with.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,6 +32,11 @@ test_modules() {
   fi
 }
 
+desktop_game() {
+  cmake --preset dev >/dev/null
+  cmake --build build --target brontor -j "$jobs"
+}
+
 cmd="${1:-build}"
 shift || true
 case "$cmd" in
@@ -42,15 +48,19 @@ case "$cmd" in
   test)
     build
     test_modules
+    # The test compares the page's save file with the desktop game's.
+    desktop_game
     node --test web/test/browser_test.mjs
     ;;
   bench)
     build
     test_modules
-    node web/test/page_bench.mjs "$@"
+    desktop_game
+    # The llvmpipe browser and the desktop game need a display.
+    xvfb-run -a -s "-screen 0 1600x1800x24" node web/test/page_bench.mjs "$@"
     ;;
   *)
-    sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

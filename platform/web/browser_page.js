@@ -18,11 +18,7 @@ mergeInto(LibraryManager.library, {
     // Browsers let audio start only inside a gesture's own handler, and not every event counts
     // (a touch's start does not; its end does), so every candidate tries until sound runs.
     onGesture: function() {
-      if (!document.hidden) {
-        BrontorPage.eachAudioContext(function(ctx) {
-          if (ctx.state === 'suspended') ctx.resume();
-        });
-      }
+      if (!document.hidden) BrontorPage.eachAudioContext(BrontorPage.resume);
       BrontorPage.askMotion();
     },
 
@@ -52,12 +48,22 @@ mergeInto(LibraryManager.library, {
       return typeof window.orientation === 'number' ? window.orientation : 0;
     },
 
+    // A resume still under way when the page hides finishes into a hidden page: it is undone.
+    resume: function(ctx) {
+      if (ctx.state !== 'suspended') return;
+      ctx.resume().then(function() {
+        if (document.hidden) ctx.suspend();
+      });
+    },
+
     onVisibility: function() {
       BrontorPage.eachAudioContext(function(ctx) {
-        if (document.hidden && ctx.state === 'running') ctx.suspend();
-        // Only a context the player's gesture has started comes back by itself.
-        else if (!document.hidden && ctx.state === 'suspended' && navigator.userActivation &&
-                 navigator.userActivation.hasBeenActive) ctx.resume();
+        if (document.hidden) {
+          if (ctx.state !== 'closed') ctx.suspend();
+        } else if (navigator.userActivation && navigator.userActivation.hasBeenActive) {
+          // Only a page the player has touched may sound by itself.
+          BrontorPage.resume(ctx);
+        }
       });
     },
 
