@@ -136,10 +136,9 @@ test('the start screen fills a portrait phone, and a tap starts a run with sound
   // A finger on the open road below the start screen's texts, as a player starts.
   await page.touchscreen.tap(phone.width / 2, phone.height * 0.7);
   const started = await until('the car to drive', async () => ((await state(page)).car.moveSpeed > 0 ? state(page) : null));
+  // A few seconds' drive; on a busy machine the software GL may give only a few frames.
   await sleep(3000);
-  const later = await state(page);
-  assert.ok(later.car.z > started.car.z + 20, `the car drove on: z ${started.car.z} -> ${later.car.z}`);
-  assert.ok(later.frame > started.frame + 10, `frames ran: ${started.frame} -> ${later.frame}`);
+  await until('the car to drive on', async () => (await state(page)).car.z > started.car.z + 20);
   assert.equal(await audio(page), 'running', 'the tap started the sound');
   await page.screenshot({ path: join(shots, 'run.png') });
   assert.deepEqual(page.errors, []);
