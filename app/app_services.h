@@ -4,20 +4,32 @@
 
 #include "app/command_line.h"
 #include "platform/core/engine.h"
+#include "platform/core/preferences.h"
+#include "platform/services/analytics_record.h"
+#include "platform/services/attribution.h"
+#include "platform/services/clipboard.h"
+#include "platform/services/desktop_rating.h"
+#include "platform/services/desktop_share.h"
+#include "platform/services/push.h"
 #include "platform/services/service_callbacks.h"
 #include "platform/services/settings.h"
+#include "platform/services/simulated_ad_service.h"
 #include "platform/services/url_opener.h"
 
 namespace brontor {
 
 // The outside services of one game process, registered with the engine under their interfaces
-// so that the game's components find them with GetService. A window gets the desktop's own (the
-// system browser); a headless run gets the quiet ones, which only record what they were asked.
+// so that the game's components find them with GetService. The desktop's own serve in the
+// window and headless alike (the rating prompt and the share sheet are panels of the scene, the
+// push and attribution stand-ins log, analytics keeps its record in the data folder, the ads are
+// simulated with their cards); only what
+// would leave the process (the system browser, the clipboard) is left out of headless runs,
+// which record it instead.
 class AppServices {
  public:
   // Reads the settings file of the data folder, so the data folder must be set by now. Adds
   // the callback queue to the frame: call it right after the input system is added.
-  AppServices(Engine& engine, const Options& options);
+  AppServices(Engine& engine, const Options& options, Preferences& preferences);
   ~AppServices();
   AppServices(const AppServices&) = delete;
   AppServices& operator=(const AppServices&) = delete;
@@ -25,15 +37,31 @@ class AppServices {
   const Settings& GetSettings() const { return settings_; }
   ServiceCallbacks& Callbacks() { return callbacks_; }
   UrlOpener& Urls() { return *urls_; }
+  Clipboard& GetClipboard() { return *clipboard_; }
+  AnalyticsRecord& GetAnalytics() { return *analytics_; }
+  DesktopRating& Rating() { return *rating_; }
+  DesktopShare& Share() { return *share_; }
+  PushService& Push() { return push_; }
+  AttributionService& Attribution() { return attribution_; }
+  SimulatedAdService& Ads() { return *ads_; }
 
   // "settings.json" in the data folder.
   static std::string SettingsPath();
+  // "analytics.jsonl" in the data folder (the older part is "analytics.jsonl.1").
+  static std::string AnalyticsPath();
 
  private:
   Engine& engine_;
   Settings settings_;
   ServiceCallbacks callbacks_;
   std::unique_ptr<UrlOpener> urls_;
+  std::unique_ptr<Clipboard> clipboard_;
+  std::unique_ptr<AnalyticsRecord> analytics_;
+  std::unique_ptr<DesktopRating> rating_;
+  std::unique_ptr<DesktopShare> share_;
+  DesktopPush push_{callbacks_};
+  DesktopAttribution attribution_;
+  std::unique_ptr<SimulatedAdService> ads_;
 };
 
 }  // namespace brontor

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "game/state/state_json.h"
+#include "platform/services/analytics_record.h"
 
 namespace brontor {
 
@@ -175,18 +176,7 @@ void AutomationChannel::AddCoreCommands() {
   });
   AddCommand("events", [this](const Json&) {
     Json list = Json::array();
-    for (const AnalyticsEvent& ev : host_.GetAnalytics().Drain()) {
-      Json j{{"kind", KindName(ev.kind)}, {"id", ev.id}};
-      j["value"] = ev.value ? JsonFloat(*ev.value) : Json(nullptr);
-      if (ev.kind == AnalyticsEvent::Kind::Progression) j["status"] = ev.status;
-      if (ev.kind == AnalyticsEvent::Kind::Resource) {
-        j["flow"] = ev.flow;
-        j["currency"] = ev.currency;
-        j["amount"] = JsonFloat(ev.amount);
-        j["itemType"] = ev.itemType;
-      }
-      list.push_back(j);
-    }
+    for (const AnalyticsEvent& ev : host_.GetAnalytics().Drain()) list.push_back(EventJson(ev));
     return Json{{"events", list}};
   });
   AddCommand("reload", [this](const Json&) {

@@ -2,6 +2,7 @@
 
 #include "app/ad_commands.h"
 #include "app/automation.h"
+#include "app/service_commands.h"
 #include "app/world_commands.h"
 
 #include <iostream>
@@ -129,6 +130,7 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     if (!host.CaptureScreenshot(file, error)) throw AutomationError("could not write '" + file + "': " + error);
     return Json{{"file", file}};
   });
+  AddServiceCommands(channel, host);
   AddWorldCommands(channel, host);
 }
 

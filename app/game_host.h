@@ -8,9 +8,6 @@
 #include "app/command_line.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
-#include "platform/services/ad_settings.h"
-#include "platform/services/analytics.h"
-#include "platform/services/simulated_ad_service.h"
 #include "platform/storage/file_preferences.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/ui_system.h"
@@ -36,10 +33,9 @@ class GameHost {
   Engine& GetEngine() { return engine_; }
   Input& GetInput() { return input_; }
   UiSystem& GetUi() { return *ui_; }
-  RecordingAnalytics& GetAnalytics() { return analytics_; }
+  AnalyticsRecord& GetAnalytics() { return services_->GetAnalytics(); }
   AppServices& GetServices() { return *services_; }
-  SimulatedAdService& GetAds() { return *ads_; }
-  AdSettings& GetAdSettings() { return adSettings_; }
+  SimulatedAdService& GetAds() { return services_->Ads(); }
   const Options& GetOptions() const { return options_; }
   size_t PeakObjectCount() const { return peakObjects_; }
 
@@ -59,14 +55,11 @@ class GameHost {
   Options options_;
   Engine engine_;
   Input input_;
-  RecordingAnalytics analytics_;
-  AdSettings adSettings_;
   std::unique_ptr<FilePreferences> preferences_;
   std::unique_ptr<AppServices> services_;
   // Declared after the engine so they go first: they unregister from it.
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<UiSystem> ui_;
-  std::unique_ptr<SimulatedAdService> ads_;
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<Renderer> renderer_;
   size_t peakObjects_ = 0;

@@ -103,7 +103,9 @@ void AddProcessFigures(const Programs& p, std::vector<Figure>& out) {
   out.push_back(FromValue("start-up to the first window frame", ms(windowed), "ms", {Goal::AtMost, 150},
                           "whole run of one frame, two threads, median of 9", "the game did not run in a window"));
 
-  std::ofstream(scratch.Path("drive.txt")) << "{\"cmd\":\"tap\",\"x\":270,\"y\":650}\n{\"cmd\":\"step\",\"frames\":300}\n{\"cmd\":\"quit\"}\n";
+  // A first start: the consent dialog is answered before the tap that starts the run.
+  std::ofstream(scratch.Path("drive.txt")) << "{\"cmd\":\"click\",\"object\":\"AcceptButton\"}\n"
+                                              "{\"cmd\":\"tap\",\"x\":270,\"y\":650}\n{\"cmd\":\"step\",\"frames\":300}\n{\"cmd\":\"quit\"}\n";
   ProcessRun play = RunProcess({{p.game, "--drive", "--data-dir", scratch.Path("play")}, kTwoCores, scratch.Path("drive.txt")});
   out.push_back(FromValue("peak memory, rendered at two threads", play.status == 0 ? std::optional<double>(play.peakMegabytes) : std::nullopt,
                           "MB", {Goal::AtMost, 120}, "ten seconds of a run, largest resident size", "the game did not run in a window"));

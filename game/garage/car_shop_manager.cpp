@@ -1,5 +1,6 @@
 #include "game/garage/car_shop_manager.h"
 
+#include "game/services/push_startup.h"
 #include "game/state/global_variables.h"
 
 namespace brontor {
@@ -9,5 +10,7 @@ void CarShopManager::Awake() {
   GlobalVariables::Load();
   GlobalVariables::Load2();
 }
+
+void CarShopManager::Start() { StartPushNotifications(GetEngine()); }
 
 }  // namespace brontor

@@ -4,12 +4,18 @@
 
 namespace brontor {
 
+struct PushOpenedResult;
+
 // The garage. Its creation step is the first thing every scene load does with the save files:
 // the version check, then records 1 and 2, so that everything created after it (the ads
 // gateway's launch-time store of record 2 above all) works on the player's stored progress.
 class CarShopManager : public ComponentT<CarShopManager> {
  public:
   void Awake() override;
+  void Start() override;
+
+  // Registered with the push service: reports a notification the player opened.
+  static void HandleNotificationOpened(const PushOpenedResult& result);
 };
 
 }  // namespace brontor

@@ -9,8 +9,10 @@
 #include "game/scene/player_car.h"
 #include "game/scene/road/road_sets.h"
 #include "game/scene/road/traffic_templates.h"
+#include "game/scene/save_notice.h"
 #include "game/scene/run_end/finish_line.h"
 #include "game/scene/run_end/run_end_scene.h"
+#include "game/scene/service_panels.h"
 #include "game/scene/track_pictures.h"
 #include "game/services/ad_mob.h"
 #include "game/scene/world_scene.h"
@@ -134,6 +136,8 @@ void BuildGameScene(Engine& engine) {
   BuildRunEnd(engine, *gc, car, hud);
   WireControlPanel(hud);
   BuildWorld(engine, *gc, car, hud);
+  BuildSaveNotice(engine, hud.canvas);
+  BuildServicePanels(engine, hud);
 }
 
 }  // namespace brontor

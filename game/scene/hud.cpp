@@ -3,10 +3,7 @@
 #include "game/scene/hint_sprites.h"
 #include "game/scene/sprites/game_sprites.h"
 #include "game/scene/ui_kit.h"
-#include "platform/core/animator.h"
 #include "platform/ui/canvas.h"
-
-#include <cmath>
 
 #include <string_view>
 
@@ -28,17 +25,8 @@ const HudSprites& Sprites() {
   return sprites;
 }
 
-// A gentle beat on a label that asks for a tap; it keeps time while the game is frozen.
-void Pulse(Object* o) {
-  auto* beat = o->AddComponent<Animator>();
-  beat->loop = true;
-  beat->unscaledTime = true;
-  beat->duration = 1.2f;
-  beat->pose = [](Object& target, float t) {
-    float s = 1.0f + 0.06f * std::sin(t / 1.2f * 2 * kPi);
-    target.transform.SetLocalScale({s, s, 1});
-  };
-}
+// A gentle beat on a label that asks for a tap.
+void Pulse(Object* o) { Beat(o, 1.2f, 0.06f); }
 
 Image* Skin(Image* image, std::string_view sprite) {
   ApplySprite(*image, sprite);

@@ -1,6 +1,9 @@
 #include "game/scene/ui_kit.h"
 
 #include "game/scene/sprites/game_sprites.h"
+#include <cmath>
+
+#include "platform/core/animator.h"
 #include "platform/ui/outline.h"
 
 namespace brontor::ui_kit {
@@ -46,6 +49,17 @@ Button* AddButton(Engine& engine, Object* o, Color color, ImagePtr background, c
   if (onClick) button->AddListener(std::move(onClick));
   if (!label.empty()) AddLabel(Fill(engine, o, "Label"), label, fontSize);
   return button;
+}
+
+void Beat(Object* o, float period, float amount) {
+  auto* beat = o->AddComponent<Animator>();
+  beat->loop = true;
+  beat->unscaledTime = true;
+  beat->duration = period;
+  beat->pose = [period, amount](Object& target, float t) {
+    float s = 1.0f + amount * std::sin(t / period * 2 * kPi);
+    target.transform.SetLocalScale({s, s, 1});
+  };
 }
 
 Object* Modal(Engine& engine, Object* canvas, const std::string& name, float height) {

@@ -44,6 +44,10 @@ Text* AddLabel(Object* o, const std::string& text, float fontSize, Color color =
 Button* AddButton(Engine& engine, Object* o, Color color, ImagePtr background, const std::string& label,
                   float fontSize, std::function<void()> onClick);
 
+// Makes an object beat: its scale swells and shrinks by `amount` once every `period` seconds.
+// It keeps real time, so it beats on while the game is frozen.
+void Beat(Object* o, float period, float amount);
+
 // A panel over the whole screen: a dim layer that swallows taps behind it, and a card (child 0)
 // of the given height in the middle.
 Object* Modal(Engine& engine, Object* canvas, const std::string& name, float height);

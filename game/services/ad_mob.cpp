@@ -6,8 +6,8 @@
 #include "platform/core/log.h"
 #include "platform/core/preferences.h"
 #include "platform/core/random.h"
-#include "platform/services/ad_settings.h"
 #include "platform/services/analytics.h"
+#include "platform/services/settings.h"
 
 namespace brontor {
 namespace {
@@ -38,11 +38,7 @@ GameController* RunController(Engine& engine) {
   return o ? o->GetComponent<GameController>() : nullptr;
 }
 
-const AdSettings& Settings(Engine& engine) {
-  static const AdSettings defaults;
-  const AdSettings* settings = engine.GetService<AdSettings>();
-  return settings ? *settings : defaults;
-}
+const Settings::AdUnits& AdUnits(const Engine& engine) { return SettingsOf(engine).adUnits; }
 
 }  // namespace
 
@@ -90,7 +86,7 @@ AdRequest AdMob::NewRequest() const {
 void AdMob::CreateAndLoadrewardedAd() {
   AdService* service = Service();
   if (!service) return;
-  std::unique_ptr<Ad> ad = service->CreateRewardedAd(Settings(GetEngine()).rewardedUnitId);
+  std::unique_ptr<Ad> ad = service->CreateRewardedAd(AdUnits(GetEngine()).rewarded);
   AdEvents& on = ad->events;
   on.loaded = [this] { HandleRewardedAdLoaded(); };
   on.failedToLoad = [this](const std::string& m) { HandleRewardedAdFailedToLoad(m); };
@@ -105,7 +101,7 @@ void AdMob::CreateAndLoadrewardedAd() {
 void AdMob::CreateAndLoadInterstitial() {
   AdService* service = Service();
   if (!service) return;
-  std::unique_ptr<Ad> ad = service->CreateInterstitial(Settings(GetEngine()).interstitialUnitId);
+  std::unique_ptr<Ad> ad = service->CreateInterstitial(AdUnits(GetEngine()).interstitial);
   AdEvents& on = ad->events;
   on.loaded = [this] { HandleOnAdLoaded(); };
   on.failedToLoad = [this](const std::string& m) { HandleOnAdFailedToLoad(m); };
@@ -119,7 +115,7 @@ void AdMob::CreateAndLoadInterstitial() {
 void AdMob::RequestBanner() {
   AdService* service = Service();
   if (!service) return;
-  bannerView = service->CreateBanner(Settings(GetEngine()).bannerUnitId, AdSize::SmartBanner, AdPosition::Bottom);
+  bannerView = service->CreateBanner(AdUnits(GetEngine()).banner, AdSize::SmartBanner, AdPosition::Bottom);
   bannerView->Load(NewRequest());
   bannerView->events.failedToLoad = [this](const std::string& m) { HandleOnBannerAdFailedToLoad(m); };
 }

@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/file_io.h"
+#include "platform/storage/save_access.h"
 
 namespace brontor {
 namespace {
@@ -24,6 +25,11 @@ void RemoveStaleTemporaries() {
 // A failed store is logged and the previous file stays as it was; the game goes on.
 template <class Record>
 bool Store(const char* fileName, const Record& record, std::string& error) {
+  if (SaveAccess::StoresOff()) {
+    // Said once at launch; the game plays on without saving.
+    error = "progress is not saved: " + SaveAccess::Reason();
+    return false;
+  }
   std::vector<uint8_t> bytes;
   Encode(record, bytes);
   RemoveStaleTemporaries();

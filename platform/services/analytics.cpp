@@ -13,6 +13,12 @@ const char* KindName(AnalyticsEvent::Kind kind) {
   return "design";
 }
 
+void Analytics::Initialize() {
+  if (started_) return;
+  started_ = true;
+  OnInitialize();
+}
+
 void Analytics::DesignEvent(const std::string& id) {
   AnalyticsEvent e;
   e.id = id;

@@ -23,18 +23,26 @@ struct AnalyticsEvent {
 
 const char* KindName(AnalyticsEvent::Kind kind);
 
-// The analytics service. The desktop build keeps events in memory and can log them; a phone
-// build forwards them to the vendor SDK. Nothing is sent anywhere from a desktop.
+// The analytics service. The desktop build keeps a record of the events in the data folder; a
+// phone build forwards them to the vendor SDK. Nothing is sent anywhere from a desktop.
 class Analytics {
  public:
   virtual ~Analytics() = default;
-  virtual void Initialize() {}
+  // Starts the service; later calls do nothing. The ad gateway starts it once per launch.
+  void Initialize();
+  bool Started() const { return started_; }
   void DesignEvent(const std::string& id);
   void DesignEvent(const std::string& id, float value);
   void ProgressionEvent(const std::string& status, const std::string& level);
   void ResourceEvent(const std::string& flow, const std::string& currency, float amount, const std::string& itemType,
                      const std::string& itemId);
   virtual void Send(const AnalyticsEvent& event) = 0;
+
+ protected:
+  virtual void OnInitialize() {}
+
+ private:
+  bool started_ = false;
 };
 
 // Keeps every event until drained: the desktop build and the automation channel use it.

@@ -48,11 +48,12 @@ struct Settings {
     std::string secretKey;
     bool operator==(const AnalyticsKeys&) const = default;
   } analytics;
-  // The rating prompt shows once all three hold: this many launches, this many custom events and
-  // this many days since the first launch.
+  // The rating prompt shows once all three hold: this many launches, this many custom events (the
+  // scene counts one each time the player sets off on a new track) and this many days since the
+  // first launch.
   struct Rating {
     int launches = 5;
-    int customEvents = 3;
+    int customEvents = 1;
     int days = 3;
     bool operator==(const Rating&) const = default;
   } rating;

@@ -66,8 +66,8 @@ class SimulatedAdService::SimulatedAd final : public Ad {
   std::shared_ptr<Slot> slot_;
 };
 
-SimulatedAdService::SimulatedAdService(SimulatedAdMode mode, SimulatedAdTiming timing)
-    : mode_(mode), timing_(timing), cards_(std::make_unique<SimulatedAdCards>(*this)) {}
+SimulatedAdService::SimulatedAdService(ServiceCallbacks& callbacks, SimulatedAdMode mode, SimulatedAdTiming timing)
+    : callbacks_(callbacks), mode_(mode), timing_(timing), cards_(std::make_unique<SimulatedAdCards>(*this)) {}
 
 SimulatedAdService::~SimulatedAdService() {
   for (auto& slot : slots_) slot->service = nullptr;
@@ -75,7 +75,7 @@ SimulatedAdService::~SimulatedAdService() {
 
 void SimulatedAdService::Initialize(std::function<void()> onComplete) {
   RecordInitialize();
-  if (onComplete) pendingCalls_.push_back(std::move(onComplete));
+  callbacks_.Post(std::move(onComplete));
 }
 
 std::unique_ptr<Ad> SimulatedAdService::Create(AdFormat format, const std::string& unitId) {
@@ -188,7 +188,14 @@ bool SimulatedAdService::BannerShown() const {
 }
 
 void SimulatedAdService::Queue(const std::shared_ptr<Slot>& slot, std::function<void(AdEvents&)> fire) {
-  pending_.push_back({slot, std::move(fire)});
+  std::weak_ptr<Slot> weak = slot;
+  callbacks_.Post([weak, fire = std::move(fire)] {
+    std::shared_ptr<Slot> s = weak.lock();
+    if (!s || !s->handle || !s->service || s->destroyed) return;
+    // A handler may let go of its own ad (a close loads a fresh one): fire from a copy.
+    AdEvents handlers = s->handle->events;
+    fire(handlers);
+  });
 }
 
 void SimulatedAdService::ResolveLoads() {
@@ -220,28 +227,11 @@ void SimulatedAdService::Watch(float seconds) {
   });
 }
 
-void SimulatedAdService::Deliver() {
-  // Handlers may load or show again; what they cause waits for the next frame.
-  std::vector<std::function<void()>> calls;
-  calls.swap(pendingCalls_);
-  for (auto& call : calls) call();
-  std::vector<Pending> events;
-  events.swap(pending_);
-  for (Pending& p : events) {
-    std::shared_ptr<Slot> slot = p.slot.lock();
-    if (!slot || !slot->handle || !slot->service || slot->destroyed) continue;
-    // A handler may let go of its own ad (a close loads a fresh one): fire from a copy.
-    AdEvents handlers = slot->handle->events;
-    p.fire(handlers);
-  }
-}
-
 void SimulatedAdService::BeginFrame(Engine& engine) {
   const float dt = engine.time.unscaledDeltaTime;
   now_ += dt;
   ResolveLoads();
   Watch(dt);
-  Deliver();
   cards_->Sync(engine);
 }
 

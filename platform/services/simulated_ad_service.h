@@ -7,6 +7,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/services/ad_service.h"
+#include "platform/services/service_callbacks.h"
 
 namespace brontor {
 
@@ -33,11 +34,12 @@ struct SimulatedAdTiming {
 // rewarded ad is a full-screen card with a countdown and a close button (closing before the
 // countdown ends forfeits the reward), an interstitial a card that can be closed after a
 // moment, the banner a strip along the bottom. Cards live above the game and outlast scene
-// reloads. Everything runs on the game thread; events are queued and delivered in the
-// service's part of the frame, after input, and the cards follow the ads' states there too.
+// reloads. Its events go through the services' callback queue, like a phone SDK's; in its own
+// part of the frame it keeps the ads' clocks and the cards follow the ads' states.
 class SimulatedAdService final : public AdService, public EngineSystem {
  public:
-  explicit SimulatedAdService(SimulatedAdMode mode = SimulatedAdMode::Ready, SimulatedAdTiming timing = {});
+  explicit SimulatedAdService(ServiceCallbacks& callbacks, SimulatedAdMode mode = SimulatedAdMode::Ready,
+                              SimulatedAdTiming timing = {});
   ~SimulatedAdService() override;
 
   // Takes effect from now on: loads that are due from now on resolve by the new mode.
@@ -68,10 +70,6 @@ class SimulatedAdService final : public AdService, public EngineSystem {
  private:
   struct Slot;
   class SimulatedAd;
-  struct Pending {
-    std::weak_ptr<Slot> slot;
-    std::function<void(AdEvents&)> fire;
-  };
 
   std::unique_ptr<Ad> Create(AdFormat format, const std::string& unitId);
   void Load(const std::shared_ptr<Slot>& slot, const AdRequest& request);
@@ -80,16 +78,14 @@ class SimulatedAdService final : public AdService, public EngineSystem {
   void Queue(const std::shared_ptr<Slot>& slot, std::function<void(AdEvents&)> fire);
   void ResolveLoads();
   void Watch(float seconds);
-  void Deliver();
   std::shared_ptr<Slot> Newest(AdFormat format) const;
 
+  ServiceCallbacks& callbacks_;
   SimulatedAdMode mode_;
   SimulatedAdTiming timing_;
   double now_ = 0;
   std::vector<std::shared_ptr<Slot>> slots_;
   std::shared_ptr<Slot> shown_;
-  std::vector<Pending> pending_;
-  std::vector<std::function<void()>> pendingCalls_;
   std::unique_ptr<SimulatedAdCards> cards_;
 };
 

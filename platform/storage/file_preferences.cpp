@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/file_io.h"
+#include "platform/storage/save_access.h"
 
 namespace brontor {
 
@@ -77,6 +78,8 @@ void FilePreferences::DeleteKey(const std::string& key) {
 }
 
 void FilePreferences::Save() {
+  // The data folder cannot take files this launch; that was said once, at launch.
+  if (SaveAccess::StoresOff()) return;
   nlohmann::json doc = nlohmann::json::object();
   for (const auto& entry : values_) std::visit([&doc, &entry](const auto& v) { doc[entry.first] = v; }, entry.second);
   const std::string text = doc.dump(2) + "\n";

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/test_folder.h"
+
 namespace {
 
 using Json = nlohmann::json;
@@ -96,7 +98,9 @@ TEST(EndToEnd, CommandLineErrorsExitWithStatusTwoAndOneLinePointingAtHelp) {
 // The window loop reads the desktop's keys between requests; a tilt sent down the channel must
 // still steer the car it draws.
 TEST(EndToEnd, TiltSteersTheCarInTheWindowToo) {
+  // A first start: the consent dialog is answered before the tap that starts the run.
   RunResult r = RunBrontor("--drive --seed 1 --screen 540x960",
+                           "{\"cmd\":\"click\",\"object\":\"AcceptButton\"}\n"
                            "{\"cmd\":\"set\",\"field\":\"swipeControl\",\"value\":false}\n"
                            "{\"cmd\":\"tap\",\"x\":270,\"y\":650}\n"
                            "{\"cmd\":\"step\",\"frames\":10}\n"
@@ -105,9 +109,9 @@ TEST(EndToEnd, TiltSteersTheCarInTheWindowToo) {
                            "{\"cmd\":\"step\",\"frames\":30}\n"
                            "{\"cmd\":\"state\"}\n",
                            "SDL_VIDEODRIVER=offscreen");
-  ASSERT_EQ(r.lines.size(), 7u) << (r.errors.empty() ? "" : r.errors.front());
-  Json before = Json::parse(r.lines[3])["car"], after = Json::parse(r.lines[6])["car"];
-  ASSERT_TRUE(before.is_object() && after.is_object()) << r.lines[3];
+  ASSERT_EQ(r.lines.size(), 8u) << (r.errors.empty() ? "" : r.errors.front());
+  Json before = Json::parse(r.lines[4])["car"], after = Json::parse(r.lines[7])["car"];
+  ASSERT_TRUE(before.is_object() && after.is_object()) << r.lines[4];
   EXPECT_LT(after["x"].get<float>(), before["x"].get<float>() - 1) << "the car held its line";
 }
 
@@ -134,7 +138,7 @@ TEST(EndToEnd, NoDisplaySaysSoAndExitsWithStatusOne) {
 }
 
 TEST(EndToEnd, ScreenshotsThatCannotBeWrittenAnswerErrors) {
-  const fs::path dir = fs::temp_directory_path() / ("brontor_shots_" + std::to_string(::getpid()));
+  const fs::path dir = brontor::TestFolder("brontor_shots");
   fs::create_directories(dir / "folder");
   const std::string good = (dir / "frame.png").string();
   // Each failed once with "ok": true.

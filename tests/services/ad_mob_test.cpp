@@ -70,10 +70,10 @@ TEST_F(AdMobTest, OneGatewayPerLaunchLaterCopiesRemoveThemselves) {
   AdMob* first = Create();
   EXPECT_EQ(AdMob::instance.Get(), first);
   EXPECT_EQ(GlobalVariables::sessionCount, 1);
-  Object* copy = &Create()->GetObject();
+  Ref<Object> copy = &Create()->GetObject();
   engine.RunFrame(0.1f);
   EXPECT_EQ(AdMob::instance.Get(), first);
-  EXPECT_FALSE(copy->Alive() && copy->ActiveInHierarchy());
+  EXPECT_FALSE(copy) << "removed at the end of the frame";
   EXPECT_EQ(GlobalVariables::sessionCount, 1);
   EXPECT_EQ(ads.Ledger().requests.size(), 3u) << "one rewarded, one interstitial, one banner";
   EXPECT_TRUE(ads.Ledger().initialized);

@@ -11,12 +11,13 @@
 namespace brontor {
 namespace {
 
-// The service alone on an engine, frames of a tenth of a second; every delivered event is
-// written down in order.
+// The service alone on an engine with the services' callback queue, frames of a tenth of a
+// second; every delivered event is written down in order.
 class SimulatedAdServiceTest : public ::testing::Test {
  protected:
   SimulatedAdServiceTest() {
     Log::SetQuiet(true);
+    engine.AddSystem(&callbacks);
     engine.AddSystem(&service);
   }
 
@@ -36,7 +37,8 @@ class SimulatedAdServiceTest : public ::testing::Test {
   using Heard = std::vector<std::string>;
 
   Engine engine;
-  SimulatedAdService service;
+  ServiceCallbacks callbacks;
+  SimulatedAdService service{callbacks};
   Heard heard;
 };
 
@@ -49,6 +51,8 @@ TEST_F(SimulatedAdServiceTest, ALoadTakesAMomentAndItsEventArrivesInTheFrame) {
   EXPECT_TRUE(heard.empty());
   Seconds(0.1f);
   EXPECT_TRUE(ad->IsLoaded());
+  EXPECT_TRUE(heard.empty()) << "the event waits for the queue's turn in the next frame";
+  Seconds(0.1f);
   EXPECT_EQ(heard, Heard{"loaded"});
   ad->Show();
   EXPECT_EQ(heard, Heard{"loaded"}) << "never from inside the call";
@@ -63,12 +67,12 @@ TEST_F(SimulatedAdServiceTest, ModesDecideLoadsWhenTheyComeDue) {
   Seconds(5);
   EXPECT_EQ(service.StateOf(AdFormat::Interstitial), AdState::Loading);
   service.SetMode(SimulatedAdMode::Ready);
-  Seconds(0.1f);
+  Seconds(0.2f);
   EXPECT_EQ(heard, Heard{"loaded"}) << "a load held back completes once the mode allows";
   service.SetMode(SimulatedAdMode::Fail);
   ad->Show();
   ad->Load({});
-  Seconds(1);
+  Seconds(1.1f);
   EXPECT_EQ(heard, (Heard{"loaded", "failedToShow", "failedToLoad"}));
   EXPECT_EQ(service.StateOf(AdFormat::Interstitial), AdState::None);
 }
@@ -82,13 +86,13 @@ TEST_F(SimulatedAdServiceTest, TheRewardNeedsTheWholeCountdown) {
   for (const auto& [watched, expected] : cases) {
     auto ad = Listen(service.CreateRewardedAd("unit"));
     ad->Load({});
-    Seconds(1);
+    Seconds(1.1f);
     heard.clear();
     ad->Show();
     Seconds(watched);
     EXPECT_TRUE(service.AdShown(AdFormat::Rewarded));
     service.CloseShownAd();
-    Seconds(0.1f);
+    Seconds(0.2f);
     EXPECT_EQ(heard, expected) << watched;
     EXPECT_FALSE(service.AdShown(AdFormat::Rewarded));
     EXPECT_FALSE(ad->IsLoaded()) << "a shown ad is spent";
@@ -106,7 +110,7 @@ TEST_F(SimulatedAdServiceTest, AnInterstitialClosesOnlyAfterAMoment) {
   EXPECT_TRUE(service.AdShown(AdFormat::Interstitial));
   Seconds(1);
   service.CloseShownAd();
-  Seconds(0.1f);
+  Seconds(0.2f);
   EXPECT_EQ(heard, (Heard{"loaded", "opening", "closed"}));
 }
 
@@ -123,7 +127,7 @@ TEST_F(SimulatedAdServiceTest, AnAdLetGoOfHearsNothingMoreAndAHandlerMayReplaceI
     ad->Load({});
   };
   ad->Load({});
-  Seconds(1);
+  Seconds(1.1f);
   EXPECT_EQ(heard, Heard{"loaded"});
   EXPECT_EQ(service.StateOf(AdFormat::Rewarded), AdState::Loading);
   EXPECT_EQ(service.Ledger().requests.size(), 3u);

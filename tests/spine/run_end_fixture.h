@@ -72,7 +72,10 @@ class RunEndTest : public SpineTest {
   void Relaunch(const std::string& ads = "ready", bool emptyFolder = false) {
     channel_.reset();
     host_.reset();
-    if (emptyFolder) std::filesystem::remove_all(dir_);
+    if (emptyFolder) {
+      std::filesystem::remove_all(dir_);
+      AnswerConsentDialog();
+    }
     GlobalVariables::ResetToInitialValues();
     AudioListener::pause = false;
     options_.ads = ads;

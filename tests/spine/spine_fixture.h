@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/automation.h"
@@ -24,6 +25,7 @@ class SpineTest : public ::testing::Test {
     GlobalVariables::ResetToInitialValues();
     dir_ = TestFolder("brontor_spine");
     std::filesystem::remove_all(dir_);
+    AnswerConsentDialog();
     options_.headless = true;
     options_.seed = 7;
     options_.dataDir = dir_.string();
@@ -38,6 +40,13 @@ class SpineTest : public ::testing::Test {
     host_.reset();
     std::filesystem::remove_all(dir_);
     GlobalVariables::ResetToInitialValues();
+  }
+
+  // Past the first launch's consent dialog, which would take the taps meant for the road; the
+  // consent itself stays unanswered. For a data folder that is empty or gone.
+  void AnswerConsentDialog() {
+    std::filesystem::create_directories(dir_);
+    std::ofstream(dir_ / "preferences.json") << "{\"DialogShown\": 1}\n";
   }
 
   Json Ask(const Json& request) {

@@ -47,6 +47,15 @@ std::string RunTool(const std::string& arguments, bool& ok) {
   return out;
 }
 
+// BinaryFormatter writes the three files of the current GlobalVariables into `folder`.
+bool WriteWithBinaryFormatter(const test::TempFolder& folder) {
+  const std::string text = ValuesText();
+  test::WriteBytes(folder.File("values.txt"), std::vector<uint8_t>(text.begin(), text.end()));
+  bool ok = false;
+  RunTool("write " + folder.Path() + " " + folder.File("values.txt"), ok);
+  return ok;
+}
+
 class BinaryFormatterTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -66,13 +75,7 @@ TEST_F(BinaryFormatterTest, OurFilesAreByteIdenticalToBinaryFormatters) {
     G::Save();
     G::Save2();
     G::Save3();
-    test::WriteBytes(theirs.File("values.txt"), [] {
-      const std::string t = ValuesText();
-      return std::vector<uint8_t>(t.begin(), t.end());
-    }());
-    bool ok = false;
-    RunTool("write " + theirs.Path() + " " + theirs.File("values.txt"), ok);
-    ASSERT_TRUE(ok);
+    ASSERT_TRUE(WriteWithBinaryFormatter(theirs));
     for (const char* file : {"playerInfo.dat", "playerInfo2.dat", "playerInfo3.dat"})
       EXPECT_EQ(test::ReadBytes(ours.File(file)), test::ReadBytes(theirs.File(file))) << file;
   }
@@ -101,10 +104,7 @@ TEST_F(BinaryFormatterTest, WeReadBinaryFormattersFilesExactly) {
     set.apply();
     const std::string expected = ValuesText();
     test::TempFolder theirs;
-    test::WriteBytes(theirs.File("values.txt"), std::vector<uint8_t>(expected.begin(), expected.end()));
-    bool ok = false;
-    RunTool("write " + theirs.Path() + " " + theirs.File("values.txt"), ok);
-    ASSERT_TRUE(ok);
+    ASSERT_TRUE(WriteWithBinaryFormatter(theirs));
     G::ResetToInitialValues();
     DataFolder::Set(theirs.Path());
     EXPECT_TRUE(G::Load());
@@ -123,12 +123,8 @@ TEST_F(BinaryFormatterTest, CommittedReferenceFilesAreBinaryFormatters) {
     SCOPED_TRACE(set.name);
     G::ResetToInitialValues();
     set.apply();
-    const std::string text = ValuesText();
     test::TempFolder theirs;
-    test::WriteBytes(theirs.File("values.txt"), std::vector<uint8_t>(text.begin(), text.end()));
-    bool ok = false;
-    RunTool("write " + theirs.Path() + " " + theirs.File("values.txt"), ok);
-    ASSERT_TRUE(ok);
+    ASSERT_TRUE(WriteWithBinaryFormatter(theirs));
     const std::string committed = std::string(BRONTOR_REFERENCE_FILES) + "/" + set.folder;
     for (const char* file : {"playerInfo.dat", "playerInfo2.dat", "playerInfo3.dat"}) {
       if (update) {

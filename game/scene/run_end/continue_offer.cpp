@@ -1,9 +1,6 @@
-#include <cmath>
-
 #include "game/scene/run_end/run_end_panels.h"
 #include "game/scene/sprites/game_sprites.h"
 #include "game/scene/ui_kit.h"
-#include "platform/core/animator.h"
 #include "platform/ui/sprite_painter.h"
 
 namespace brontor {
@@ -48,14 +45,7 @@ void BuildHurry(Engine& e, Object* button) {
   Object* hurry = Box(e, button, "Hurry", kCenter, {0, 0}, {640, 640});
   AddImage(hurry, palette::kRed, Sprites().ring);
   AddLabel(Box(e, hurry, "Label", kCenter, {0, 375}, {600, 90}), "HURRY!", 76, palette::kRed, TextAnchor::MiddleCenter, 6);
-  auto* beat = hurry->AddComponent<Animator>();
-  beat->loop = true;
-  beat->unscaledTime = true;
-  beat->duration = 0.5f;
-  beat->pose = [](Object& o, float t) {
-    float s = 1.0f + 0.05f * std::sin(t / 0.5f * 2 * kPi);
-    o.transform.SetLocalScale({s, s, 1});
-  };
+  Beat(hurry, 0.5f, 0.05f);
   hurry->SetActive(false);
 }
 
@@ -63,7 +53,7 @@ void BuildHurry(Engine& e, Object* button) {
 
 ContinueOffer BuildContinueOffer(Engine& e, Object* canvas) {
   ContinueOffer offer;
-  Object* button = Box(e, canvas, "ContinueButton", kCenter, {0, 120}, {560, 560});
+  Object* button = Box(e, canvas, "ContinueButton", kCenter, {0, 20}, {560, 560});
   offer.continueButton = AddButton(e, button, palette::kGreen, Sprites().disc, "", 0, nullptr);
   Image* fill = button->GetComponent<Image>();
   fill->fillMethod = FillMethod::Radial360;

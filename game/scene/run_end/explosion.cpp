@@ -11,12 +11,13 @@ namespace {
 // Smoke in one thick puff rather than the preset's steady trail.
 void MakePuff(ParticleEmitter& smoke) {
   smoke.style.ratePerSecond = 0;
-  smoke.style.burst = 40;
+  smoke.style.burst = 16;
   smoke.style.speedMin = 2;
   smoke.style.speedMax = 7;
   smoke.style.spread = 0.8f;
-  smoke.style.sizeStart = 1.6f;
-  smoke.style.sizeEnd = 5.5f;
+  smoke.style.sizeStart = 1.0f;
+  smoke.style.sizeEnd = 4.0f;
+  smoke.style.colorStart = Color(0.3f, 0.28f, 0.28f, 0.5f);
   smoke.style.lifetimeMin = 1.6f;
   smoke.style.lifetimeMax = 2.6f;
   smoke.style.spawnBox = {3, 1.5f, 5};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/services/clipboard.h"
 #include "platform/services/url_opener.h"
 
 namespace brontor {
@@ -8,6 +9,12 @@ namespace brontor {
 class SdlUrlOpener final : public UrlOpener {
  protected:
   bool OpenInBrowser(const std::string& url, std::string& error) override;
+};
+
+// The desktop's clipboard, through SDL (needs the window's video subsystem).
+class SdlClipboard final : public Clipboard {
+ protected:
+  bool Copy(const std::string& text, std::string& error) override;
 };
 
 }  // namespace brontor
