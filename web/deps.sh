@@ -86,12 +86,13 @@ build_cmake bullet "$bullet_src" "$bullet_spec core3" \
 # stb is header-only upstream; Debian ships its compiled code for the host only, so the browser
 # build compiles the parts the game uses from the same headers.
 stb_stamp="$deps/stb.stamp"
-stb_text="$(dpkg-query -W -f='${Version}' libstb-dev) truetype rect_pack image_write"
+stb_text="$(dpkg-query -W -f='${Version}' libstb-dev) truetype rect_pack image image_write"
 if [ ! -f "$stb_stamp" ] || [ "$(cat "$stb_stamp")" != "$stb_text" ]; then
   mkdir -p "$deps/build-stb" "$prefix/lib/pkgconfig"
   printf '%s\n' '#define STB_TRUETYPE_IMPLEMENTATION' '#define STB_RECT_PACK_IMPLEMENTATION' \
-    '#define STB_IMAGE_WRITE_IMPLEMENTATION' '#include <stb/stb_rect_pack.h>' \
-    '#include <stb/stb_truetype.h>' '#include <stb/stb_image_write.h>' >"$deps/build-stb/stb.c"
+    '#define STB_IMAGE_IMPLEMENTATION' '#define STB_IMAGE_WRITE_IMPLEMENTATION' '#include <stb/stb_rect_pack.h>' \
+    '#include <stb/stb_truetype.h>' '#include <stb/stb_image.h>' '#include <stb/stb_image_write.h>' \
+    >"$deps/build-stb/stb.c"
   ln -sfn /usr/include/stb "$prefix/include/stb"
   emcc -O2 -c -I"$prefix/include" "$deps/build-stb/stb.c" -o "$deps/build-stb/stb.o"
   rm -f "$prefix/lib/libstb.a"

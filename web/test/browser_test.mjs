@@ -96,6 +96,25 @@ const shown = async (page, object) => {
 };
 const audio = (page) => run(page, () => Module.brontorPage.audioState());
 
+// Taps a shown UI object with a finger, as a player would: its rect is in canvas pixels.
+async function tapObject(page, object) {
+  const answer = JSON.parse(await run(page, (line) => Module.request(line), JSON.stringify({ cmd: 'ui', object })));
+  const [x, y, w, h] = answer.elements[0].rect;
+  await page.touchscreen.tap((x + w / 2) / phone.deviceScaleFactor, (y + h / 2) / phone.deviceScaleFactor);
+}
+
+// A first launch asks about personalised ads before anything else; the player accepts.
+async function answerConsent(page) {
+  await until('the privacy question', () => shown(page, 'FirstPanel'));
+  await tapObject(page, 'FirstPanel/Card/AcceptButton');
+  await until('the question to close', async () => !(await shown(page, 'FirstPanel')));
+  // The finger that answered is lifted a frame later; the start screen takes the next one.
+  await sleep(500);
+}
+
+// A finger on the open road below the start screen's texts, as a player starts a run.
+const tapRoad = (page) => page.touchscreen.tap(phone.width / 2, phone.height * 0.7);
+
 // The page's stored files, straight from IndexedDB: { name: Uint8Array as number[] }.
 const storedFiles = (page) =>
   run(
@@ -130,11 +149,9 @@ test('the start screen fills a portrait phone, and a tap starts a run with sound
   assert.deepEqual(canvas, [phone.width * phone.deviceScaleFactor, phone.height * phone.deviceScaleFactor]);
   assert.equal(await shown(page, 'TapText'), true, 'the start screen asks for a tap');
   assert.equal(await audio(page), 'suspended', 'no sound before a gesture');
-  await sleep(500);
+  await answerConsent(page);
   await page.screenshot({ path: join(shots, 'start.png') });
-
-  // A finger on the open road below the start screen's texts, as a player starts.
-  await page.touchscreen.tap(phone.width / 2, phone.height * 0.7);
+  await tapRoad(page);
   const started = await until('the car to drive', async () => ((await state(page)).car.moveSpeed > 0 ? state(page) : null));
   // A few seconds' drive; on a busy machine the software GL may give only a few frames.
   await sleep(3000);
@@ -202,7 +219,8 @@ test('a damaged record is kept aside and the game starts from its defaults', asy
 test('a hidden page pauses the run and its sound, as losing focus does', async () => {
   const page = await openPage();
   await load(page);
-  await page.touchscreen.tap(phone.width / 2, phone.height * 0.7);
+  await answerConsent(page);
+  await tapRoad(page);
   await until('the car to drive', async () => (await state(page)).car.moveSpeed > 0);
   assert.equal((await state(page)).run.isPause, false);
   const other = await page.browserContext().newPage();
