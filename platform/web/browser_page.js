@@ -99,6 +99,15 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
+  // 1 when the copy was handed to the browser's clipboard, 0 where the page has none.
+  brontor_page_copy: function(text) {
+    if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
+    navigator.clipboard.writeText(UTF8ToString(text)).catch(function(error) {
+      console.warn('brontor: the browser did not copy (' + error + ')');
+    });
+    return 1;
+  },
+
   brontor_page_fine_pointer: function() {
     return window.matchMedia && window.matchMedia('(pointer: fine)').matches ? 1 : 0;
   },
