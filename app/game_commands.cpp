@@ -40,6 +40,13 @@ MoveCar* FindCar(Engine& engine) {
   return nullptr;
 }
 
+Json CarStatsJson(const MoveCar& mc) {
+  return Json{{"noOfCarSmashed", mc.noOfCarSmashed},     {"noOfHealthPickup", mc.noOfHealthPickup},
+              {"noOfNitroPickup", mc.noOfNitroPickup},   {"noOfDiamondPickup", mc.noOfDiamondPickup},
+              {"noOfBusHit", mc.noOfBusHit},             {"noOfLowHealth", mc.noOfLowHealth},
+              {"timer", mc.timer}};
+}
+
 Object* FindUiObject(Engine& engine, const std::string& nameOrPath) {
   if (Object* o = engine.Find(nameOrPath)) return o;
   return engine.FindAny(nameOrPath);
@@ -66,7 +73,8 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     return Json{{"active", o.ActiveInHierarchy()}, {"x", JsonFloat(p.x)}, {"y", JsonFloat(p.y)},
                 {"z", JsonFloat(p.z)},           {"laneNumber", mc->laneNumber}, {"moveSpeed", JsonFloat(mc->moveSpeed)},
                 {"health", JsonFloat(mc->health)}, {"maxHealth", JsonFloat(mc->maxHealth)}, {"tag", o.tag},
-                {"enabled", mc->Enabled()}};
+                {"enabled", mc->Enabled()},      {"boosted", mc->NitroActive()}, {"body", mc->ShownBody()},
+                {"stats", CarStatsJson(*mc)}};
   });
   channel.AddCommand("ui", [&engine, &host](const Json& r) -> Json {
     UiSystem& ui = host.GetUi();

@@ -54,6 +54,11 @@ void GameHost::UseRenderer(std::unique_ptr<Renderer> renderer) {
   if (renderer_) renderer_->Uninstall(engine_);
   renderer_ = std::move(renderer);
   renderer_->Install(engine_);
+  // The user interface draws over the scene at whatever size the renderer draws.
+  renderer_->AddOverlaySource([this](DrawList2D& out, int w, int h) {
+    ui_->SetScreenSize(w, h);
+    ui_->BuildDrawList(engine_, out);
+  });
 }
 
 bool GameHost::CaptureScreenshot(const std::string& path, std::string& error) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/game_commands.h"
+#include "app/graphics_quality.h"
 #include "platform/render/gl_renderer.h"
 
 namespace brontor {
@@ -43,12 +44,8 @@ std::unique_ptr<WindowedGame> OpenWindowedGame(const Options& options, const Dis
 
   game->host = std::make_unique<GameHost>(options);
   GameHost& host = *game->host;
-  GlRenderer* gl = renderer.get();
+  ApplyGraphicsQuality(*renderer, host.GetEngine(), options);
   host.UseRenderer(std::move(renderer));
-  gl->AddOverlaySource([&host](DrawList2D& out, int w, int h) {
-    host.GetUi().SetScreenSize(w, h);
-    host.GetUi().BuildDrawList(host.GetEngine(), out);
-  });
   Display& display = *game->display;
   host.afterFrame = [&display] { display.Swap(); };
   game->MatchScreen();

@@ -9,7 +9,8 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
-#include "platform/services/analytics.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/ui/text.h"
 
 namespace brontor {
@@ -17,6 +18,8 @@ namespace brontor {
 void MoveCar::Start() {
   noOfHealthPickup = noOfNitroPickup = noOfDiamondPickup = 0;
   noOfLowHealth = noOfCarSmashed = noOfObjectSmashed = noOfBusHit = 0;
+  As = GetObject().GetComponent<AudioSource>();
+  rb = GetObject().GetComponent<RigidBody>();
   orange = {1, 0.513f, 0.02f, 1};
   Green = {0, 1, 0, 1};
   Red = {1, 0, 0, 1};
@@ -74,10 +77,19 @@ void MoveCar::FixedUpdate() {
   }
 }
 
+// A release whose press the steering never saw is no swipe: the starting tap is pressed before
+// the car is switched on, and its release would otherwise read as a swipe from (0, 0).
 void MoveCar::ReadSwipes(const Input& input) {
   for (const Touch& touch : input.Touches()) {
-    if (touch.phase == TouchPhase::Began) fingerUp = fingerDown = touch.position;
-    if (touch.phase == TouchPhase::Ended) {
+    auto seen = std::find(fingersDown_.begin(), fingersDown_.end(), touch.fingerId);
+    if (touch.phase == TouchPhase::Began) {
+      fingerUp = fingerDown = touch.position;
+      if (seen == fingersDown_.end()) fingersDown_.push_back(touch.fingerId);
+    }
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+      if (seen == fingersDown_.end()) continue;
+      fingersDown_.erase(seen);
+      if (touch.phase == TouchPhase::Canceled) continue;
       fingerDown = touch.position;
       checkSwipe();
     }
@@ -90,29 +102,6 @@ void MoveCar::Tilt(const Input& input, float dt) {
   float a = input.Acceleration().x;
   p.x = Clamp(p.x + a * std::min(1.0f, dt * AccelSpeedModifier), -accelClamp, accelClamp);
   t.SetPosition(p);
-}
-
-void MoveCar::SetCarProperties() {
-  GlobalVariables::Load();
-  const CarRunProperties& row = RunPropertiesFor(GlobalVariables::currentCar);
-  int car = (GlobalVariables::currentCar >= 0 && GlobalVariables::currentCar < 8) ? GlobalVariables::currentCar : 0;
-  SetActualCarProperty(row.healthDecrease, row.healthIncrease, car, row.pivotPosition);
-  if (auto* analytics = GetEngine().GetService<Analytics>())
-    analytics->DesignEvent("PlayingWithCar", static_cast<float>(GlobalVariables::currentCar));
-}
-
-void MoveCar::SetActualCarProperty(float healthDecreaseLocal, float healthIncreaseLocal, int currentCar, Vec3 pivotPosition) {
-  Analytics* analytics = GetEngine().GetService<Analytics>();
-  maxHealth = health = GlobalVariables::carProperties[currentCar][0];
-  if (analytics) analytics->DesignEvent("CarHealth", maxHealth);
-  healthDecrease = healthDecreaseLocal;
-  healthIncrease = healthIncreaseLocal;
-  moveSpeed = GlobalVariables::carProperties[currentCar][1];
-  if (analytics) analytics->DesignEvent("CarSpeed", moveSpeed);
-  if (Object* pivot = Pivot.Get()) {
-    pivot->transform.SetLocalPosition(pivotPosition);
-    pivot->transform.Translate({0, 0, static_cast<float>(GlobalVariables::carSpeed[currentCar])});
-  }
 }
 
 }  // namespace brontor

@@ -26,10 +26,15 @@ bool NearMainCamera(const Object& vehicle) {
   return Distance(vehicle.transform.Position(), camera->transform.Position()) <= kTrafficContactRange;
 }
 
+void MakePhysicsDriven(RigidBody& body) {
+  if (!body.Enabled()) body.SetEnabled(true);
+  body.SetKinematic(false);
+}
+
 int ThrowBodies(Object& top, Vec3 center, float explosionForce, float multiplier) {
   int thrown = 0;
   for (RigidBody* body : top.GetComponentsInChildren<RigidBody>()) {
-    body->SetKinematic(false);
+    MakePhysicsDriven(*body);
     body->AddExplosionImpulse(explosionForce * multiplier, center, 2 * multiplier, 0.5f * multiplier);
     ++thrown;
   }

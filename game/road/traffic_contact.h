@@ -5,6 +5,7 @@
 namespace brontor {
 
 class Object;
+class RigidBody;
 
 // Contacts far from the camera happen off screen; ignoring them keeps the crowd of distant
 // traffic from throwing itself around where nobody sees it.
@@ -17,6 +18,10 @@ inline constexpr const char* kMainCameraTag = "MainCamera";
 // True when the vehicle is within kTrafficContactRange of the main camera. With no camera in
 // the scene (tools, tests) every contact counts.
 bool NearMainCamera(const Object& vehicle);
+
+// Makes a body physics-driven: switched on (a knockable part rides along with its body off) and
+// no longer kinematic, so it takes impulses from now on.
+void MakePhysicsDriven(RigidBody& body);
 
 // Makes every physics body of `top` and its descendants physics-driven and gives each the
 // traffic blast: strength force * multiplier at `center`, radius 2 * multiplier, lift

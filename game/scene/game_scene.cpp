@@ -1,10 +1,12 @@
 #include "game/scene/game_scene.h"
 
+#include "game/car/fuel_gauge.h"
 #include "game/car/move_car.h"
 #include "game/car/set_control_method.h"
 #include "game/car/tilt_offer.h"
 #include "game/garage/car_shop_manager.h"
 #include "game/run/game_controller.h"
+#include "game/scene/car_gear.h"
 #include "game/scene/hud.h"
 #include "game/scene/player_car.h"
 #include "game/scene/road/road_sets.h"
@@ -37,6 +39,8 @@ void ConfigureGameEngine(Engine& engine) {
   // The road set must be chosen before the run controller picks the finish line for it.
   engine.SetExecutionOrder<TutorialScript>(-100);
   engine.SetExecutionOrder<GameController>(0);
+  // The fuel bars are placed over the car once the chase camera has moved for the frame.
+  engine.SetExecutionOrder<FuelGauge>(100);
 }
 
 namespace {
@@ -133,9 +137,12 @@ void BuildGameScene(Engine& engine) {
   WireRunStart(*car.runStart, car, sets, hud);
   WireCar(*car.moveCar, car, hud);
   GameController* gc = BuildRunController(engine, car, hud);
+  BuildCarGear(engine, car, hud, gc);
   BuildRunEnd(engine, *gc, car, hud);
   WireControlPanel(hud);
   BuildWorld(engine, *gc, car, hud);
+  // The car's level-up step slows the music the world plays.
+  car.moveCar->BackgroundMusic = engine.FindAny("BackgroundMusic");
   BuildSaveNotice(engine, hud.canvas);
   BuildServicePanels(engine, hud);
 }

@@ -94,6 +94,7 @@ void TutorialScript::SetMoveSpeed() {
   mc->SetEnabled(true);
   if (UpgradePanel) UpgradePanel->SetActive(false);
   mc->SetCarProperties();
+  mc->StartHealthLoss();
 }
 
 }  // namespace brontor

@@ -194,6 +194,8 @@ void FrameBuilder::AddParticles(const ParticleEmitter& e, RenderFrame& frame, Ve
   float col[4];
   const auto& particles = e.Particles();
   for (size_t index = 0; index < particles.size(); ++index) {
+    // The golden ratio's steps spread the skipped particles evenly, whatever the share.
+    if (particleDensity < 1 && std::fmod(float(index) * 0.618034f, 1.0f) >= particleDensity) continue;
     const Particle& p = particles[index];
     float t = Clamp01(p.age / p.lifetime);
     float size = Lerp(s.sizeStart, s.sizeEnd, t);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <unordered_map>
@@ -10,6 +11,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/gl_api.h"
+#include "platform/render/gl_scene_target.h"
 #include "platform/render/gl_shaders.h"
 #include "platform/render/sky_dome.h"
 
@@ -64,6 +66,7 @@ struct GlRenderer::Device {
   GLuint instanceBuffer = 0, effectVao = 0, effectBuffer = 0, overlayVao = 0, overlayBuffer = 0;
   GLuint shadowFbo = 0, shadowTexture = 0;
   int shadowSize = 0;
+  GlSceneTarget sceneTarget;
   std::vector<OverlayVertex> overlayVertices;
   std::vector<MeshInstance> allInstances;
   std::vector<OverlayRun> runs;
@@ -262,7 +265,7 @@ struct GlRenderer::Device {
     api.BindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 
-  void MeshPass(const RenderFrame& f, bool shadows) {
+  void MeshPass(const RenderFrame& f, bool shadows, bool softShadows) {
     const RenderSettings& s = f.settings;
     if (s.cullBackFaces) {
       api.Enable(GL_CULL_FACE);
@@ -289,6 +292,7 @@ struct GlRenderer::Device {
     api.Uniform3f(p["uFog"], s.fog.start, s.fog.end, s.fog.enabled ? 1.0f : 0.0f);
     api.Uniform1f(p["uFlash"], Clamp01(f.flash + s.flash));
     api.Uniform1f(p["uShadowTexel"], shadowSize > 0 ? 1.0f / float(shadowSize) : 0);
+    api.Uniform1f(p["uSoftShadows"], softShadows ? 1.0f : 0.0f);
     api.ActiveTexture(GL_TEXTURE0);
     api.BindTexture(GL_TEXTURE_2D, shadowTexture);
     api.Uniform1i(p["uShadowMap"], 0);
@@ -388,33 +392,34 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(SizeSource size, bool gles, std::
   return r;
 }
 
+void GlRenderer::SetQuality(QualityLevel level) {
+  autoQuality_.reset();
+  level_ = level;
+}
+
+void GlRenderer::ChooseQualityAutomatically(Preferences* preferences) {
+  autoQuality_ = std::make_unique<AutoQuality>(preferences);
+  level_ = autoQuality_->Level();
+}
+
+int GlRenderer::Multisamples() const { return device_->sceneTarget.Samples(); }
+
 void GlRenderer::Draw(Engine& engine) {
   int w = 0, h = 0;
   if (size_) size_(w, h);
   if (w <= 0 || h <= 0) return;
+  const bool measuring = autoQuality_ && autoQuality_->Measuring();
+  const auto start = std::chrono::steady_clock::now();
+  const RenderQuality& q = QualityOf(level_);
+  builder_.shadowMapSize = q.shadowMapSize;
+  builder_.particleDensity = q.particleDensity;
   builder_.Build(engine, settings_, OverlaySources(), w, h, frame_);
   Device& d = *device_;
   ++d.frame;
   d.drawCalls = 0;
   d.triangles = 0;
 
-  d.UploadInstances(frame_);
-  bool shadows = frame_.hasLight && frame_.shadowStrength > 0 && !frame_.shadowBatches.empty();
-  if (shadows) d.ShadowPass(frame_, builder_.shadowMapSize);
-
-  api.BindFramebuffer(GL_FRAMEBUFFER, 0);
-  api.Viewport(0, 0, w, h);
-  Color c = frame_.hasCamera ? frame_.clearColor : Color::Black();
-  api.ClearColor(c.r, c.g, c.b, 1);
-  api.Enable(GL_DEPTH_TEST);
-  api.DepthMask(GL_TRUE);
-  api.DepthFunc(GL_LESS);
-  api.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (frame_.hasCamera) {
-    d.MeshPass(frame_, shadows);
-    d.SkyPass(frame_);
-    d.EffectPass(frame_);
-  }
+  DrawScene(w, h);
   d.OverlayPass(frame_);
   api.BindVertexArray(0);
 
@@ -431,6 +436,43 @@ void GlRenderer::Draw(Engine& engine) {
     if (!WriteFramebufferPng(pendingCapture_, captureError_))
       Log::Warning("renderer: could not write the screenshot " + pendingCapture_ + " (" + captureError_ + ")");
     pendingCapture_.clear();
+  }
+  if (autoQuality_) {
+    // A measured frame is waited for, so its time is the drawing's, not just the asking.
+    if (measuring) api.Finish();
+    const float seconds = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+    if (autoQuality_->Observe(seconds)) level_ = autoQuality_->Level();
+  }
+}
+
+// The 3D part of a frame, at the quality's share of the window's pixels and multisampled as
+// it asks; the HUD goes over it afterwards at full size.
+void GlRenderer::DrawScene(int w, int h) {
+  Device& d = *device_;
+  const RenderQuality& q = QualityOf(level_);
+  d.UploadInstances(frame_);
+  bool shadows = frame_.hasLight && frame_.shadowStrength > 0 && !frame_.shadowBatches.empty();
+  if (shadows) d.ShadowPass(frame_, builder_.shadowMapSize);
+
+  const int sw = std::max(1, int(std::lround(float(w) * q.renderScale)));
+  const int sh = std::max(1, int(std::lround(float(h) * q.renderScale)));
+  const bool offscreen = (sw != w || sh != h || q.multisamples > 1) && d.sceneTarget.Bind(sw, sh, q.multisamples);
+  if (!offscreen) api.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  api.Viewport(0, 0, offscreen ? sw : w, offscreen ? sh : h);
+  Color c = frame_.hasCamera ? frame_.clearColor : Color::Black();
+  api.ClearColor(c.r, c.g, c.b, 1);
+  api.Enable(GL_DEPTH_TEST);
+  api.DepthMask(GL_TRUE);
+  api.DepthFunc(GL_LESS);
+  api.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (frame_.hasCamera) {
+    d.MeshPass(frame_, shadows, q.softShadows);
+    d.SkyPass(frame_);
+    d.EffectPass(frame_);
+  }
+  if (offscreen) {
+    d.sceneTarget.Present(w, h);
+    api.Viewport(0, 0, w, h);
   }
 }
 

@@ -4,12 +4,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "platform/core/log.h"
+#include "platform/render/gl_api.h"
 #include "platform/sdl/display.h"
 #include "platform/render/light.h"
 #include "platform/render/particle_emitter.h"
+#include "tests/render/offscreen_window.h"
 #include "tests/render/sample_scene.h"
 #include "tests/render/sanitizer_options.h"
 
@@ -21,15 +24,12 @@ class GlOffscreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::SetQuiet(true);
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    DisplayOptions o;
-    o.hidden = true;
-    o.vsync = false;
     std::string error;
-    display = Display::Create(o, error);
-    if (!display) GTEST_SKIP() << "no offscreen GL context: " << error;
-    renderer = display->CreateRenderer(error);
-    ASSERT_TRUE(renderer) << error;
+    const bool open = window.Open(error);
+    display = std::move(window.display);
+    renderer = std::move(window.renderer);
+    if (!display) GTEST_SKIP() << error;
+    ASSERT_TRUE(open) << error;
     renderer->Install(engine);
     dir = std::filesystem::temp_directory_path() / ("brontor_render_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -43,11 +43,14 @@ class GlOffscreenTest : public ::testing::Test {
   }
 
   render_test::DriverLeakScope driverLeaks;
+  render_sample::OffscreenWindow window;
   Engine engine;
   std::unique_ptr<Display> display;
   std::unique_ptr<GlRenderer> renderer;
   std::filesystem::path dir;
 };
+
+int GlError() { return int(gl::api.GetError()); }
 
 struct Png {
   int width = 0, height = 0;
@@ -103,6 +106,36 @@ TEST_F(GlOffscreenTest, BusyRoadWithHudDrawsInUnderOneHundredCalls) {
   EXPECT_EQ(s.triangles, renderer->LastFrame().PlannedTriangles());
   EXPECT_GT(s.meshInstances, 60);
   EXPECT_GT(s.particles, 0);
+}
+
+// Every quality level draws the whole window: a smaller or multisampled scene is stretched or
+// resolved into it and the HUD drawn over it at full size. Particles thin out below high.
+TEST_F(GlOffscreenTest, EveryQualityLevelFillsTheWindowWithTheHudAtFullSize) {
+  render_sample::BuildBusyRoad(engine, {20, 20, 8});
+  Object* rain = engine.CreateObject("Rain");
+  rain->AddComponent<ParticleEmitter>(ParticlePreset::Rain)->SetIntensity(0.6f);
+  renderer->AddOverlaySource(render_sample::FillHud);
+  for (int i = 0; i < 10; ++i) engine.RunFrame(1 / 30.0f);
+  std::map<QualityLevel, int> particles;
+  for (QualityLevel level : {QualityLevel::High, QualityLevel::Medium, QualityLevel::Low}) {
+    renderer->SetQuality(level);
+    engine.RunFrame(1 / 30.0f);
+    const std::string path = (dir / (std::string(QualityName(level)) + ".png")).string();
+    ASSERT_TRUE(display->CapturePng(path));
+    display->Swap();
+    Png png = ReadPng(path);
+    EXPECT_EQ(png.width, 540) << QualityName(level);
+    EXPECT_EQ(png.height, 960) << QualityName(level);
+    EXPECT_GT(png.colours.size(), 50u) << QualityName(level);
+    // The HUD's crisp black-and-white checks keep their exact colours at every scale.
+    EXPECT_TRUE(png.colours.count(0xffffff)) << QualityName(level);
+    particles[level] = renderer->Stats().particles;
+    const int asked = QualityOf(level).multisamples;
+    EXPECT_LE(renderer->Multisamples(), asked) << "the context may give fewer samples, never more";
+    EXPECT_EQ(GlError(), 0) << QualityName(level);
+  }
+  EXPECT_LT(particles[QualityLevel::Low], particles[QualityLevel::High] * 0.7) << "low draws fewer particles";
+  EXPECT_GT(particles[QualityLevel::Low], 0);
 }
 
 }  // namespace

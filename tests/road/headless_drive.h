@@ -17,8 +17,9 @@
 namespace brontor::test {
 
 // The whole game, headless, held at one level and one road set for a long drive: a bot steers
-// clear of trucks and tanks, the fuel is kept full and the score kept below the target, so the
-// run goes on for as long as the caller steps it. A run that ends anyway is started again.
+// clear of trucks and tanks and smashes whatever else is in its lane, the fuel drains and is
+// topped up when it runs low (as a fuel can would), and the score is kept below the target, so
+// the run goes on for as long as the caller steps it. A run that ends anyway is started again.
 class HeadlessDrive {
  public:
   HeadlessDrive(int level, int roadSet, std::string tag) : level_(level), roadSet_(roadSet) {
@@ -69,10 +70,14 @@ class HeadlessDrive {
   }
 
   Engine& GetEngine() { return host_->GetEngine(); }
+  GameHost& Host() { return *host_; }
   double GameTime() { return GetEngine().time.time; }
   size_t Peak() const { return peak_; }
   int Restarts() const { return restarts_; }
   int LaneChanges() const { return laneChanges_; }
+  int Smashes() const { return smashes_; }
+  int Refuels() const { return refuels_; }
+  int FuelCans() const { return fuelCans_; }
   float PlayerZ() {
     Object* p = Player();
     return p ? p->transform.Position().z : 0;
@@ -112,9 +117,23 @@ class HeadlessDrive {
     StartRun();
   }
   void KeepGoing() {
-    if (MoveCar* mc = Car()) mc->health = mc->maxHealth;
+    if (MoveCar* mc = Car()) {
+      if (mc->health < kLowFuel) {
+        mc->health = mc->maxHealth;
+        ++refuels_;
+      }
+      smashes_ += Grown(mc->noOfCarSmashed, lastSmashed_);
+      fuelCans_ += Grown(mc->noOfHealthPickup, lastFuelCans_);
+    }
     if (Object* o = Tagged(gameController_, "GameController"))
       if (auto* gc = o->GetComponent<GameController>()) gc->currentScore = gc->initialScore;
+  }
+  // How much a run counter grew since last seen; a new run starts it from 0 again.
+  static int Grown(int now, int& last) {
+    if (now < last) last = 0;
+    int grown = now - last;
+    last = now;
+    return grown;
   }
   // Keeps to a lane with no truck or tank in the next stretch of road.
   void Steer() {
@@ -142,6 +161,8 @@ class HeadlessDrive {
   }
 
   static constexpr float kLookAhead = 90;
+  // Below this the bot tops the tank up, as if it had driven through a fuel can.
+  static constexpr float kLowFuel = 20;
   int level_;
   int roadSet_;
   std::filesystem::path dir_;
@@ -149,6 +170,11 @@ class HeadlessDrive {
   std::vector<float> ahead_;  // x of the trucks and tanks in the next stretch of road
   Ref<Object> player_;
   Ref<Object> gameController_;
+  int smashes_ = 0;
+  int lastSmashed_ = 0;
+  int fuelCans_ = 0;
+  int lastFuelCans_ = 0;
+  int refuels_ = 0;
   size_t peak_ = 0;
   int stalledFrames_ = 0;
   int restarts_ = 0;

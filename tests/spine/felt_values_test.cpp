@@ -2,6 +2,7 @@
 // moves the car, and how far the level bar fills.
 #include "tests/spine/run_end_fixture.h"
 
+#include "game/car/car_tuning.h"
 #include "game/car/move_car.h"
 #include "platform/input/input.h"
 
@@ -33,7 +34,8 @@ TEST_F(FeltValuesTest, ACarStartsARunWithItsFullFuelAndItsSpeed) {
     Drive();
     Json car = State()["car"];
     EXPECT_EQ(car["maxHealth"].get<float>(), c.fuel);
-    EXPECT_EQ(car["health"].get<float>(), c.fuel);
+    // A full tank, less the drain's first deduction, which comes at the tap.
+    EXPECT_EQ(car["health"].get<float>(), c.fuel - RunPropertiesFor(c.car).healthDecrease);
     EXPECT_EQ(car["moveSpeed"].get<float>(), c.speed);
     Relaunch("ready", true);
   }

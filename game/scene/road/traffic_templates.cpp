@@ -3,6 +3,7 @@
 #include "game/road/ai_car_move.h"
 #include "game/road/ai_truck_move.h"
 #include "game/road/destroy_after_minute.h"
+#include "game/road/knockable.h"
 #include "game/scene/road/road_model.h"
 #include "game/scene/road/road_tuning.h"
 #include "platform/core/engine.h"
@@ -24,12 +25,59 @@ constexpr Vec3 kTrailerCentre{0, 2.5f, 5.0f};
 
 Vec3 BoxCentre(Vec3 size) { return {0, size.y / 2, 0}; }
 
-void AddModelPivot(Engine& engine, Object& vehicle, const char* model) {
+// A smashable vehicle's own "MainCar" box and its knockable body's box share its height: the
+// chassis below, the body above, a little apart, so the two never overlap and the physics never
+// tests a vehicle against its own body. Whatever runs into the vehicle (the player's car, a
+// truck, another car) spans the gap and touches both.
+constexpr float kChassisShare = 0.35f;
+constexpr float kSplitGap = 0.2f;
+// A smashable truck's trailer box stops short of the tractor's boxes, for the same reason.
+constexpr Vec3 kKnockableTrailerSize{4.6f, 5.0f, 27.0f};
+constexpr Vec3 kKnockableTrailerCentre{0, 2.5f, 3.5f};
+
+struct Box {
+  Vec3 size;
+  Vec3 centre;
+};
+Box Chassis(Vec3 size) {
+  const float h = size.y * kChassisShare;
+  return {{size.x, h, size.z}, {0, h / 2, 0}};
+}
+Box Body(Vec3 size) {
+  const float bottom = size.y * kChassisShare + kSplitGap;
+  const float h = size.y - bottom;
+  return {{size.x, h, size.z}, {0, bottom + h / 2, 0}};
+}
+
+Object* AddModelPivot(Engine& engine, Object& vehicle, const char* model) {
   Object* pivot = engine.CreateTemplate("Model", &vehicle);
   pivot->transform.SetLocalEulerAngles(kPivotTurn);
   Object* mesh = engine.CreateTemplate("Mesh", pivot);
   mesh->transform.SetLocalEulerAngles(-kPivotTurn);
   AttachModel(*mesh, model);
+  return mesh;
+}
+
+
+// A knockable part weighs about one unit, so a smash's forward push (as strong as the car's
+// speed) throws it at least as fast as the car drives and it never lodges on the bumper.
+constexpr float kCarPartMass = 1;
+constexpr float kHeavyPartMass = 1.2f;
+
+void AddKnockableShape(Object& o, Vec3 size, Vec3 centre) {
+  o.AddComponent<BoxCollider>(size, centre, true);
+  o.AddComponent<Knockable>();
+}
+
+// The part a smash throws: the model with a body of its own, tagged "Car", so the player's car
+// knocks it off the road (and trucks shove it) while the vehicle's "MainCar" collider scores.
+// The body is switched off while the part rides along: its box is then one more box of the
+// vehicle's own body, and the physics handles one body per vehicle, not two. Whatever throws the
+// part switches its body on (MakePhysicsDriven).
+void MakeKnockable(Object& part, float mass, Box box) {
+  part.tag = "Car";
+  part.AddComponent<RigidBody>(mass, true)->SetEnabled(false);
+  AddKnockableShape(part, box.size, box.centre);
 }
 
 const char* TagFor(VehicleRole role) {
@@ -52,18 +100,23 @@ void AddRear(Engine& engine, Object& vehicle, const VehicleTuning& t) {
   if (t.role == VehicleRole::HeavyTraffic) {
     rear->tag = vehicle.tag;
     rear->AddComponent<BoxCollider>(kTrailerSize, kTrailerCentre, false);
+  } else if (t.role == VehicleRole::DestructibleHeavy) {
+    MakeKnockable(*rear, kHeavyPartMass, {kKnockableTrailerSize, kKnockableTrailerCentre});
   }
 }
 
 Object* BuildVehicle(Engine& engine, const VehicleTuning& t) {
   Object* v = engine.CreateTemplate(t.name);
   v->tag = TagFor(t.role);
-  AddModelPivot(engine, *v, t.model);
+  Object* model = AddModelPivot(engine, *v, t.model);
+  if (t.role == VehicleRole::TrafficCar || t.role == VehicleRole::DestructibleHeavy)
+    MakeKnockable(*model, t.role == VehicleRole::TrafficCar ? kCarPartMass : kHeavyPartMass, Body(t.size));
   v->AddComponent<RigidBody>(t.mass, true);
   // Every vehicle ends a minute after it appears at the latest, smashed or not.
   v->AddComponent<DestroyAfterMinute>();
   if (t.role == VehicleRole::TrafficCar) {
-    v->AddComponent<BoxCollider>(t.size, BoxCentre(t.size), true);
+    const Box chassis = Chassis(t.size);
+    v->AddComponent<BoxCollider>(chassis.size, chassis.centre, true);
     auto* move = v->AddComponent<AICarMove>();
     move->moveSpeed = t.moveSpeed;
     move->explosionForce = t.explosionForce;
@@ -76,7 +129,8 @@ Object* BuildVehicle(Engine& engine, const VehicleTuning& t) {
   move->multiplier = t.multiplier;
   AddRear(engine, *v, t);
   if (t.role == VehicleRole::DestructibleHeavy) {
-    v->AddComponent<BoxCollider>(t.size, BoxCentre(t.size), true);
+    const Box chassis = Chassis(t.size);
+    v->AddComponent<BoxCollider>(chassis.size, chassis.centre, true);
   } else {
     // Solid, so the player's car collides with it; a slightly larger trigger in front shoves
     // knockable objects aside.
@@ -92,7 +146,7 @@ Object* BuildObstacle(Engine& engine, const ObstacleTuning& t) {
   o->tag = "Obstacle";
   AttachModel(*o, t.model);
   o->AddComponent<RigidBody>(t.mass, true);
-  o->AddComponent<BoxCollider>(t.size, BoxCentre(t.size), true);
+  AddKnockableShape(*o, t.size, BoxCentre(t.size));
   o->AddComponent<DestroyAfterMinute>();
   return o;
 }
