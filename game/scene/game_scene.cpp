@@ -3,6 +3,7 @@
 #include "game/car/fuel_gauge.h"
 #include "game/car/move_car.h"
 #include "game/car/set_control_method.h"
+#include "game/car/tilt_offer.h"
 #include "game/garage/car_shop_manager.h"
 #include "game/run/game_controller.h"
 #include "game/scene/car_gear.h"
@@ -121,6 +122,9 @@ void WireControlPanel(const Hud& hud) {
   hud.TiltButton->AddListener([ref] {
     if (ref) ref->OnTiltClick();
   });
+  auto* offer = hud.ControlOptionPanel->AddComponent<TiltOffer>();
+  offer->TiltButton = &hud.TiltButton->GetObject();
+  offer->SwipeButton = &hud.SwipeButton->GetObject();
 }
 
 }  // namespace

@@ -154,7 +154,10 @@ struct GlRenderer::Device {
     return ok;
   }
 
-  GpuMesh& Upload(const MeshPtr& mesh) {
+  // Instanced meshes read their model matrix and tint from attributes 3 to 7, which DrawBatches
+  // points at the frame's instance buffer. The sky is drawn alone and leaves them off: WebGL
+  // refuses a draw with an enabled attribute that no buffer backs.
+  GpuMesh& Upload(const MeshPtr& mesh, bool instanced = true) {
     GpuMesh& g = meshes[mesh.get()];
     bool stale = g.vao && g.owner.expired();
     if (stale) Free(g), g = GpuMesh{};
@@ -176,7 +179,7 @@ struct GlRenderer::Device {
       api.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
       api.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->indices.size() * sizeof(uint32_t)), mesh->indices.data(),
                      GL_STATIC_DRAW);
-      for (GLuint a = 3; a <= 7; ++a) {
+      for (GLuint a = 3; instanced && a <= 7; ++a) {
         api.EnableVertexAttribArray(a);
         api.VertexAttribDivisor(a, 1);
       }
@@ -318,7 +321,7 @@ struct GlRenderer::Device {
     api.Uniform1f(p["uFlash"], Clamp01(f.flash + s.flash));
     api.DepthFunc(GL_LEQUAL);
     api.DepthMask(GL_FALSE);
-    GpuMesh& g = Upload(SkyDomeMesh());
+    GpuMesh& g = Upload(SkyDomeMesh(), false);
     api.BindVertexArray(g.vao);
     api.DrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
     ++drawCalls;

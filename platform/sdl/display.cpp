@@ -119,6 +119,8 @@ bool Display::PumpEvents(Input& input, Engine& engine) {
         case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
         case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+        case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
+        case SDL_WINDOWEVENT_SHOWN: hidden_ = false; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSizes(); break;
@@ -133,7 +135,7 @@ bool Display::PumpEvents(Input& input, Engine& engine) {
     mapper_.HandleEvent(e, input);
   }
   mapper_.EndPump(input);
-  bool paused = !focused_ || minimised_;
+  bool paused = !focused_ || minimised_ || hidden_;
   if (paused != paused_) {
     paused_ = paused;
     engine.ReportApplicationPause(paused);

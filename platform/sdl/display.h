@@ -44,8 +44,9 @@ class Display {
   // The renderer for this window's context; it draws at the drawable size.
   std::unique_ptr<GlRenderer> CreateRenderer(std::string& error);
 
-  // Hands pending window and input events on. False once the window was closed. Losing focus or
-  // being minimised reports the application paused to the engine (and unpaused on return).
+  // Hands pending window and input events on. False once the window was closed. Losing focus,
+  // being minimised or being hidden (a page in a background tab) reports the application paused
+  // to the engine (and unpaused on return).
   // F11 toggles fullscreen.
   bool PumpEvents(Input& input, Engine& engine);
   // Presents the frame drawn since the last swap.
@@ -77,6 +78,7 @@ class Display {
   bool gles_ = false;
   bool paused_ = false;
   bool minimised_ = false;
+  bool hidden_ = false;
   bool focused_ = true;
   std::string description_;
   SdlInputMapper mapper_;
