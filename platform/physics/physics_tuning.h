@@ -7,6 +7,15 @@ namespace brontor::physics_tuning {
 // Once touching, a pair stays touching while the simulation keeps any contact point for it,
 // which holds a little beyond zero distance, so a pair grazing at the edge does not flicker.
 constexpr float kTouchDistance = 0.001f;
+// Bodies moved by position, tested against each other by the world itself, stay touching while
+// they are at most this far apart: the distance at which Bullet lets go of a contact point.
+constexpr float kKeepDistance = 0.02f;
+
+// A body moved by position joins Bullet's world while a dynamic body comes within this distance
+// (metres, beyond the dynamic body's travel in a step), and leaves it after this many steps with
+// none near, so one passing at the edge does not go in and out every step.
+constexpr float kNearDynamic = 0.5f;
+constexpr int kLeaveBulletAfterSteps = 25;
 
 // Bullet's collision margin for boxes; thinner boxes get half their smallest half extent.
 constexpr float kBoxMargin = 0.04f;

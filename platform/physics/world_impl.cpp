@@ -296,6 +296,7 @@ void PhysicsWorld::Impl::RebuildShape(Entity* e) {
       broadphase->getOverlappingPairCache()->cleanProxyFromPairs(e->object->getBroadphaseHandle(), dispatcher.get());
   }
   e->pose = anchorPose;
+  e->boundsStale = true;
   if (e->colliders.empty()) {
     RemoveFromWorld(e);
     return;
@@ -312,7 +313,7 @@ void PhysicsWorld::Impl::RebuildShape(Entity* e) {
   } else {
     UpdateMass(e);
   }
-  world->updateSingleAabb(e->object.get());
+  if (e->inBullet) world->updateSingleAabb(e->object.get());
 }
 
 void PhysicsWorld::Impl::UpdateResponse(Entity* e) {
@@ -357,13 +358,14 @@ void PhysicsWorld::Impl::AddToWorld(Entity* e) {
   if (e->IsStatic()) {
     o.setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
     o.setMassProps(0, btVector3(0, 0, 0));
-    world->addRigidBody(&o, kStaticGroup, kStaticMask);
+    EnterBullet(e);
   } else if (e->kinematic) {
+    // Into Bullet's world only when a dynamic body comes near (the sweep sees to it).
     o.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
     o.setMassProps(0, btVector3(0, 0, 0));
     o.updateInertiaTensor();
     o.forceActivationState(DISABLE_DEACTIVATION);
-    world->addRigidBody(&o, kKinematicGroup, kKinematicMask);
+    e->nearDynamicAt = 0;
   } else {
     o.setCollisionFlags(flags);
     UpdateMass(e);
@@ -375,16 +377,18 @@ void PhysicsWorld::Impl::AddToWorld(Entity* e) {
     o.setSleepingThresholds(physics_tuning::kSleepLinear, physics_tuning::kSleepAngular);
     o.setDeactivationTime(0);
     o.forceActivationState(ACTIVE_TAG);
-    world->addRigidBody(&o, kDynamicGroup, kDynamicMask);
+    EnterBullet(e);
     o.activate(true);
     dynamics.push_back(e);
   }
   e->inWorld = true;
+  AddToSweep(e);
 }
 
 void PhysicsWorld::Impl::RemoveFromWorld(Entity* e) {
   if (!e->inWorld) return;
-  world->removeRigidBody(e->object.get());
+  if (e->inBullet) LeaveBullet(e);
+  RemoveFromSweep(e);
   e->inWorld = false;
   if (e->IsDynamic()) std::erase(dynamics, e);
 }

@@ -11,6 +11,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/pose_follower.h"
+#include "platform/physics/box_overlap.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
@@ -57,7 +58,16 @@ struct Entity : PoseFollower {
   bool hasVelocity = false;
   bool inVelocityList = false;
   uint64_t pulledAt = 0;  // the step in which the simulation last moved its object
+  // Taking part in the simulation. Bodies moved by position are also in Bullet's world only
+  // while a dynamic body is near (see overlap_sweep.cpp); everything else is there whenever it
+  // takes part.
   bool inWorld = false;
+  bool inBullet = false;
+  uint64_t nearDynamicAt = 0;  // the last step in which a dynamic body was near
+  // World boxes of the colliders and their bounds, for the sweep; stale after a move.
+  std::vector<WorldBox> boxes;
+  btVector3 boundsMin{0, 0, 0}, boundsMax{0, 0, 0};
+  bool boundsStale = true;
   bool allTriggers = false;
   bool anyTrigger = false;
   size_t slot = 0;
@@ -97,9 +107,15 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
   void updateAabbs() override;
 };
 
-// Broadphase groups. Kinematic bodies must meet each other (the player's car and a truck are
-// both moved by position), so they get a group of their own that their mask includes; only
-// dynamic bodies meet the ground.
+// One entry of the sweep along the road.
+struct SweepItem {
+  btScalar minZ = 0;
+  Entity* entity = nullptr;
+};
+
+// Broadphase groups. In Bullet's world every pair has a dynamic body in it: bodies moved by
+// position meet each other and the scenery in the sweep, and only dynamic bodies meet the
+// ground.
 enum Group : int {
   kDynamicGroup = 1,
   kStaticGroup = 2,
@@ -107,8 +123,8 @@ enum Group : int {
   kGroundGroup = 64,
 };
 constexpr int kDynamicMask = kDynamicGroup | kStaticGroup | kKinematicGroup | kGroundGroup;
-constexpr int kKinematicMask = kDynamicGroup | kStaticGroup | kKinematicGroup;
-constexpr int kStaticMask = kDynamicGroup | kKinematicGroup;
+constexpr int kKinematicMask = kDynamicGroup;
+constexpr int kStaticMask = kDynamicGroup;
 constexpr int kGroundMask = kDynamicGroup;
 
 }  // namespace physics_detail
@@ -140,6 +156,18 @@ struct PhysicsWorld::Impl {
   void UpdateBounds();
   void ScanContacts();
   void Deliver();
+
+  // The sweep (overlap_sweep.cpp): contacts among bodies moved by position and scenery, and
+  // which of those bodies Bullet needs because a dynamic body is near.
+  void Sweep();
+  void RefreshBounds(physics_detail::Entity& e);
+  void SortSweep();
+  void TestPair(physics_detail::Entity& a, physics_detail::Entity& b);
+  void UpdateBulletPresence();
+  void AddToSweep(physics_detail::Entity* e);
+  void RemoveFromSweep(physics_detail::Entity* e);
+  void EnterBullet(physics_detail::Entity* e);
+  void LeaveBullet(physics_detail::Entity* e);
 
   // Ownership and shapes.
   physics_detail::Entity* FindOwner(const Collider& c) const;
@@ -174,6 +202,9 @@ struct PhysicsWorld::Impl {
   std::vector<PoseFollower*> moved;
   std::vector<physics_detail::Entity*> velocityList;
   std::vector<physics_detail::Entity*> dynamics;  // dynamic entities in the world
+  std::vector<physics_detail::SweepItem> sweep;    // every entity in the world, by least z
+  std::vector<physics_detail::Touch> swept;        // the sweep's touches of this step
+  float stepSeconds = 0;
   uint64_t steps = 0;
   uint32_t nextSerial = 1;
   int bodyCount = 0;

@@ -13,6 +13,8 @@ using namespace physics_detail;
 void PhysicsWorld::Impl::Step(float dt) {
   ResolvePending();
   PushMoved();
+  stepSeconds = dt;
+  Sweep();
   world->stepSimulation(dt, 0);
   PullDynamic();
   Deliver();
@@ -26,6 +28,7 @@ void PhysicsWorld::Impl::PushMoved() {
     btTransform pose = WorldPose(*e.anchor);
     if (SamePose(pose, e.pose)) continue;
     e.pose = pose;
+    e.boundsStale = true;
     btRigidBody& o = *e.object;
     if (e.kinematic) {
       // Bullet reads kinematic poses from the motion state, derives their velocity and
@@ -89,7 +92,7 @@ void SteppedWorld::updateAabbs() { impl->UpdateBounds(); }
 
 void PhysicsWorld::Impl::UpdateBounds() {
   for (Entity* e : velocityList)
-    if (e->hasVelocity) world->updateSingleAabb(e->object.get());
+    if (e->hasVelocity && e->inBullet) world->updateSingleAabb(e->object.get());
   for (Entity* e : dynamics)
     if (e->object->isActive()) world->updateSingleAabb(e->object.get());
 }
@@ -155,6 +158,7 @@ void PhysicsWorld::Impl::ScanContacts() {
     // read above and then dropped before the solver sees them.
     if (keepOutOfSolver && dispatcher->needsResponse(m->getBody0(), m->getBody1())) m->clearManifold();
   }
+  scan.insert(scan.end(), swept.begin(), swept.end());
   std::sort(scan.begin(), scan.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
 
   nextTouching.clear();

@@ -52,6 +52,48 @@ TEST_P(NextLaneTest, OnlyOverlappingNeighboursAreReported) {
 INSTANTIATE_TEST_SUITE_P(Gaps, NextLaneTest,
                          ::testing::Values(LaneCase{1.0f, false}, LaneCase{0.02f, false}, LaneCase{-0.05f, true}));
 
+// Two cars turned a quarter of a right angle, side by side with their long sides parallel: their
+// world bounds overlap well before the boxes do, so only the true overlap may count.
+struct TurnedCase {
+  float gap;  // between the long sides, across them
+  bool reported;
+};
+class TurnedCarsTest : public PhysicsTest, public ::testing::WithParamInterface<TurnedCase> {};
+
+TEST_P(TurnedCarsTest, TurnedBoxesTouchOnlyWhereTheyOverlap) {
+  const float gap = GetParam().gap;
+  Load([gap](Engine& e) {
+    const Quat turn = Quat::Euler(0, 22.5f, 0);
+    const Vec3 across = turn * Vec3{1, 0, 0};
+    Box(e, "Car", {0, 0.5f, 0}, Kind::Kinematic)->transform.SetRotation(turn);
+    Object* next = Box(e, "Next", across * (2 + gap) + Vec3{0, 0.5f, 0}, Kind::Kinematic);
+    next->transform.SetRotation(turn);
+  });
+  Seconds(0.5f);
+  EXPECT_EQ(Seen("Car").empty(), !GetParam().reported);
+  EXPECT_EQ(Seen("Next").empty(), !GetParam().reported);
+}
+INSTANTIATE_TEST_SUITE_P(Gaps, TurnedCarsTest,
+                         ::testing::Values(TurnedCase{0.3f, false}, TurnedCase{0.02f, false}, TurnedCase{-0.05f, true}));
+
+TEST_F(PhysicsTest, AKinematicCarDrivingIntoARestingWreckWakesItAndBothHearOfIt) {
+  Load([](Engine& e) {
+    Box(e, "Car", {0, 0.5f, -80}, Kind::Kinematic)->AddComponent<Mover>(Vec3{0, 0, 20});
+    Box(e, "Wreck", {0, 0.5f, 0}, Kind::Dynamic);
+  });
+  Seconds(2.5f);  // the wreck settles and sleeps long before the car arrives
+  Object* wreck = engine.FindAny("Wreck");
+  ASSERT_TRUE(wreck->GetComponent<RigidBody>()->IsSleeping());
+  EXPECT_TRUE(Seen("Car").empty());
+  Seconds(2);
+  // Knocked ahead, the wreck slows on the road and the car may meet it again.
+  ASSERT_FALSE(Seen("Car").empty());
+  ASSERT_FALSE(Seen("Wreck").empty());
+  EXPECT_EQ(Seen("Car")[0], "solid:Wreck");
+  EXPECT_EQ(Seen("Wreck")[0], "solid:Car");
+  EXPECT_GT(wreck->transform.Position().z, 5) << "the car pushed the wreck along";
+}
+
 TEST_F(PhysicsTest, ATouchIsReportedAgainOnlyAfterThePairCameApart) {
   Load([](Engine& e) {
     Box(e, "Car", {0, 0.5f, 0}, Kind::Kinematic, /*trigger*/ true);
