@@ -4,12 +4,12 @@
 
 namespace brontor::physics_detail {
 
-namespace {
-
 bool IsIdentity(const btMatrix3x3& m) {
   return m[0][0] == 1 && m[1][1] == 1 && m[2][2] == 1 && m[0][1] == 0 && m[0][2] == 0 && m[1][0] == 0 && m[1][2] == 0 &&
          m[2][0] == 0 && m[2][1] == 0;
 }
+
+namespace {
 
 // Keeps nearly parallel edges from making a cross product axis out of rounding noise.
 constexpr btScalar kParallel = btScalar(1e-6);

@@ -18,6 +18,9 @@ struct WorldBox {
   void Bounds(btVector3& lo, btVector3& hi) const;
 };
 
+// Exactly the identity: a box that never turned, whose bounds are the box itself.
+bool IsIdentity(const btMatrix3x3& m);
+
 WorldBox PlaceBox(const btTransform& pose, const btVector3& half);
 
 // True when the boxes overlap or are at most `gap` apart along every separating axis.

@@ -7,6 +7,15 @@ namespace brontor {
 
 using namespace physics_detail;
 
+namespace {
+
+bool Overlap(const SweepItem& a, const SweepItem& b) {
+  return a.lo.x() <= b.hi.x() && b.lo.x() <= a.hi.x() && a.lo.y() <= b.hi.y() && b.lo.y() <= a.hi.y() &&
+         a.lo.z() <= b.hi.z() && b.lo.z() <= a.hi.z();
+}
+
+}  // namespace
+
 // Nearly everything on the road is moved by position: the player's car, the traffic, the
 // pickups, the road's triggers. Bullet would keep all of them in its tree and test every pair of
 // neighbouring cars with its box-box routine each step, only to report a handful of touches.
@@ -15,54 +24,66 @@ using namespace physics_detail;
 // dynamic body in them, and holds a body moved by position only while a dynamic one is near.
 void PhysicsWorld::Impl::Sweep() {
   swept.clear();
-  for (SweepItem& item : sweep) {
-    RefreshBounds(*item.entity);
-    item.minZ = item.entity->boundsMin.z();
-  }
+  for (Entity* e : staleBounds) MeasureBoxes(*e);
+  staleBounds.clear();
+  for (Entity* e : dynamics) DynamicBounds(*e);
   SortSweep();
   for (size_t i = 0; i < sweep.size(); ++i) {
-    Entity& a = *sweep[i].entity;
-    const btScalar maxZ = a.boundsMax.z();
-    for (size_t j = i + 1; j < sweep.size() && sweep[j].minZ <= maxZ; ++j) {
-      Entity& b = *sweep[j].entity;
-      if (a.boundsMin.x() > b.boundsMax.x() || b.boundsMin.x() > a.boundsMax.x() || a.boundsMin.y() > b.boundsMax.y() ||
-          b.boundsMin.y() > a.boundsMax.y())
-        continue;
-      TestPair(a, b);
-    }
+    const SweepItem& a = sweep[i];
+    for (size_t j = i + 1; j < sweep.size() && sweep[j].lo.z() <= a.hi.z(); ++j)
+      if (Overlap(a, sweep[j])) TestPair(*a.entity, *sweep[j].entity);
   }
   UpdateBulletPresence();
 }
 
-// Dynamic bodies take the bounds Bullet gave them, grown by a step's travel and the margin at
-// which the bodies moved by position near them join Bullet's world. The others are measured
-// from their colliders when they have moved, grown by half the distance a touch holds at.
-void PhysicsWorld::Impl::RefreshBounds(Entity& e) {
-  if (e.IsDynamic()) {
-    const btBroadphaseProxy* proxy = e.object->getBroadphaseHandle();
-    if (!proxy) return;
-    const btScalar grow = physics_tuning::kNearDynamic + e.object->getLinearVelocity().length() * stepSeconds;
-    const btVector3 margin(grow, grow, grow);
-    e.boundsMin = proxy->m_aabbMin - margin;
-    e.boundsMax = proxy->m_aabbMax + margin;
-    return;
-  }
-  if (!e.boundsStale) return;
+void PhysicsWorld::Impl::MarkBoundsStale(Entity& e) {
+  if (!e.inWorld || e.boundsStale || e.IsDynamic()) return;
+  e.boundsStale = true;
+  staleBounds.push_back(&e);
+}
+
+// The colliders' boxes in the world and their bounds, grown by half the distance a touch holds
+// at. Most of the road never turns, which spares the matrix products.
+void PhysicsWorld::Impl::MeasureBoxes(Entity& e) {
   e.boundsStale = false;
   const btCompoundShape& compound = *e.compound;
   e.boxes.resize(e.colliders.size());
-  const btScalar half = physics_tuning::kKeepDistance / 2;
+  const bool upright = IsIdentity(e.pose.getBasis());
   btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
   for (size_t i = 0; i < e.colliders.size(); ++i) {
-    const btBoxShape& shape = *e.colliders[i]->shape;
-    e.boxes[i] = PlaceBox(e.pose * compound.getChildTransform(static_cast<int>(i)), shape.getHalfExtentsWithMargin());
+    const btVector3& half = e.colliders[i]->half;
+    const btTransform& child = compound.getChildTransform(static_cast<int>(i));
+    WorldBox& box = e.boxes[i];
+    if (upright && e.childrenUpright) {
+      box = WorldBox{e.pose.getOrigin() + child.getOrigin(), btMatrix3x3::getIdentity(), half, true};
+    } else {
+      box = PlaceBox(e.pose * child, half);
+    }
     btVector3 boxLo, boxHi;
-    e.boxes[i].Bounds(boxLo, boxHi);
+    box.Bounds(boxLo, boxHi);
     lo.setMin(boxLo);
     hi.setMax(boxHi);
   }
-  e.boundsMin = lo - btVector3(half, half, half);
-  e.boundsMax = hi + btVector3(half, half, half);
+  const btScalar grow = physics_tuning::kKeepDistance / 2;
+  SweepItem& item = sweep[e.sweepIndex];
+  item.lo = lo - btVector3(grow, grow, grow);
+  item.hi = hi + btVector3(grow, grow, grow);
+}
+
+// Dynamic bodies take the bounds Bullet gave them, grown by a step's travel and the margin at
+// which the bodies moved by position near them join Bullet's world.
+void PhysicsWorld::Impl::DynamicBounds(Entity& e) {
+  const btBroadphaseProxy* proxy = e.object->getBroadphaseHandle();
+  if (!proxy) return;
+  const btScalar grow = physics_tuning::kNearDynamic + e.object->getLinearVelocity().length() * stepSeconds;
+  SweepItem& item = sweep[e.sweepIndex];
+  item.lo = proxy->m_aabbMin - btVector3(grow, grow, grow);
+  item.hi = proxy->m_aabbMax + btVector3(grow, grow, grow);
+}
+
+void PhysicsWorld::Impl::Place(SweepItem item, size_t index) {
+  sweep[index] = item;
+  item.entity->sweepIndex = index;
 }
 
 // By least z; from one step to the next few entries change places, so insertion sort does,
@@ -71,13 +92,15 @@ void PhysicsWorld::Impl::SortSweep() {
   const size_t budget = 8 * sweep.size() + 64;
   size_t moves = 0;
   for (size_t i = 1; i < sweep.size(); ++i) {
+    if (sweep[i - 1].lo.z() <= sweep[i].lo.z()) continue;
     const SweepItem item = sweep[i];
     size_t j = i;
-    for (; j > 0 && sweep[j - 1].minZ > item.minZ; --j) sweep[j] = sweep[j - 1];
-    sweep[j] = item;
+    for (; j > 0 && sweep[j - 1].lo.z() > item.lo.z(); --j) Place(sweep[j - 1], j);
+    Place(item, j);
     moves += i - j;
     if (moves > budget) {
-      std::sort(sweep.begin(), sweep.end(), [](const SweepItem& x, const SweepItem& y) { return x.minZ < y.minZ; });
+      std::sort(sweep.begin(), sweep.end(), [](const SweepItem& x, const SweepItem& y) { return x.lo.z() < y.lo.z(); });
+      for (size_t k = 0; k < sweep.size(); ++k) sweep[k].entity->sweepIndex = k;
       return;
     }
   }
@@ -87,7 +110,9 @@ void PhysicsWorld::Impl::TestPair(Entity& a, Entity& b) {
   if (a.IsDynamic() || b.IsDynamic()) {
     // Bullet's pair: the other side must be in its world.
     Entity& other = a.IsDynamic() ? b : a;
-    if (!other.IsDynamic() && other.kinematic) other.nearDynamicAt = steps + 1;
+    if (other.IsDynamic() || !other.kinematic || other.nearDynamicAt == steps + 1) return;
+    other.nearDynamicAt = steps + 1;
+    nearNow.push_back(&other);
     return;
   }
   if (a.IsStatic() && b.IsStatic()) return;
@@ -99,6 +124,7 @@ void PhysicsWorld::Impl::TestPair(Entity& a, Entity& b) {
       ColliderEntry* ca = a.colliders[i];
       ColliderEntry* cb = b.colliders[j];
       if (ca->serial > cb->serial) std::swap(ca, cb);
+      // The middle of where the two boxes' bounds overlap stands for the point of contact.
       btVector3 loA, hiA, loB, hiB;
       boxA.Bounds(loA, hiA);
       boxB.Bounds(loB, hiB);
@@ -110,23 +136,35 @@ void PhysicsWorld::Impl::TestPair(Entity& a, Entity& b) {
 }
 
 void PhysicsWorld::Impl::UpdateBulletPresence() {
-  for (const SweepItem& item : sweep) {
-    Entity* e = item.entity;
-    if (!e->kinematic) continue;
-    const bool wanted = e->nearDynamicAt > 0 && steps + 1 - e->nearDynamicAt < physics_tuning::kLeaveBulletAfterSteps;
-    if (wanted && !e->inBullet) EnterBullet(e);
-    if (!wanted && e->inBullet) LeaveBullet(e);
-  }
+  for (Entity* e : nearNow)
+    if (!e->inBullet) {
+      EnterBullet(e);
+      heldByBullet.push_back(e);
+    }
+  nearNow.clear();
+  std::erase_if(heldByBullet, [this](Entity* e) {
+    if (steps + 1 - e->nearDynamicAt < physics_tuning::kLeaveBulletAfterSteps) return false;
+    world->removeRigidBody(e->object.get());
+    e->inBullet = false;
+    return true;  // off the list here rather than in LeaveBullet, which would edit it mid-pass
+  });
 }
 
 void PhysicsWorld::Impl::AddToSweep(Entity* e) {
-  e->boundsStale = true;
-  RefreshBounds(*e);
-  sweep.push_back({e->boundsMin.z(), e});
+  e->sweepIndex = sweep.size();
+  sweep.push_back({btVector3(0, 0, 0), btVector3(0, 0, 0), e});
+  if (e->IsDynamic())
+    DynamicBounds(*e);
+  else
+    MeasureBoxes(*e);
 }
 
 void PhysicsWorld::Impl::RemoveFromSweep(Entity* e) {
-  std::erase_if(sweep, [e](const SweepItem& item) { return item.entity == e; });
+  if (e->boundsStale) std::erase(staleBounds, e);
+  e->boundsStale = false;
+  const size_t index = e->sweepIndex;
+  if (index + 1 != sweep.size()) Place(sweep.back(), index);
+  sweep.pop_back();
 }
 
 void PhysicsWorld::Impl::EnterBullet(Entity* e) {
@@ -142,6 +180,7 @@ void PhysicsWorld::Impl::EnterBullet(Entity* e) {
 void PhysicsWorld::Impl::LeaveBullet(Entity* e) {
   world->removeRigidBody(e->object.get());
   e->inBullet = false;
+  if (e->kinematic) std::erase(heldByBullet, e);
 }
 
 }  // namespace brontor

@@ -15,7 +15,8 @@ Quat FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 
 btTransform WorldPose(const Object& o) {
   Quat r = o.transform.Rotation();
-  // Most bodies never turn: their rotation is exactly a unit one and needs no square root.
+  // Most bodies never turn: theirs is exactly no rotation, whose matrix needs no working out.
+  if (r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1) return btTransform(btMatrix3x3::getIdentity(), ToBt(o.transform.Position()));
   if (r.x * r.x + r.y * r.y + r.z * r.z + r.w * r.w != 1.0f) r = r.Normalized();
   return btTransform(ToBt(r), ToBt(o.transform.Position()));
 }
@@ -281,9 +282,13 @@ void PhysicsWorld::Impl::RebuildShape(Entity* e) {
                    std::max(std::fabs(s.z) * 0.5f, physics_tuning::kMinHalfExtent));
     entry->shape = std::make_unique<btBoxShape>(half);
     entry->shape->setMargin(std::min(physics_tuning::kBoxMargin, 0.5f * half[half.minAxis()]));
+    entry->half = entry->shape->getHalfExtentsWithMargin();
     btTransform placed(ToBt(t.Rotation().Normalized()), ToBt(t.TransformPoint(center)));
     compound.addChildShape(toAnchor * placed, entry->shape.get());
   }
+  e->childrenUpright = true;
+  for (int i = 0; i < compound.getNumChildShapes(); ++i)
+    e->childrenUpright = e->childrenUpright && IsIdentity(compound.getChildTransform(i).getBasis());
   // One box at the body's own origin needs no compound around it.
   btCollisionShape* shape = e->compound.get();
   if (e->colliders.size() == 1) {
@@ -296,7 +301,7 @@ void PhysicsWorld::Impl::RebuildShape(Entity* e) {
       broadphase->getOverlappingPairCache()->cleanProxyFromPairs(e->object->getBroadphaseHandle(), dispatcher.get());
   }
   e->pose = anchorPose;
-  e->boundsStale = true;
+  MarkBoundsStale(*e);
   if (e->colliders.empty()) {
     RemoveFromWorld(e);
     return;

@@ -38,6 +38,7 @@ struct ColliderEntry {
   bool pending = false;
   size_t slot = 0;
   std::unique_ptr<btBoxShape> shape;
+  btVector3 half{0, 0, 0};  // the box's half extents, margin included
 };
 
 // A Bullet object: a rigid body with its colliders, or one static scenery collider. It follows
@@ -63,11 +64,12 @@ struct Entity : PoseFollower {
   // takes part.
   bool inWorld = false;
   bool inBullet = false;
-  uint64_t nearDynamicAt = 0;  // the last step in which a dynamic body was near
-  // World boxes of the colliders and their bounds, for the sweep; stale after a move.
+  uint64_t nearDynamicAt = 0;  // the last step in which a dynamic body was near (plus one)
+  // World boxes of the colliders, for the sweep; remeasured after a move.
   std::vector<WorldBox> boxes;
-  btVector3 boundsMin{0, 0, 0}, boundsMax{0, 0, 0};
-  bool boundsStale = true;
+  bool boundsStale = false;
+  bool childrenUpright = true;  // every collider sits unturned on the anchor
+  size_t sweepIndex = 0;
   bool allTriggers = false;
   bool anyTrigger = false;
   size_t slot = 0;
@@ -109,7 +111,7 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
 
 // One entry of the sweep along the road.
 struct SweepItem {
-  btScalar minZ = 0;
+  btVector3 lo{0, 0, 0}, hi{0, 0, 0};  // bounds, grown as the sweep wants them
   Entity* entity = nullptr;
 };
 
@@ -160,8 +162,11 @@ struct PhysicsWorld::Impl {
   // The sweep (overlap_sweep.cpp): contacts among bodies moved by position and scenery, and
   // which of those bodies Bullet needs because a dynamic body is near.
   void Sweep();
-  void RefreshBounds(physics_detail::Entity& e);
+  void MarkBoundsStale(physics_detail::Entity& e);
+  void MeasureBoxes(physics_detail::Entity& e);
+  void DynamicBounds(physics_detail::Entity& e);
   void SortSweep();
+  void Place(physics_detail::SweepItem item, size_t index);
   void TestPair(physics_detail::Entity& a, physics_detail::Entity& b);
   void UpdateBulletPresence();
   void AddToSweep(physics_detail::Entity* e);
@@ -203,6 +208,9 @@ struct PhysicsWorld::Impl {
   std::vector<physics_detail::Entity*> velocityList;
   std::vector<physics_detail::Entity*> dynamics;  // dynamic entities in the world
   std::vector<physics_detail::SweepItem> sweep;    // every entity in the world, by least z
+  std::vector<physics_detail::Entity*> staleBounds;
+  std::vector<physics_detail::Entity*> nearNow;       // bodies moved by position near a dynamic one
+  std::vector<physics_detail::Entity*> heldByBullet;  // such bodies in Bullet's world
   std::vector<physics_detail::Touch> swept;        // the sweep's touches of this step
   float stepSeconds = 0;
   uint64_t steps = 0;

@@ -28,7 +28,7 @@ void PhysicsWorld::Impl::PushMoved() {
     btTransform pose = WorldPose(*e.anchor);
     if (SamePose(pose, e.pose)) continue;
     e.pose = pose;
-    e.boundsStale = true;
+    MarkBoundsStale(e);
     btRigidBody& o = *e.object;
     if (e.kinematic) {
       // Bullet reads kinematic poses from the motion state, derives their velocity and
