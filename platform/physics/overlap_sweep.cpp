@@ -24,7 +24,7 @@ bool Overlap(const SweepItem& a, const SweepItem& b) {
 // dynamic body in them, and holds a body moved by position only while a dynamic one is near.
 void PhysicsWorld::Impl::Sweep() {
   swept.clear();
-  for (Entity* e : staleBounds) MeasureBoxes(*e);
+  for (Entity* e : staleBounds) MeasureBounds(*e);
   staleBounds.clear();
   for (Entity* e : dynamics) DynamicBounds(*e);
   SortSweep();
@@ -42,32 +42,33 @@ void PhysicsWorld::Impl::MarkBoundsStale(Entity& e) {
   staleBounds.push_back(&e);
 }
 
-// The colliders' boxes in the world and their bounds, grown by half the distance a touch holds
-// at. Most of the road never turns, which spares the matrix products.
-void PhysicsWorld::Impl::MeasureBoxes(Entity& e) {
+// The colliders' bounds in the world, grown by half the distance a touch holds at. Most of the
+// road never turns, which spares the matrix products.
+void PhysicsWorld::Impl::MeasureBounds(Entity& e) {
   e.boundsStale = false;
+  e.boxesStale = true;
+  const btTransform& pose = e.pose;
+  const bool upright = IsIdentity(pose.getBasis());
+  const btVector3 centre = upright ? pose.getOrigin() + e.localCentre : pose * e.localCentre;
+  const btScalar grow = physics_tuning::kKeepDistance / 2;
+  const btVector3 extent = (upright ? e.localExtent : pose.getBasis().absolute() * e.localExtent) + btVector3(grow, grow, grow);
+  SweepItem& item = sweep[e.sweepIndex];
+  item.lo = centre - extent;
+  item.hi = centre + extent;
+}
+
+void PhysicsWorld::Impl::PlaceBoxes(Entity& e) {
+  if (!e.boxesStale) return;
+  e.boxesStale = false;
   const btCompoundShape& compound = *e.compound;
   e.boxes.resize(e.colliders.size());
-  const bool upright = IsIdentity(e.pose.getBasis());
-  btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+  const bool upright = IsIdentity(e.pose.getBasis()) && e.childrenUpright;
   for (size_t i = 0; i < e.colliders.size(); ++i) {
     const btVector3& half = e.colliders[i]->half;
     const btTransform& child = compound.getChildTransform(static_cast<int>(i));
-    WorldBox& box = e.boxes[i];
-    if (upright && e.childrenUpright) {
-      box = WorldBox{e.pose.getOrigin() + child.getOrigin(), btMatrix3x3::getIdentity(), half, true};
-    } else {
-      box = PlaceBox(e.pose * child, half);
-    }
-    btVector3 boxLo, boxHi;
-    box.Bounds(boxLo, boxHi);
-    lo.setMin(boxLo);
-    hi.setMax(boxHi);
+    e.boxes[i] = upright ? WorldBox{e.pose.getOrigin() + child.getOrigin(), btMatrix3x3::getIdentity(), half, true}
+                         : PlaceBox(e.pose * child, half);
   }
-  const btScalar grow = physics_tuning::kKeepDistance / 2;
-  SweepItem& item = sweep[e.sweepIndex];
-  item.lo = lo - btVector3(grow, grow, grow);
-  item.hi = hi + btVector3(grow, grow, grow);
 }
 
 // Dynamic bodies take the bounds Bullet gave them, grown by a step's travel and the margin at
@@ -116,6 +117,8 @@ void PhysicsWorld::Impl::TestPair(Entity& a, Entity& b) {
     return;
   }
   if (a.IsStatic() && b.IsStatic()) return;
+  PlaceBoxes(a);
+  PlaceBoxes(b);
   for (size_t i = 0; i < a.boxes.size(); ++i)
     for (size_t j = 0; j < b.boxes.size(); ++j) {
       const WorldBox& boxA = a.boxes[i];
@@ -156,7 +159,7 @@ void PhysicsWorld::Impl::AddToSweep(Entity* e) {
   if (e->IsDynamic())
     DynamicBounds(*e);
   else
-    MeasureBoxes(*e);
+    MeasureBounds(*e);
 }
 
 void PhysicsWorld::Impl::RemoveFromSweep(Entity* e) {

@@ -287,8 +287,17 @@ void PhysicsWorld::Impl::RebuildShape(Entity* e) {
     compound.addChildShape(toAnchor * placed, entry->shape.get());
   }
   e->childrenUpright = true;
-  for (int i = 0; i < compound.getNumChildShapes(); ++i)
-    e->childrenUpright = e->childrenUpright && IsIdentity(compound.getChildTransform(i).getBasis());
+  btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+  for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+    const btTransform& child = compound.getChildTransform(i);
+    e->childrenUpright = e->childrenUpright && IsIdentity(child.getBasis());
+    btVector3 boxLo, boxHi;
+    PlaceBox(child, e->colliders[static_cast<size_t>(i)]->half).Bounds(boxLo, boxHi);
+    lo.setMin(boxLo);
+    hi.setMax(boxHi);
+  }
+  e->localCentre = (lo + hi) * btScalar(0.5);
+  e->localExtent = (hi - lo) * btScalar(0.5);
   // One box at the body's own origin needs no compound around it.
   btCollisionShape* shape = e->compound.get();
   if (e->colliders.size() == 1) {

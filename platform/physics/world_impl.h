@@ -65,9 +65,12 @@ struct Entity : PoseFollower {
   bool inWorld = false;
   bool inBullet = false;
   uint64_t nearDynamicAt = 0;  // the last step in which a dynamic body was near (plus one)
-  // World boxes of the colliders, for the sweep; remeasured after a move.
+  // For the sweep: the colliders' bounds around the anchor, and their boxes in the world, placed
+  // only when the bounds meet another's; both remeasured after a move.
+  btVector3 localCentre{0, 0, 0}, localExtent{0, 0, 0};
   std::vector<WorldBox> boxes;
   bool boundsStale = false;
+  bool boxesStale = true;
   bool childrenUpright = true;  // every collider sits unturned on the anchor
   size_t sweepIndex = 0;
   bool allTriggers = false;
@@ -163,7 +166,8 @@ struct PhysicsWorld::Impl {
   // which of those bodies Bullet needs because a dynamic body is near.
   void Sweep();
   void MarkBoundsStale(physics_detail::Entity& e);
-  void MeasureBoxes(physics_detail::Entity& e);
+  void MeasureBounds(physics_detail::Entity& e);
+  void PlaceBoxes(physics_detail::Entity& e);
   void DynamicBounds(physics_detail::Entity& e);
   void SortSweep();
   void Place(physics_detail::SweepItem item, size_t index);
