@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/render/renderer.h"
 
 namespace brontor {
 
@@ -84,6 +85,14 @@ void ParticleEmitter::OnEnable() {
 
 void ParticleEmitter::OnDisable() { Stop(true); }
 
-void ParticleEmitter::Update() { Simulate(GetEngine().time.deltaTime); }
+// Particles are only ever seen: a game that nothing draws (headless) does not move them, and
+// lets a burst go at once; the effect still starts and stops.
+void ParticleEmitter::Update() {
+  if (const Renderer* renderer = GetEngine().GetService<Renderer>(); renderer && renderer->IsHeadless()) {
+    particles_.clear();
+    return;
+  }
+  Simulate(GetEngine().time.deltaTime);
+}
 
 }  // namespace brontor

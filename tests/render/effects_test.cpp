@@ -7,6 +7,7 @@
 #include "platform/render/lightning_flash.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/renderer.h"
 
 namespace brontor {
 namespace {
@@ -48,6 +49,20 @@ TEST_F(EffectsTest, BurstsBurnOutAndHidingClearsTheEffect) {
   EXPECT_FALSE(smoke->Particles().empty());
   smoke->GetObject().SetActive(false);
   EXPECT_TRUE(smoke->Particles().empty());
+}
+
+TEST_F(EffectsTest, AGameThatNothingDrawsLeavesTheParticlesAlone) {
+  NullRenderer headless;
+  headless.Install(engine);
+  auto* smoke = Emitter(ParticlePreset::Smoke);
+  auto* boom = Emitter(ParticlePreset::Explosion);
+  for (int i = 0; i < 10; ++i) engine.RunFrame(1 / 30.0f);
+  EXPECT_TRUE(smoke->IsPlaying());
+  EXPECT_TRUE(smoke->Particles().empty());
+  EXPECT_TRUE(boom->Particles().empty()) << "a burst is not kept for ever";
+  headless.Uninstall(engine);
+  for (int i = 0; i < 10; ++i) engine.RunFrame(1 / 30.0f);
+  EXPECT_FALSE(smoke->Particles().empty());
 }
 
 TEST_F(EffectsTest, EffectsLeaveTheGameRandomSequenceAlone) {
