@@ -7,6 +7,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/save_access.h"
 #include "platform/audio/openal_audio_device.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/ui/font.h"
 
@@ -74,6 +75,20 @@ void GameHost::UseRenderer(std::unique_ptr<Renderer> renderer) {
     ui_->SetScreenSize(w, h);
     ui_->BuildDrawList(engine_, out);
   });
+  // A game started headless and drawn later gets its text then.
+  if (started_ && !renderer_->IsHeadless()) {
+    std::string error;
+    if (!LoadFont(error)) Log::Error("renderer: " + error + "; text is not drawn");
+  }
+}
+
+// Text is only ever drawn: a game that nothing draws never reads the font.
+bool GameHost::LoadFont(std::string& error) {
+  if (Font::Default()) return true;
+  FontPtr font = Font::Load(kDefaultFontPath, error);
+  if (!font) return false;
+  Font::SetDefault(font);
+  return true;
 }
 
 bool GameHost::CaptureScreenshot(const std::string& path, std::string& error) {
@@ -87,11 +102,8 @@ bool GameHost::CaptureScreenshot(const std::string& path, std::string& error) {
 }
 
 bool GameHost::Start(std::string& error) {
-  if (!Font::Default()) {
-    FontPtr font = Font::Load(kDefaultFontPath, error);
-    if (!font) return false;
-    Font::SetDefault(font);
-  }
+  if (!renderer_->IsHeadless() && !LoadFont(error)) return false;
+  started_ = true;
   engine_.LoadSceneNow();
   return true;
 }

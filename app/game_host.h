@@ -53,6 +53,7 @@ class GameHost {
 
  private:
   void StoreStartLevel(int level);
+  bool LoadFont(std::string& error);
 
   Options options_;
   Engine engine_;
@@ -68,6 +69,7 @@ class GameHost {
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<Renderer> renderer_;
   size_t peakObjects_ = 0;
+  bool started_ = false;
 };
 
 }  // namespace brontor

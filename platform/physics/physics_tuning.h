@@ -17,6 +17,9 @@ constexpr float kKeepDistance = 0.02f;
 constexpr float kNearDynamic = 0.5f;
 constexpr int kLeaveBulletAfterSteps = 25;
 
+// Contact manifolds and collision algorithms Bullet keeps ready in its pools.
+constexpr int kManifoldPool = 256;
+
 // Bullet's collision margin for boxes; thinner boxes get half their smallest half extent.
 constexpr float kBoxMargin = 0.04f;
 // No box is thinner than this (metres, half extent), so flat triggers still have volume.

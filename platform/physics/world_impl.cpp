@@ -41,7 +41,13 @@ void SteppedWorld::solveConstraints(btContactSolverInfo& solverInfo) {
 using namespace physics_detail;
 
 PhysicsWorld::Impl::Impl(Engine& engine_, PhysicsSettings settings_) : engine(engine_), settings(settings_) {
-  config = std::make_unique<btDefaultCollisionConfiguration>();
+  // Bullet sees only the pairs with a dynamic body in them, a few dozen at the busiest; its
+  // default pools of 4,096 manifolds and algorithms (4 MB, every page written when they are
+  // made) would sit idle. Past the pools it takes memory from the heap.
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = physics_tuning::kManifoldPool;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = physics_tuning::kManifoldPool;
+  config = std::make_unique<btDefaultCollisionConfiguration>(pools);
   dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
   // A dynamic AABB tree: the road is endless along z, so a sweep-and-prune broadphase with
   // fixed world bounds would not do. Nearly every traffic box moves every step, so new pairs
