@@ -455,6 +455,8 @@ void GlRenderer::Draw(Engine& engine) {
   builder_.shadowMapSize = q.shadowMapSize;
   builder_.particleDensity = q.particleDensity;
   builder_.Build(engine, settings_, OverlaySources(), w, h, frame_);
+  // Images painted on first use are painted now, before any pass has its state set.
+  for (const ImagePtr& image : frame_.overlay.images) image->Pixels();
   Device& d = *device_;
   ++d.frame;
   d.drawCalls = 0;
@@ -517,21 +519,30 @@ void GlRenderer::DrawScene(int w, int h) {
   }
 }
 
-// Drawn at twice the size and averaged down, for smooth edges without a multisampled target.
+// Drawn when first shown (the garage's pictures wait for the garage), at twice the size and
+// averaged down, for smooth edges without a multisampled target. The frame that shows it paints
+// it before its own passes begin; a picture outliving its renderer stays blank.
 ImagePtr GlRenderer::RenderPicture(const MeshPtr& mesh, const PictureView& view) {
   if (!mesh || mesh->indices.empty() || view.width <= 0 || view.height <= 0) return nullptr;
+  auto image = std::make_shared<ImageData>();
+  image->width = view.width;
+  image->height = view.height;
+  image->PaintLater([this, alive = std::weak_ptr<Device>(device_), mesh, view](std::vector<uint8_t>& rgba) {
+    if (alive.lock()) PaintPicture(mesh, view, rgba);
+  });
+  return image;
+}
+
+void GlRenderer::PaintPicture(const MeshPtr& mesh, const PictureView& view, std::vector<uint8_t>& rgba) {
   PictureView large = view;
   large.width *= 2;
   large.height *= 2;
   std::vector<unsigned char> pixels;
   if (!device_->DrawOffscreen(PictureFrame(mesh, large), pixels)) {
     Log::Warning("renderer: could not draw a picture of " + mesh->name);
-    return nullptr;
+    return;
   }
-  auto image = std::make_shared<ImageData>();
-  image->width = view.width;
-  image->height = view.height;
-  image->rgba.resize(size_t(view.width) * view.height * 4);
+  rgba.resize(size_t(view.width) * view.height * 4);
   for (int y = 0; y < view.height; ++y)
     for (int x = 0; x < view.width; ++x) {
       float sum[4] = {0, 0, 0, 0};
@@ -541,12 +552,11 @@ ImagePtr GlRenderer::RenderPicture(const MeshPtr& mesh, const PictureView& view)
         for (int c = 0; c < 3; ++c) sum[c] += p[c] * a;
         sum[3] += a;
       }
-      unsigned char* out = &image->rgba[(size_t(y) * view.width + x) * 4];
+      unsigned char* out = &rgba[(size_t(y) * view.width + x) * 4];
       // Colour weighted by coverage, so edges do not darken towards the transparent background.
       for (int c = 0; c < 3; ++c) out[c] = sum[3] > 0 ? static_cast<unsigned char>(std::lround(sum[c] / sum[3])) : 0;
       out[3] = static_cast<unsigned char>(std::lround(sum[3] / 4 * 255));
     }
-  return image;
 }
 
 void GlRenderer::Finish() const { api.Finish(); }

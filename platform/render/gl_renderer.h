@@ -47,12 +47,13 @@ class GlRenderer : public Renderer {
   struct Device;
   GlRenderer(SizeSource size, bool gles);
   void DrawScene(int width, int height);
+  void PaintPicture(const MeshPtr& mesh, const PictureView& view, std::vector<uint8_t>& rgba);
 
   SizeSource size_;
   bool gles_;
   FrameBuilder builder_;
   RenderFrame frame_;
-  std::unique_ptr<Device> device_;
+  std::shared_ptr<Device> device_;
   std::string pendingCapture_;
   // Why the last screenshot was not written; empty when it was.
   std::string captureError_;

@@ -53,8 +53,8 @@ class Renderer : public EngineSystem {
   }
   // True when there is no device behind this renderer.
   virtual bool IsHeadless() const = 0;
-  // A picture of one model for the user interface, drawn now; null when nothing is drawn
-  // (headless) or the device cannot.
+  // A picture of one model for the user interface, drawn when its pixels are first asked for;
+  // null when nothing is drawn (headless).
   virtual ImagePtr RenderPicture(const MeshPtr& mesh, const PictureView& view) { return nullptr; }
 
  protected:

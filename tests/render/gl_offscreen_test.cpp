@@ -118,7 +118,9 @@ TEST_F(GlOffscreenTest, ModelPictureFramesTheModelOnATransparentBackground) {
   ASSERT_TRUE(picture);
   ASSERT_EQ(picture->width, 64);
   ASSERT_EQ(picture->height, 40);
-  auto pixel = [&](int x, int y) { return &picture->rgba[(size_t(y) * 64 + x) * 4]; };
+  const std::vector<uint8_t>& rgba = picture->Pixels();
+  ASSERT_EQ(rgba.size(), size_t(64) * 40 * 4);
+  auto pixel = [&](int x, int y) { return &rgba[(size_t(y) * 64 + x) * 4]; };
   EXPECT_EQ(pixel(0, 0)[3], 0) << "corners show the background";
   EXPECT_EQ(pixel(63, 39)[3], 0);
   const unsigned char* middle = pixel(32, 20);
