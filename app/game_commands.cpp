@@ -2,6 +2,7 @@
 
 #include "app/ad_commands.h"
 #include "app/automation.h"
+#include "app/autoplay.h"
 #include "app/service_commands.h"
 #include "app/world_commands.h"
 
@@ -140,6 +141,7 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
   });
   AddServiceCommands(channel, host);
   AddWorldCommands(channel, host);
+  AddAutoplayCommands(channel, host);
 }
 
 bool StartOrExplain(GameHost& host) {
