@@ -31,10 +31,12 @@ class AutopilotTest : public RunEndTest {
     Step(30);
     Gc().DestroyAllObjects();
   }
-  // Something on the road kAhead in front of the car, at `x`.
-  void PlaceAhead(const std::string& name, float x) {
+  // Something on the road kAhead in front of the car, at `x`, placed as the spawners place it.
+  Ref<Object> PlaceAhead(const std::string& name, float x) {
     passZ_ = Car().GetTransform().Position().z + kAhead;
-    Ask({{"cmd", "spawn"}, {"template", name}, {"x", x}, {"y", 0}, {"z", passZ_}});
+    Object* tmpl = GetEngine().FindTemplate(name);
+    EXPECT_NE(tmpl, nullptr) << name;
+    return Ref<Object>(GetEngine().Instantiate(*tmpl, {x, 0, passZ_}, tmpl->transform.LocalRotation()));
   }
   // Steps until the car has passed where the last placed thing stood; its x there.
   float XWhenPassed() {
@@ -90,13 +92,14 @@ TEST_F(AutopilotTest, ItGoesForFuelWhenLowAndForASmashOtherwise) {
     DriveOnAnEmptyRoad(0);
     Car().health = fuelShare * Car().maxHealth;
     const int lane = Car().laneNumber, other = 1 - lane;
-    PlaceAhead("Cone", LaneX(lane));
-    PlaceAhead("HealthPickup", LaneX(other));
+    Ref<Object> cone = PlaceAhead("Cone", LaneX(lane));
+    Ref<Object> fuel = PlaceAhead("HealthPickup", LaneX(other));
+    const Vec3 coneAt = cone->transform.Position();
     const float passedAtX = XWhenPassed();
     const bool forFuel = fuelShare < 0.5f;
     EXPECT_NEAR(passedAtX, LaneX(forFuel ? other : lane), 2);
-    EXPECT_EQ(Car().noOfHealthPickup, forFuel ? 1 : 0);
-    EXPECT_EQ(Car().noOfCarSmashed, forFuel ? 0 : 1);
+    EXPECT_EQ(!fuel || !fuel->ActiveInHierarchy(), forFuel) << "the fuel can was picked";
+    EXPECT_EQ(!cone || Distance(cone->transform.Position(), coneAt) > 1, !forFuel) << "the cone was smashed away";
   }
 }
 
