@@ -120,6 +120,7 @@ TEST_F(WorldTest, TheMusicFollowsTheLevelBand) {
 }
 
 TEST_F(WorldTest, SoundOffSurvivesReloadsAndAPauseDoesNot) {
+  PastTheGuidedRun();
   Step(1);
   Ask({{"cmd", "events"}});
   Ask({{"cmd", "click"}, {"object", "MusicButton"}});
