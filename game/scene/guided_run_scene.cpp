@@ -107,19 +107,20 @@ void BuildFingerTapImage(Engine& e, TutorialScript& rs, const Hud& hud) {
   rs.FingerTapImage = picture;
 }
 
-// Under the level progress bar, pointing up at it, and nodding towards it.
+// Beside the level progress bar's right end, where the guided run has no pause button, pointing
+// at the bar and nodding towards it; below the bar the score would cover it.
 void BuildArrow(Engine& e, TutorialScript& rs, const Hud& hud) {
   Object* bar = hud.LevelFillImage ? hud.LevelFillImage->GetObject().Parent() : nullptr;
   if (!bar) return;
-  constexpr Vec2 kBelowBar{0, -18};
-  Object* arrow = Box(e, bar, "Arrow", kBottom, kBelowBar, {150, 150}, {0.5f, 1});
+  constexpr Vec2 kRightOfBar{24, 0};
+  Object* arrow = Box(e, bar, "Arrow", {1, 0.5f}, kRightOfBar, {150, 150}, {0, 0.5f});
   Object* picture = Fill(e, arrow, "Picture");
   ApplySprite(*AddImage(picture, palette::kYellow), "Arrow");
   // The catalogue's arrow points right.
-  picture->transform.SetLocalEulerAngles({0, 0, 90});
-  constexpr float kPeriod = 0.7f, kNod = 16;
-  Animate(arrow, kPeriod, [kBelowBar](Object& o, float t) {
-    o.GetComponent<RectTransform>()->anchoredPosition = kBelowBar + Vec2{0, kNod * std::fabs(Wave(t, kPeriod))};
+  picture->transform.SetLocalEulerAngles({0, 0, 180});
+  constexpr float kPeriod = 0.7f, kNod = 18;
+  Animate(arrow, kPeriod, [kRightOfBar](Object& o, float t) {
+    o.GetComponent<RectTransform>()->anchoredPosition = kRightOfBar + Vec2{kNod * std::fabs(Wave(t, kPeriod)), 0};
   });
   arrow->SetActive(false);
   rs.Arrow = arrow;
