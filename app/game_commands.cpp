@@ -2,6 +2,7 @@
 
 #include "app/ad_commands.h"
 #include "app/automation.h"
+#include "app/progression_commands.h"
 #include "app/service_commands.h"
 #include "app/world_commands.h"
 
@@ -65,6 +66,7 @@ Object* FindUiObject(Engine& engine, const std::string& nameOrPath) {
 
 void AddGameCommands(AutomationChannel& channel, GameHost& host) {
   Engine& engine = host.GetEngine();
+  AddProgressionCommands(channel, host);
   channel.AddStateField("run", [&engine]() -> Json {
     auto* gc = engine.FindObjectOfType<GameController>();
     if (!gc) return nullptr;

@@ -68,6 +68,20 @@ long RoundOf2(const PlayerData2& r) {
 }
 long RoundOf3(const PlayerData3& r) { return r.gameVersion == 0 || r.gameVersion == 2 ? r.gameVersion : -1; }
 
+// The rounds of records 1, 2 and 3 on disk; `problem` says what is damaged or mixed.
+struct OnDisk {
+  std::optional<long> round[3];
+  std::string problem;
+};
+
+OnDisk Read(const fs::path& dir) {
+  OnDisk d;
+  d.round[0] = StoredRound<PlayerData>(dir.string() + kPlayerDataFile, RoundOf1, d.problem);
+  d.round[1] = StoredRound<PlayerData2>(dir.string() + kPlayerData2File, RoundOf2, d.problem);
+  d.round[2] = StoredRound<PlayerData3>(dir.string() + kPlayerData3File, RoundOf3, d.problem);
+  return d;
+}
+
 struct RecordWatch {
   std::optional<long> confirmed;  // the newest round known to be on disk
   std::vector<long> sent;         // rounds whose store was asked for since
@@ -90,12 +104,16 @@ TEST(KillTest, EveryLoadAfterAKillFindsEachRecordOldOrNewAndWhole) {
     while (answers.empty() && game.Pump(answers, 1000)) {
     }
     ASSERT_FALSE(answers.empty()) << "launch " << k << " answered nothing";
-    // The launch loaded what is on disk, and its own store cleared any temporary file.
+    // The launch loaded what is on disk, its own store of record 2 is on disk too, and that store
+    // cleared any temporary file.
     const Json state = Json::parse(answers[0]);
     ASSERT_EQ(state["ok"], true) << answers[0];
-    if (watch[0].confirmed) {
-      EXPECT_EQ(state["globals"]["coins"], *watch[0].confirmed) << "launch " << k;
+    const OnDisk launched = Read(dir);
+    ASSERT_TRUE(launched.problem.empty()) << "launch " << k << ": " << launched.problem;
+    if (launched.round[0]) {
+      EXPECT_EQ(state["globals"]["coins"], *launched.round[0]) << "launch " << k;
     }
+    for (int r = 0; r < 2; ++r) watch[r].confirmed = launched.round[r];
     for (const auto& entry : fs::directory_iterator(dir))
       EXPECT_NE(entry.path().extension(), ".tmp") << "launch " << k << " left " << entry.path();
     // Stores until a random moment, then the kill.
@@ -122,13 +140,9 @@ TEST(KillTest, EveryLoadAfterAKillFindsEachRecordOldOrNewAndWhole) {
     // What a later load finds.
     for (const char* file : {kPlayerDataFile, kPlayerData2File, kPlayerData3File})
       leftTemporary += fs::exists(dir.string() + file + ".tmp");
-    std::string problem;
-    const std::optional<long> found[3] = {
-        StoredRound<PlayerData>(dir.string() + kPlayerDataFile, RoundOf1, problem),
-        StoredRound<PlayerData2>(dir.string() + kPlayerData2File, RoundOf2, problem),
-        StoredRound<PlayerData3>(dir.string() + kPlayerData3File, RoundOf3, problem),
-    };
-    ASSERT_TRUE(problem.empty()) << "kill " << k << ": " << problem;
+    const OnDisk killed = Read(dir);
+    ASSERT_TRUE(killed.problem.empty()) << "kill " << k << ": " << killed.problem;
+    const std::optional<long>* found = killed.round;
     for (int r = 0; r < 2; ++r) {
       RecordWatch& w = watch[r];
       // The newest store confirmed, or the one after it, which the kill may have let finish.

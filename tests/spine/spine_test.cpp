@@ -87,6 +87,9 @@ TEST_F(SpineTest, ATapOnAButtonDoesNotStartTheRunATapElsewhereDoes) {
   Tap(bx, by);
   Step(2);
   EXPECT_EQ(State()["car"]["enabled"], false);
+  // The home button opened the garage; its play button closes it again.
+  EXPECT_EQ(State()["garage"]["open"], true);
+  Ask({{"cmd", "click"}, {"object", "CarShopPanel/Card/OkButton"}});
   StartRun();
   Step(2);
   Json s = State();
