@@ -44,6 +44,10 @@ void TutorialScript::Awake() {
     if (UpgradePanel) UpgradePanel->SetActive(false);
     if (auto* analytics = GetEngine().GetService<Analytics>())
       analytics->ProgressionEvent("start", std::to_string(GlobalVariables::level));
+  } else if (TutorialGameObjects) {
+    // The normal run start hides the stretch too; hidden now, its cones never show in the
+    // distance of a returning player's start screen.
+    TutorialGameObjects->SetActive(false);
   }
   if (TutorialText) {
     TutorialText->text = "";

@@ -151,13 +151,13 @@ TEST_F(GuidedRunPlayTest, AFreshPlayerIsTaughtEachMoveOnceThenFinishesTheLevel) 
   Click("SwipeButton");
   EXPECT_TRUE(Shown("HomeButton"));
   EXPECT_TRUE(Shown("UpgradePanel"));
+  EXPECT_EQ(GetEngine().Find("TutorialGameObjects"), nullptr) << "not even on the start screen";
   NewEvents();
   StartRun();
   Step(2);
   EXPECT_TRUE(Shown("PauseButton"));
   EXPECT_TRUE(Ads()["banner"].get<bool>());
   EXPECT_GT(Count("MainCar") + Count("Obstacle"), 0);
-  EXPECT_EQ(GetEngine().Find("TutorialGameObjects"), nullptr);
   bool normalStart = false;
   for (const Json& e : NewEvents()) normalStart |= e["kind"] == "progression" && e["status"] == "start" && e["id"] == "2";
   EXPECT_TRUE(normalStart);
