@@ -28,7 +28,8 @@ AppServices::AppServices(Engine& engine, const Options& options, Preferences& pr
   }
   // Where nothing can be stored this launch, the record stays in memory, as quietly as the saves.
   analytics_ = std::make_unique<AnalyticsRecord>(SaveAccess::StoresOff() ? "" : AnalyticsPath());
-  rating_ = std::make_unique<DesktopRating>(preferences, settings_, *urls_, callbacks_, LocalDayNumber);
+  rating_ = std::make_unique<DesktopRating>(preferences, settings_, *urls_, callbacks_,
+                                            [&engine] { return MinutesNow(engine); });
   share_ = std::make_unique<DesktopShare>(*clipboard_);
 
   engine_.AddSystem(&callbacks_);

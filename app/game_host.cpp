@@ -36,9 +36,10 @@ GameHost::GameHost(const Options& options) : options_(options), clock_(ClockSour
   // Input first: every later system and component reads this frame's touches.
   engine_.AddSystem(&input_);
   engine_.RegisterService<Input>(&input_);
+  // Before the services: the rating prompt counts its days on this clock from the start.
+  engine_.RegisterService<WallClock>(&clock_);
   // Right after input: service callbacks reach the game before any component runs.
   services_ = std::make_unique<AppServices>(engine_, options_, *preferences_);
-  engine_.RegisterService<WallClock>(&clock_);
   physics_ = PhysicsWorld::Install(engine_);
   // After Input: taps on buttons are routed from this frame's pointer.
   ui_ = std::make_unique<UiSystem>(&input_);

@@ -39,6 +39,20 @@ TEST_F(RatingShareTest, ThePromptShowsWhenTheSettingsConditionsHoldAndClosingRes
   EXPECT_EQ(Services()["rating"]["asked"], 2);
 }
 
+// Days since the first launch, on the game's own clock.
+TEST_F(RatingShareTest, TheDaysAreCountedOnTheGamesClock) {
+  WriteFile("settings.json", R"({"rating": {"launches": 1, "customEvents": 0, "days": 2}})");
+  Launch();
+  EXPECT_FALSE(Shown("RatePrompt"));
+  Launch();
+  Ask({{"cmd", "clock"}, {"advance", 86400 * 1.5}});
+  Reload();
+  EXPECT_FALSE(Shown("RatePrompt")) << "a day and a half";
+  Ask({{"cmd", "clock"}, {"advance", 86400}});
+  Reload();
+  EXPECT_TRUE(Shown("RatePrompt"));
+}
+
 TEST_F(RatingShareTest, TheRateButtonShowsThePromptWhateverTheConditions) {
   Launch();
   PastTheGuidedRun();
