@@ -3,6 +3,9 @@
 #include "platform/sdl/sdl_services.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/save_access.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser_clipboard.h"
+#endif
 
 namespace brontor {
 
@@ -16,11 +19,17 @@ AppServices::AppServices(Engine& engine, const Options& options, Preferences& pr
     clipboard_ = std::make_unique<NullClipboard>();
   } else {
     urls_ = std::make_unique<SdlUrlOpener>();
+#ifdef __EMSCRIPTEN__
+    // SDL keeps a page's clipboard text to itself; the browser's own takes it out of the page.
+    clipboard_ = std::make_unique<BrowserClipboard>();
+#else
     clipboard_ = std::make_unique<SdlClipboard>();
+#endif
   }
   // Where nothing can be stored this launch, the record stays in memory, as quietly as the saves.
   analytics_ = std::make_unique<AnalyticsRecord>(SaveAccess::StoresOff() ? "" : AnalyticsPath());
-  rating_ = std::make_unique<DesktopRating>(preferences, settings_, *urls_, callbacks_, LocalDayNumber);
+  rating_ = std::make_unique<DesktopRating>(preferences, settings_, *urls_, callbacks_,
+                                            [&engine] { return MinutesNow(engine); });
   share_ = std::make_unique<DesktopShare>(*clipboard_);
 
   engine_.AddSystem(&callbacks_);

@@ -21,12 +21,13 @@ bool ParseScreen(const std::string& text, int& w, int& h) {
 }
 
 // Validators with one clear line each (CLI11's own range texts are hard to read).
-CLI::Validator Whole(long lo, long hi) {
+// 64-bit bounds: a long is 32 bits in the browser build, too narrow for a seed.
+CLI::Validator Whole(long long lo, long long hi) {
   return CLI::Validator(
       [lo, hi](std::string& v) -> std::string {
         char* end = nullptr;
         errno = 0;
-        long n = std::strtol(v.c_str(), &end, 10);
+        long long n = std::strtoll(v.c_str(), &end, 10);
         if (v.empty() || *end != '\0' || errno != 0) return "expected a whole number, got '" + v + "'";
         if (n < lo || n > hi) return "expected a number from " + std::to_string(lo) + " to " + std::to_string(hi) + ", got " + v;
         return "";
@@ -71,9 +72,9 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& o) {
   app.footer(kDesktopControls);
   app.add_flag("--headless", o.headless, "Run the full game without a window or sound device");
   app.add_flag("--drive", o.drive, "Read JSON requests on standard input, one answer per line on standard output");
-  app.add_option("--seed", o.seed, "Seed for the game's random source")->check(Whole(0, 4294967295L));
+  app.add_option("--seed", o.seed, "Seed for the game's random source")->check(Whole(0, 4294967295LL));
   app.add_option("--data-dir", o.dataDir, "Folder for save files and preferences (default: the per-user data folder)");
-  app.add_option("--frames", o.frames, "Run this many frames, then exit")->check(Whole(1, 1000000000L));
+  app.add_option("--frames", o.frames, "Run this many frames, then exit")->check(Whole(1, 1000000000LL));
   app.add_option("--seconds", o.seconds, "Run this many game seconds, then exit")->check(Real(0.001, 1e7));
   app.add_option("--frame-time", o.frameTime, "Fixed real seconds per frame when stepping (default 1/30)")
       ->check(Real(0.001, 1.0));

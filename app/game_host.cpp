@@ -12,7 +12,20 @@
 
 namespace brontor {
 
-GameHost::GameHost(const Options& options) : options_(options) {
+namespace {
+
+SettableClock::Source ClockSource(const Options& options, const Engine& engine) {
+  if (!options.drive && !options.headless) return DateTime::Now;
+  const DateTime launch = DateTime::Now();
+  return [launch, &engine] {
+    const auto elapsed = static_cast<uint64_t>(engine.time.realtimeSinceStartup * DateTime::kTicksPerSecond);
+    return DateTime::FromTicks(launch.Ticks() + elapsed, launch.GetKind());
+  };
+}
+
+}  // namespace
+
+GameHost::GameHost(const Options& options) : options_(options), clock_(ClockSource(options_, engine_)) {
   if (options_.seed) Random::Seed(*options_.seed);
   if (!options_.dataDir.empty()) DataFolder::Set(options_.dataDir);
   SaveAccess::CheckAtLaunch();
@@ -23,6 +36,8 @@ GameHost::GameHost(const Options& options) : options_(options) {
   // Input first: every later system and component reads this frame's touches.
   engine_.AddSystem(&input_);
   engine_.RegisterService<Input>(&input_);
+  // Before the services: the rating prompt counts its days on this clock from the start.
+  engine_.RegisterService<WallClock>(&clock_);
   // Right after input: service callbacks reach the game before any component runs.
   services_ = std::make_unique<AppServices>(engine_, options_, *preferences_);
   physics_ = PhysicsWorld::Install(engine_);
@@ -54,6 +69,11 @@ void GameHost::UseRenderer(std::unique_ptr<Renderer> renderer) {
   if (renderer_) renderer_->Uninstall(engine_);
   renderer_ = std::move(renderer);
   renderer_->Install(engine_);
+  // The user interface draws over the scene at whatever size the renderer draws.
+  renderer_->AddOverlaySource([this](DrawList2D& out, int w, int h) {
+    ui_->SetScreenSize(w, h);
+    ui_->BuildDrawList(engine_, out);
+  });
 }
 
 bool GameHost::CaptureScreenshot(const std::string& path, std::string& error) {

@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/services/wall_clock.h"
 #include "platform/storage/file_preferences.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/ui_system.h"
@@ -34,6 +35,7 @@ class GameHost {
   Input& GetInput() { return input_; }
   UiSystem& GetUi() { return *ui_; }
   AnalyticsRecord& GetAnalytics() { return services_->GetAnalytics(); }
+  SettableClock& GetClock() { return clock_; }
   AppServices& GetServices() { return *services_; }
   SimulatedAdService& GetAds() { return services_->Ads(); }
   const Options& GetOptions() const { return options_; }
@@ -57,6 +59,9 @@ class GameHost {
   Options options_;
   Engine engine_;
   Input input_;
+  // Driven and headless runs keep the wall clock to the frames they step, so a driver sees the
+  // same dates however fast it runs; played runs read the device clock.
+  SettableClock clock_;
   std::unique_ptr<FilePreferences> preferences_;
   std::unique_ptr<AppServices> services_;
   // Declared after the engine so they go first: they unregister from it.

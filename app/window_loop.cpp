@@ -14,9 +14,7 @@
 #include "app/automation.h"
 #include "app/autoplay.h"
 #include "app/game_commands.h"
-#include "app/game_host.h"
-#include "platform/sdl/display.h"
-#include "platform/render/gl_renderer.h"
+#include "app/windowed_game.h"
 
 namespace brontor {
 namespace {
@@ -51,56 +49,26 @@ class LineReader {
   std::thread thread_;
 };
 
-void MatchScreen(GameHost& host, Display& display) {
-  PixelSize size = display.DrawableSize();
-  host.GetInput().SetScreenSize(size.width, size.height);
-  host.GetUi().SetScreenSize(size.width, size.height);
-}
-
 }  // namespace
 
 int RunWindowed(const Options& options) {
-  std::string error;
   DisplayOptions displayOptions;
   if (options.screenGiven) {
     displayOptions.width = options.screenWidth;
     displayOptions.height = options.screenHeight;
   }
-  std::unique_ptr<Display> display = Display::Create(displayOptions, error);
-  if (!display) {
-    std::cerr << "brontor: " << error << " (run with --headless to play without a window)\n";
-    return 1;
-  }
-  // SDL falls back to drawing offscreen when no display answers; a player would see nothing.
-  const char* driver = SDL_GetCurrentVideoDriver();
-  const char* asked = std::getenv("SDL_VIDEODRIVER");
-  if (driver && std::string(driver) == "offscreen" && !(asked && std::string(asked) == "offscreen")) {
-    std::cerr << "brontor: no display is available (run with --headless to play without a window)\n";
-    return 1;
-  }
-  std::unique_ptr<GlRenderer> renderer = display->CreateRenderer(error);
-  if (!renderer) {
-    std::cerr << "brontor: " << error << " (run with --headless to play without a window)\n";
-    return 1;
-  }
-  GameHost host(options);
-  GlRenderer* gl = renderer.get();
-  host.UseRenderer(std::move(renderer));
-  gl->AddOverlaySource([&host](DrawList2D& out, int w, int h) {
-    host.GetUi().SetScreenSize(w, h);
-    host.GetUi().BuildDrawList(host.GetEngine(), out);
-  });
-  host.afterFrame = [&display] { display->Swap(); };
-  MatchScreen(host, *display);
-  if (!StartOrExplain(host)) return 1;
+  std::unique_ptr<WindowedGame> game = OpenWindowedGame(options, displayOptions);
+  if (!game) return 1;
+  GameHost& host = *game->host;
+  Display& display = *game->display;
 
   if (options.drive) {
     AutomationChannel channel(host);
     AddGameCommands(channel, host);
     LineReader reader;
     while (!channel.QuitRequested()) {
-      if (!display->PumpEvents(host.GetInput(), host.GetEngine())) break;
-      MatchScreen(host, *display);
+      if (!display.PumpEvents(host.GetInput(), host.GetEngine())) break;
+      game->MatchScreen();
       bool ended = false;
       std::optional<std::string> line = reader.Poll(ended);
       if (ended) break;
@@ -121,14 +89,14 @@ int RunWindowed(const Options& options) {
   uint64_t last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   long frames = 0;
-  while (display->PumpEvents(host.GetInput(), engine)) {
-    MatchScreen(host, *display);
+  while (display.PumpEvents(host.GetInput(), engine)) {
+    game->MatchScreen();
     uint64_t now = SDL_GetPerformanceCounter();
     // A stall (a dragged window, a breakpoint) must not fling the game forward.
     float dt = std::clamp(static_cast<float>((now - last) / frequency), 0.0001f, 0.1f);
     last = now;
     host.Frame(dt);
-    display->PaceFrame(engine.time.targetFrameRate);
+    display.PaceFrame(engine.time.targetFrameRate);
     if (options.frames && ++frames >= *options.frames) break;
     if (options.seconds && engine.time.time >= *options.seconds) break;
     if (autoplay && (autoplay->Done() || autoplay->Stuck())) break;

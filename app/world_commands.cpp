@@ -26,6 +26,8 @@ void AddWorldCommands(AutomationChannel& channel, GameHost& host) {
       world["skyRotation"] = JsonFloat(sky->sky.rotation);
     }
     if (gc && gc->directionalLight) world["shadowStrength"] = JsonFloat(gc->directionalLight->shadowStrength);
+    // Whether a flash is showing right now (the sequence shows the bolt for a few seconds).
+    if (gc && gc->Lightnings) world["flashShown"] = gc->Lightnings->ActiveSelf();
     return world;
   });
 }

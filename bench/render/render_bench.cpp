@@ -15,6 +15,7 @@
 #include "platform/render/lightning_flash.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/renderer.h"
+#include "tests/render/offscreen_window.h"
 #include "tests/render/sample_scene.h"
 
 namespace brontor {
@@ -79,21 +80,14 @@ BENCHMARK(BM_BuildFrameDrawList)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderFrameGl(benchmark::State& state) {
   Log::SetQuiet(true);
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  DisplayOptions o;
-  o.hidden = true;
-  o.vsync = false;
+  render_sample::OffscreenWindow window;
   std::string error;
-  auto display = Display::Create(o, error);
-  if (!display) {
-    state.SkipWithError(("no GL context: " + error).c_str());
-    return;
-  }
-  auto renderer = display->CreateRenderer(error);
-  if (!renderer) {
+  if (!window.Open(error)) {
     state.SkipWithError(error.c_str());
     return;
   }
+  std::unique_ptr<Display>& display = window.display;
+  std::unique_ptr<GlRenderer>& renderer = window.renderer;
   Engine engine;
   renderer->Install(engine);
   renderer->AddOverlaySource(render_sample::FillHud);

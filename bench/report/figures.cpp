@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "bench/report/benchmark_runs.h"
@@ -86,10 +85,17 @@ void AddStorageFigures(const Programs& p, std::vector<Figure>& out) {
 
 void AddRenderFigures(const Programs& p, std::vector<Figure>& out) {
   BenchmarkRun render(p.benchRender, kTwoCores);
-  const std::string scene = "BM_RenderFrameGl";
-  out.push_back(FromValue("render frame at two threads", Scaled(render.Microseconds(scene), 1e-3), "ms", {Goal::AtMost, 16},
-                          render.Label(scene), render.Missing(scene)));
-  out.push_back(FromValue("  draw calls", render.Field(scene, "draw_calls"), "", {Goal::AtMost, 100}, "", render.Missing(scene)));
+  // The real game scene; its argument is the quality level, 3 the automatic choice.
+  const std::string automatic = "BM_RenderGameScene/3", high = "BM_RenderGameScene/2";
+  out.push_back(FromValue("render frame at two threads, automatic", Scaled(render.Microseconds(automatic), 1e-3), "ms",
+                          {Goal::AtMost, 16}, render.Label(automatic), render.Missing(automatic)));
+  out.push_back(FromValue("  draw calls", render.Field(automatic, "draw_calls"), "", {Goal::AtMost, 100}, "", render.Missing(automatic)));
+  out.push_back(FromValue("  at the high setting", Scaled(render.Microseconds(high), 1e-3), "ms", {}, "the look as designed, multisampled",
+                          render.Missing(high)));
+  BenchmarkRun game(p.benchRenderGame, kTwoCores);
+  const std::string busy = "BM_RenderGameSceneBusiestFrame";
+  out.push_back(FromValue("draw calls, the game's busiest frame", game.Field(busy, "draw_calls_busiest"), "", {Goal::AtMost, 100},
+                          "level 71, four lanes, storm, junction and groups", game.Missing(busy)));
 }
 
 void AddProcessFigures(const Programs& p, std::vector<Figure>& out) {
@@ -103,12 +109,10 @@ void AddProcessFigures(const Programs& p, std::vector<Figure>& out) {
   out.push_back(FromValue("start-up to the first window frame", ms(windowed), "ms", {Goal::AtMost, 150},
                           "whole run of one frame, two threads, median of 9", "the game did not run in a window"));
 
-  // A first start: the consent dialog is answered before the tap that starts the run.
-  std::ofstream(scratch.Path("drive.txt")) << "{\"cmd\":\"click\",\"object\":\"AcceptButton\"}\n"
-                                              "{\"cmd\":\"tap\",\"x\":270,\"y\":650}\n{\"cmd\":\"step\",\"frames\":300}\n{\"cmd\":\"quit\"}\n";
-  ProcessRun play = RunProcess({{p.game, "--drive", "--data-dir", scratch.Path("play")}, kTwoCores, scratch.Path("drive.txt")});
-  out.push_back(FromValue("peak memory, rendered at two threads", play.status == 0 ? std::optional<double>(play.peakMegabytes) : std::nullopt,
-                          "MB", {Goal::AtMost, 120}, "ten seconds of a run, largest resident size", "the game did not run in a window"));
+  ProcessRun shown = RunProcess({{p.game, "--frames", "300", "--data-dir", scratch.Path("shown")}, kTwoCores});
+  out.push_back(FromValue("peak memory, rendered at two threads", shown.status == 0 ? std::optional<double>(shown.peakMegabytes) : std::nullopt,
+                          "MB", {Goal::AtMost, 120}, "300 frames in a window, automatic quality, largest resident size",
+                          "the game did not run in a window"));
 
   const std::string stripped = scratch.Path("brontor-stripped");
   ProcessRun strip = RunProcess({{"strip", "-o", stripped, p.game}});

@@ -27,7 +27,7 @@ struct Figure {
 // Programs the figures come from, as the build placed them.
 struct Programs {
   std::string game;  // the game itself
-  std::string benchCore, benchPhysics, benchStorage, benchGame, benchRender;
+  std::string benchCore, benchPhysics, benchStorage, benchGame, benchRender, benchRenderGame;
 };
 
 // Runs every benchmark once and gathers every figure, in the order of the table.

@@ -62,7 +62,7 @@ void PrintJson(const std::vector<Figure>& figures) {
 
 int main(int argc, char** argv) {
   const bool json = argc > 1 && std::strcmp(argv[1], "--json") == 0;
-  brontor::bench::Programs programs{BRONTOR_GAME, BENCH_CORE, BENCH_PHYSICS, BENCH_STORAGE, BENCH_GAME, BENCH_RENDER};
+  brontor::bench::Programs programs{BRONTOR_GAME, BENCH_CORE, BENCH_PHYSICS, BENCH_STORAGE, BENCH_GAME, BENCH_RENDER, BENCH_RENDER_GAME};
   const std::vector<Figure> figures = brontor::bench::MeasureAll(programs);
   if (json)
     PrintJson(figures);

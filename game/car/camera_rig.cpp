@@ -7,7 +7,9 @@
 namespace brontor {
 
 void CameraRig::LateSync() {
-  if (!target_ || !target_->CompareTag("Player")) target_ = GetEngine().FindWithTag("Player");
+  // The car keeps its rig once found: the finish line takes its "Player" tag away, and the view
+  // must still ride with it up to the line and the celebration.
+  if (!target_) target_ = GetEngine().FindWithTag("Player");
   Object* target = target_.Get();
   if (!target) return;
   Vec3 goal = target->transform.Position();

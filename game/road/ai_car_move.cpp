@@ -1,5 +1,6 @@
 #include "game/road/ai_car_move.h"
 
+#include "game/road/placed_copy.h"
 #include "game/road/traffic_contact.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
@@ -11,10 +12,13 @@ void AICarMove::Start() { Player = GetEngine().FindWithTag("Player"); }
 void AICarMove::FixedUpdate() {
   Transform& t = GetTransform();
   t.Translate(t.Forward() * (GetEngine().time.fixedDeltaTime * moveSpeed));
-  Object* player = Player.Get();
-  if (player && !GetObject().IsBeingRemoved() &&
-      player->transform.Position().z - t.Position().z > kBehindPlayerLimit)
-    GetEngine().Destroy(&GetObject());
+  LeaveWhenFarBehind(GetObject(), Player.Get());
+}
+
+void LeaveWhenFarBehind(Object& vehicle, const Object* player) {
+  if (player && !vehicle.IsBeingRemoved() &&
+      player->transform.Position().z - vehicle.transform.Position().z > AICarMove::kBehindPlayerLimit)
+    vehicle.GetEngine().Destroy(&vehicle);
 }
 
 void AICarMove::OnTriggerEnter(Collider& other) {
@@ -27,11 +31,11 @@ void AICarMove::OnTriggerEnter(Collider& other) {
   Engine& engine = GetEngine();
   // Both sides of a contact get this call, so the slower car is thrown from both of them.
   if (moveSpeed > otherMove->moveSpeed) {
-    Object* top = otherObject.Root();
+    Object* top = &PlacedCopyOf(otherObject);
     int thrown = ThrowBodies(*top, center, explosionForce, multiplier);
     for (int i = 0; i < thrown; ++i) engine.Destroy(top, 1);
   } else {
-    int thrown = ThrowBodies(*GetObject().Root(), center, explosionForce, multiplier);
+    int thrown = ThrowBodies(PlacedCopyOf(GetObject()), center, explosionForce, multiplier);
     for (int i = 0; i < thrown; ++i) engine.Destroy(&GetObject(), 2);
   }
 }

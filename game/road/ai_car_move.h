@@ -22,4 +22,8 @@ class AICarMove : public ComponentT<AICarMove> {
   void OnTriggerEnter(Collider& other) override;
 };
 
+// Removes the vehicle at once when the player's z is more than AICarMove::kBehindPlayerLimit
+// beyond its own; without a player nothing happens.
+void LeaveWhenFarBehind(Object& vehicle, const Object* player);
+
 }  // namespace brontor

@@ -6,4 +6,8 @@ namespace brontor {
 
 void DestroyAfterMinute::Start() { GetEngine().Destroy(&GetObject(), kLifetime); }
 
+void EnsureLifetime(Object& copy) {
+  if (!copy.GetComponent<DestroyAfterMinute>()) copy.AddComponent<DestroyAfterMinute>();
+}
+
 }  // namespace brontor

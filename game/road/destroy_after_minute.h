@@ -12,4 +12,8 @@ class DestroyAfterMinute : public ComponentT<DestroyAfterMinute> {
   void Start() override;
 };
 
+// Gives a placed copy the minute's lifetime when its template did not bring one, so nothing a
+// spawner places can outstay it.
+void EnsureLifetime(Object& copy);
+
 }  // namespace brontor

@@ -31,6 +31,8 @@ void GameController::Start() {
   SetScoreInitial();
   SetSkybox();
   if (mc && mc->DiamondText) mc->DiamondText->text = FormatF0(static_cast<float>(GlobalVariables::diamonds));
+  SetUpgradeText();
+  CheckDailyReward();
   if (GlobalVariables::showControlOption || GlobalVariables::level == 2) {
     GetEngine().time.timeScale = 0;
     if (ControlOptionPanel) ControlOptionPanel->SetActive(true);

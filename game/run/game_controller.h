@@ -1,21 +1,25 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/core/color.h"
 #include "platform/core/component.h"
+#include "platform/storage/date_time.h"
 
 namespace brontor {
 
 class MoveCar;
+class Button;
 class Image;
 class Light;
 class Text;
 class AdMob;
 class AdInitialize;
 struct ImageData;
+enum class Upgrade;
 
 // Where the run stands. A run goes Start -> Driving -> (Target, once the finish line is placed)
 // and ends either Finished (the line crossed) or through Exploding -> Offer -> Ad -> Resuming
@@ -88,6 +92,29 @@ class GameController : public ComponentT<GameController> {
   bool IsPointerOverUIObject() const;
   void OnNewTrackPanelPlayClick();
 
+  // The start screen's upgrades of the car in use (upgrades.cpp).
+  Ref<Text> speedUpgradeText;
+  Ref<Text> fuelUpgradeText;
+  Ref<Button> SpeedUpgradeButton;
+  Ref<Button> FuelUpgradeButton;
+  Ref<Image> SpeedLevelImage;
+  Ref<Image> FuelLevelImage;
+  void SetUpgradeText();
+  void OnSpeedUpgradeClick();
+  void OnFuelUpgradeClick();
+
+  // The daily reward (daily_reward.cpp) and the feedback prompt (feedback_prompt.cpp).
+  // Children 3 to 9 of the reward panel are the buttons of streak days 1 to 7.
+  Ref<Object> DailyRewardPanel;
+  Ref<Object> FeedbackPanel;
+  void CheckDailyReward();
+  void EnableRewardButton(Object* G);
+  void OnDailyRewardClicked(int n);
+  void OnFeedbackSendClick();
+  void OnFeedBackLaterClicked();
+  // The streak day waiting to be collected in this scene, 0 when none.
+  int PendingRewardDay() const { return pendingStep ? pendingStep->day : 0; }
+
   // Level end (level_end.cpp).
   void DestroyAllObjects();
   void PutFinishLine();
@@ -145,10 +172,25 @@ class GameController : public ComponentT<GameController> {
   Ref<Object> FLine;
   int coins = 0;
   RunPhase phase_ = RunPhase::Start;
+  bool pauseButtonShown_ = false;
 
   std::array<Color, kSkySteps> skyboxColors = SkyboxColors();
   RoutineHandle Lightning;
   static std::array<Color, kSkySteps> SkyboxColors();
+
+  // A streak step found at scene start. It stays apart from the stored streak until its reward
+  // is collected, so no other store can write a step that was never paid.
+  struct StreakStep {
+    DateTime date;
+    int32_t day = 0;
+  };
+  void BuyUpgradeClicked(Upgrade upgrade, const char* eventId);
+  void ShowFeedbackPrompt(bool regular);
+
+  std::optional<int32_t> speedCost;
+  std::optional<int32_t> fuelCost;
+  std::optional<StreakStep> pendingStep;
+  bool engaged = false;
 };
 
 // Whether a screen point is over any shown user-interface element that catches hits.

@@ -84,7 +84,7 @@ void GameController::OnCrossFinishLine() {
   Log::Info("level no : " + std::to_string(GlobalVariables::level));
   GlobalVariables::Save();
   Invoke([this] { DisablePlayer(); }, kParkDelay);
-  Log::Info("Time Taken :");
+  Log::Info("Time Taken :" + std::to_string(mc ? mc->timer : 0));
   AnalyticsOnComplete();
 }
 

@@ -20,6 +20,10 @@ constexpr float kFirstFlashAfterMax = 20.0f;
 constexpr float kThunderDelay = 1.0f;
 constexpr float kFlashShown = 5.5f;
 
+// The sun stands this high in every sky; its bearing turns with the sky, so shadows always fall
+// away from the sun the player sees.
+constexpr float kSunPitch = 48;
+
 ParticleEmitter* Rain(const Ref<Object>& rain) { return rain ? rain->GetComponent<ParticleEmitter>() : nullptr; }
 
 }  // namespace
@@ -36,8 +40,12 @@ void GameController::SetSkybox() {
   if (skyCounter > kSkySteps - 1 || skyCounter < 0) skyCounter = 0;
   if (auto* sky = GetEngine().GetService<RenderSettings>()) {
     sky->SetSkyTint(skyboxColors[static_cast<size_t>(skyCounter)]);
-    sky->SetSkyRotation(static_cast<float>(Random::Range(0, 360)));
+    const float rotation = static_cast<float>(Random::Range(0, 360));
+    sky->SetSkyRotation(rotation);
     sky->UpdateEnvironmentLighting();
+    // A sky turned by r shows its sun at bearing r (clockwise from straight ahead); the light
+    // shines from there.
+    if (directionalLight) directionalLight->GetTransform().SetLocalEulerAngles({kSunPitch, rotation + 180, 0});
   }
   RainControl();
   skyCounter += 1;

@@ -3,7 +3,6 @@
 #include "game/car/camera_shake.h"
 #include "game/car/car_effects.h"
 #include "game/car/move_car.h"
-#include "game/garage/car_shop_manager.h"
 #include "game/run/game_controller.h"
 #include "game/scene/hud.h"
 #include "game/scene/player_car.h"
@@ -68,10 +67,6 @@ void BuildCarGear(Engine& engine, const PlayerCarParts& car, const Hud& hud, Gam
   mc.Effects = BuildCarEffects(engine);
   // On the camera, not on the pivot that each car places.
   car.camera->AddComponent<CameraShake>();
-  if (auto* garage = engine.FindObjectOfType<CarShopManager>()) {
-    garage->Player = car.car;
-    garage->mc = &mc;
-  }
 }
 
 }  // namespace brontor

@@ -3,13 +3,17 @@
 #include "game/car/fuel_gauge.h"
 #include "game/car/move_car.h"
 #include "game/car/set_control_method.h"
+#include "game/car/tilt_offer.h"
 #include "game/garage/car_shop_manager.h"
 #include "game/run/game_controller.h"
 #include "game/scene/car_gear.h"
+#include "game/scene/guided_run_scene.h"
 #include "game/scene/hud.h"
 #include "game/scene/player_car.h"
+#include "game/scene/progression_scene.h"
 #include "game/scene/road/road_sets.h"
 #include "game/scene/road/traffic_templates.h"
+#include "game/scene/road/world_templates.h"
 #include "game/scene/save_notice.h"
 #include "game/scene/run_end/finish_line.h"
 #include "game/scene/run_end/run_end_scene.h"
@@ -31,8 +35,10 @@ void ConfigureGameEngine(Engine& engine) {
   engine.time.fixedDeltaTime = 0.02f;
   // Play runs at time scale 2; the start screen already shows the road at that pace.
   engine.time.timeScale = 2.0f;
-  // The garage's creation step loads the save files before anything else touches them.
+  // The garage's creation step loads the save files before anything else touches them; its
+  // scene start follows the run controller's reload of them, so car 0 stays owned.
   engine.SetExecutionOrder<CarShopManager>(-200);
+  engine.SetStartOrder<CarShopManager>(100);
   // The ads gateway counts the launch into record 2, so it must run on the loaded record.
   engine.SetExecutionOrder<AdMob>(-150);
   // The road set must be chosen before the run controller picks the finish line for it.
@@ -117,20 +123,25 @@ void WireControlPanel(const Hud& hud) {
   hud.TiltButton->AddListener([ref] {
     if (ref) ref->OnTiltClick();
   });
+  auto* offer = hud.ControlOptionPanel->AddComponent<TiltOffer>();
+  offer->TiltButton = &hud.TiltButton->GetObject();
+  offer->SwipeButton = &hud.SwipeButton->GetObject();
 }
 
 }  // namespace
 
 void BuildGameScene(Engine& engine) {
-  engine.CreateObject("CarShopManager")->AddComponent<CarShopManager>();
+  auto* garage = engine.CreateObject("CarShopManager")->AddComponent<CarShopManager>();
   BuildLook(engine);
   RoadTemplates templates = BuildTrafficTemplates(engine);
+  AddWorldTemplates(engine, templates);
   RoadSetParts sets[3] = {BuildRoadSet(engine, 2, templates), BuildRoadSet(engine, 3, templates),
                           BuildRoadSet(engine, 4, templates)};
   PlayerCarParts car = BuildPlayerCar(engine);
   for (auto& set : sets) WireHeavyBodies(*set.roadSet, car.bodies[5], car.bodies[6], car.bodies[7]);
   Hud hud = BuildHud(engine);
   WireRunStart(*car.runStart, car, sets, hud);
+  BuildGuidedRun(engine, *car.runStart, hud, templates);
   WireCar(*car.moveCar, car, hud);
   GameController* gc = BuildRunController(engine, car, hud);
   BuildCarGear(engine, car, hud, gc);
@@ -139,6 +150,7 @@ void BuildGameScene(Engine& engine) {
   BuildWorld(engine, *gc, car, hud);
   // The car's level-up step slows the music the world plays.
   car.moveCar->BackgroundMusic = engine.FindAny("BackgroundMusic");
+  BuildProgression(engine, *garage, car, hud, *gc);
   BuildSaveNotice(engine, hud.canvas);
   BuildServicePanels(engine, hud);
 }

@@ -28,11 +28,6 @@ const HudSprites& Sprites() {
 // A gentle beat on a label that asks for a tap.
 void Pulse(Object* o) { Beat(o, 1.2f, 0.06f); }
 
-Image* Skin(Image* image, std::string_view sprite) {
-  ApplySprite(*image, sprite);
-  return image;
-}
-
 // Nothing sits in the top strip of the screen, where a phone's notch or camera may be; below it
 // the bar has no backdrop, so the sky shows through and every label carries its dark rim.
 constexpr float kSafeTop = 100;

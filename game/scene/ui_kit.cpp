@@ -62,10 +62,15 @@ void Beat(Object* o, float period, float amount) {
   };
 }
 
-Object* Modal(Engine& engine, Object* canvas, const std::string& name, float height) {
+Image* Skin(Image* image, std::string_view sprite) {
+  ApplySprite(*image, sprite);
+  return image;
+}
+
+Object* Modal(Engine& engine, Object* canvas, const std::string& name, float height, float width) {
   Object* panel = Fill(engine, canvas, name);
   AddImage(panel, palette::kDim, nullptr, true);
-  ApplySprite(*AddImage(Box(engine, panel, "Card", kCenter, {0, 0}, {900, height}), palette::kPanel), "Panel");
+  Skin(AddImage(Box(engine, panel, "Card", kCenter, {0, 0}, {width, height}), palette::kPanel), "Panel");
   return panel;
 }
 

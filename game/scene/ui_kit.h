@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/color.h"
 #include "platform/core/engine.h"
@@ -48,8 +49,26 @@ Button* AddButton(Engine& engine, Object* o, Color color, ImagePtr background, c
 // It keeps real time, so it beats on while the game is frozen.
 void Beat(Object* o, float period, float amount);
 
-// A panel over the whole screen: a dim layer that swallows taps behind it, and a card (child 0)
-// of the given height in the middle.
-Object* Modal(Engine& engine, Object* canvas, const std::string& name, float height);
+// Puts a catalogue sprite on the image (panels and buttons sliced, icons in proportion).
+Image* Skin(Image* image, std::string_view sprite);
+// A full-screen panel: a dim layer that swallows taps behind it, and a card (child 0) of the
+// given height in the middle.
+Object* Modal(Engine& engine, Object* canvas, const std::string& name, float height, float width = 900);
+
+// Runs a component's method on a click, for as long as the component is there.
+template <class C>
+void OnClick(Button* button, C* target, void (C::*method)()) {
+  Ref<C> ref(target);
+  button->AddListener([ref, method] {
+    if (ref) (ref.Get()->*method)();
+  });
+}
+template <class C>
+void OnClick(Button* button, C* target, void (C::*method)(int), int argument) {
+  Ref<C> ref(target);
+  button->AddListener([ref, method, argument] {
+    if (ref) (ref.Get()->*method)(argument);
+  });
+}
 
 }  // namespace brontor::ui_kit

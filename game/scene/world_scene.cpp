@@ -7,11 +7,13 @@
 #include "game/scene/hud.h"
 #include "game/scene/player_car.h"
 #include "game/scene/run_hud.h"
+#include "game/scene/speed_feel.h"
 #include "game/scene/sounds/game_sounds.h"
 #include "game/scene/sprites/game_sprites.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/lightning_flash.h"
 #include "platform/render/particle_emitter.h"
@@ -52,6 +54,22 @@ void BuildMusic(Engine& engine, const Hud& hud) {
   });
 }
 
+// Speed lines hang in front of the camera; the dust trails from the rear wheels of the car.
+void BuildSpeedFeel(Engine& engine, const PlayerCarParts& car) {
+  Object* lines = engine.CreateObject("SpeedLines", car.camera);
+  auto* lineEmitter = lines->AddComponent<ParticleEmitter>(ParticlePreset::SpeedLines);
+  lineEmitter->playOnEnable = false;
+  Object* dust = engine.CreateObject("WheelDust", car.car);
+  dust->transform.SetLocalPosition({0, 0.2f, -3.2f});
+  auto* dustEmitter = dust->AddComponent<ParticleEmitter>(ParticlePreset::Dust);
+  dustEmitter->playOnEnable = false;
+  auto* feel = car.camera->AddComponent<SpeedFeel>();
+  feel->mc = car.moveCar;
+  feel->camera = car.camera->GetComponent<Camera>();
+  feel->lines = lineEmitter;
+  feel->dust = dustEmitter;
+}
+
 }  // namespace
 
 void BuildWorld(Engine& engine, GameController& gc, const PlayerCarParts& car, const Hud& hud) {
@@ -60,6 +78,7 @@ void BuildWorld(Engine& engine, GameController& gc, const PlayerCarParts& car, c
   AudioListener::pause = false;
   BuildWeather(engine, gc, car);
   BuildMusic(engine, hud);
+  BuildSpeedFeel(engine, car);
   auto* runHud = hud.canvas->AddComponent<RunHud>();
   runHud->mc = car.moveCar;
   runHud->RunBar = hud.RunBar;

@@ -10,6 +10,9 @@ namespace brontor {
 
 inline constexpr int kCarCount = 8;
 
+// A car number that can index the per-car tables: anything outside 0 to 7 means car 0.
+constexpr int CarOrFirst(int car) { return car >= 0 && car < kCarCount ? car : 0; }
+
 // The car property table: per car, its full fuel (column 0) and its speed (column 1).
 using CarPropertyTable = std::array<std::array<float, 2>, kCarCount>;
 

@@ -1,5 +1,6 @@
 #include "game/state/save_records.h"
 
+#include "platform/core/log.h"
 #include "platform/storage/nrbf_reader.h"
 #include "platform/storage/nrbf_writer.h"
 
@@ -37,11 +38,12 @@ bool DecodeRecord(std::span<const uint8_t> bytes, Record& out, std::string& erro
   return true;
 }
 
-// The selected car indexes every per-car table, so a value outside them is damage, not a choice.
-bool CarInRange(const PlayerData2& r, std::string& error) {
-  if (r.currentCar >= 0 && r.currentCar < kCarCount) return true;
-  error = "member 'currentCar' is not a car number";
-  return false;
+// The selected car indexes every per-car table. A number outside them means car 0, as it does
+// for the car's properties; the rest of the record (cars owned, streak, sessions) still counts.
+void CarInRange(PlayerData2& r) {
+  if (CarOrFirst(r.currentCar) == r.currentCar) return;
+  Log::Warning("save: the selected car " + std::to_string(r.currentCar) + " is not a car number; car 0 is used");
+  r.currentCar = 0;
 }
 
 }  // namespace
@@ -134,7 +136,8 @@ bool Decode(std::span<const uint8_t> bytes, PlayerData2& out, std::string& error
         v.Int32("continuousDays", r.continuousDays) && v.Int32("sessionCount", r.sessionCount) &&
         v.Boolean("feedback", r.feedback) && v.Boolean("swipeControl", r.swipeControl);
   });
-  if (!ok || !CarInRange(record, error)) return false;
+  if (!ok) return false;
+  CarInRange(record);
   out = record;
   return true;
 }

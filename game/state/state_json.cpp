@@ -241,4 +241,6 @@ bool LoadRecord(int record, bool& loaded, std::string& error) {
   }
 }
 
+bool DateFromJson(const nlohmann::json& value, DateTime& out, std::string& error) { return FromValue(value, out, error); }
+
 }  // namespace brontor

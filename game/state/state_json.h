@@ -25,6 +25,8 @@ bool LoadRecord(int record, bool& loaded, std::string& error);
 
 nlohmann::json FloatToJson(float value);
 nlohmann::json DateToJson(DateTime value);
+// Reads a date in the shape DateToJson prints; false with a reason otherwise.
+bool DateFromJson(const nlohmann::json& value, DateTime& out, std::string& error);
 nlohmann::json ToJson(const PlayerData& record);
 nlohmann::json ToJson(const PlayerData2& record);
 nlohmann::json ToJson(const PlayerData3& record);

@@ -91,17 +91,17 @@ unsigned OpenAlAudioDevice::BufferFor(const AudioClipPtr& clip) {
     buffers_.erase(it);
   }
   const bool stereo = clip->channels == 2;
-  if ((clip->channels != 1 && !stereo) || clip->samples.empty()) return 0;
+  if ((clip->channels != 1 && !stereo) || clip->Samples().empty()) return 0;
   alGetError();
   ALuint id = 0;
   alGenBuffers(1, &id);
   if (floatSamples_) {
-    alBufferData(id, stereo ? kStereoFloat32 : kMonoFloat32, clip->samples.data(),
-                 static_cast<ALsizei>(clip->samples.size() * sizeof(float)), clip->sampleRate);
+    alBufferData(id, stereo ? kStereoFloat32 : kMonoFloat32, clip->Samples().data(),
+                 static_cast<ALsizei>(clip->Samples().size() * sizeof(float)), clip->sampleRate);
   } else {
-    std::vector<int16_t> pcm(clip->samples.size());
+    std::vector<int16_t> pcm(clip->Samples().size());
     for (size_t i = 0; i < pcm.size(); ++i)
-      pcm[i] = static_cast<int16_t>(std::lrint(std::clamp(clip->samples[i], -1.0f, 1.0f) * 32767.0f));
+      pcm[i] = static_cast<int16_t>(std::lrint(std::clamp(clip->Samples()[i], -1.0f, 1.0f) * 32767.0f));
     alBufferData(id, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
                  static_cast<ALsizei>(pcm.size() * sizeof(int16_t)), clip->sampleRate);
   }

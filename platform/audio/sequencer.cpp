@@ -195,22 +195,28 @@ float SongLength(const Song& song) {
   return static_cast<float>(SongSteps(song, parsed)) * StepSeconds(song);
 }
 
+// The song is read and checked now; its notes are rendered when the clip is first played, so
+// a game without a sound device never spends its start-up on music.
 AudioClipPtr RenderSong(const Song& song, int sampleRate, float peak) {
   std::vector<ParsedPattern> parsed;
   const int steps = SongSteps(song, parsed);
   const size_t total = static_cast<size_t>(std::lround(steps * static_cast<double>(StepSeconds(song)) * sampleRate));
-  std::vector<float> mix(total, 0.0f);
-  NoteCache cache(song, sampleRate);
-  for (size_t c = 0; c < song.channels.size() && total > 0; ++c) {
-    if (!parsed[c].error.empty()) {
-      Log::Error("Song " + song.name + ", channel " + std::to_string(c) + ": " + parsed[c].error);
-      continue;
+  for (size_t c = 0; c < song.channels.size(); ++c)
+    if (!parsed[c].error.empty()) Log::Error("Song " + song.name + ", channel " + std::to_string(c) + ": " + parsed[c].error);
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = song.name;
+  clip->sampleRate = sampleRate;
+  clip->RenderLater(static_cast<int>(total), [song, parsed = std::move(parsed), steps, total, sampleRate, peak](std::vector<float>& mix) {
+    mix.assign(total, 0.0f);
+    NoteCache cache(song, sampleRate);
+    for (size_t c = 0; c < song.channels.size() && total > 0; ++c) {
+      if (!parsed[c].error.empty()) continue;
+      const std::vector<NoteEvent> notes = FillSong(parsed[c], steps);
+      if (!notes.empty()) RenderChannel(song, song.channels[c], notes, steps, cache, mix, sampleRate);
     }
-    const std::vector<NoteEvent> notes = FillSong(parsed[c], steps);
-    if (!notes.empty()) RenderChannel(song, song.channels[c], notes, steps, cache, mix, sampleRate);
-  }
-  Normalize(mix, peak);
-  return MakeClip(song.name, sampleRate, std::move(mix));
+    Normalize(mix, peak);
+  });
+  return clip;
 }
 
 std::string Repeat(std::string_view piece, int times) {

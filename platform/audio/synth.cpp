@@ -118,13 +118,20 @@ AudioClipPtr RenderSfx(std::string name, std::span<const SfxLayer> layers, float
     const size_t start = static_cast<size_t>(std::lround(l.start * static_cast<float>(sampleRate)));
     total = std::max(total, start + NoteSampleCount(l.voice, l.duration, sampleRate));
   }
-  std::vector<float> samples(total, 0.0f);
-  for (const SfxLayer& l : layers) {
-    const size_t start = static_cast<size_t>(std::lround(l.start * static_cast<float>(sampleRate)));
-    RenderNote(l.voice, l.frequency, l.duration, sampleRate, std::span<float>(samples).subspan(start));
-  }
-  Normalize(samples, peak);
-  return MakeClip(std::move(name), sampleRate, std::move(samples));
+  // Rendered when first played, as songs are: a game without a sound device never pays for it.
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = std::move(name);
+  clip->sampleRate = sampleRate;
+  clip->RenderLater(static_cast<int>(total), [layers = std::vector<SfxLayer>(layers.begin(), layers.end()), total, peak,
+                                              sampleRate](std::vector<float>& samples) {
+    samples.assign(total, 0.0f);
+    for (const SfxLayer& l : layers) {
+      const size_t start = static_cast<size_t>(std::lround(l.start * static_cast<float>(sampleRate)));
+      RenderNote(l.voice, l.frequency, l.duration, sampleRate, std::span<float>(samples).subspan(start));
+    }
+    Normalize(samples, peak);
+  });
+  return clip;
 }
 
 }  // namespace brontor

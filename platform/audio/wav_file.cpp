@@ -32,7 +32,7 @@ uint32_t Get(const std::vector<unsigned char>& d, size_t at, int bytes) {
 }  // namespace
 
 bool WriteWav(const std::string& path, const AudioClip& clip) {
-  const uint32_t dataBytes = static_cast<uint32_t>(clip.samples.size() * 2);
+  const uint32_t dataBytes = static_cast<uint32_t>(clip.Samples().size() * 2);
   const uint16_t channels = static_cast<uint16_t>(clip.channels);
   std::vector<char> out;
   out.reserve(44 + dataBytes);
@@ -49,7 +49,7 @@ bool WriteWav(const std::string& path, const AudioClip& clip) {
   Put16(out, 16);
   PutTag(out, "data");
   Put32(out, dataBytes);
-  for (float s : clip.samples)
+  for (float s : clip.Samples())
     Put16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lrint(std::clamp(s, -1.0f, 1.0f) * 32767.0f))));
   std::ofstream file(path, std::ios::binary);
   file.write(out.data(), static_cast<std::streamsize>(out.size()));

@@ -68,6 +68,7 @@ class Component : public Lifetime {
   virtual uint8_t StepHooks() const { return kAllStepHooks; }
 
   int ExecutionOrder() const { return order_; }
+  int StartOrder() const { return startOrder_; }
   bool Started() const { return started_; }
 
  private:
@@ -81,6 +82,7 @@ class Component : public Lifetime {
   bool inLiveList_ = false;
   uint8_t hooks_ = kAllStepHooks;
   int order_ = 0;
+  int startOrder_ = 0;
   uint64_t seq_ = 0;
   int routineCount_ = 0;
   int invokeCount_ = 0;

@@ -14,6 +14,7 @@ bool ByOrder(const Component* a, const Component* b) {
   return false;
 }
 
+bool ByStartOrder(const Component* a, const Component* b) { return a->StartOrder() < b->StartOrder(); }
 }  // namespace
 
 Object* CloneMap::Map(Object* original) const {
@@ -203,6 +204,8 @@ std::vector<Object*> Engine::Roots() const {
 void Engine::OnAttached(Component& c) {
   auto it = executionOrder_.find(std::type_index(typeid(c)));
   c.order_ = it == executionOrder_.end() ? 0 : it->second;
+  auto start = startOrder_.find(std::type_index(typeid(c)));
+  c.startOrder_ = start == startOrder_.end() ? c.order_ : start->second;
   c.seq_ = nextSeq_++;
   c.hooks_ = c.StepHooks();
   Object& o = *c.object_;
@@ -289,7 +292,7 @@ void Engine::RunPendingStarts() {
   while (!pendingStart_.empty()) {
     batch.clear();
     batch.swap(pendingStart_);
-    std::stable_sort(batch.begin(), batch.end(), ByOrder);
+    std::stable_sort(batch.begin(), batch.end(), ByStartOrder);
     for (Component* c : batch) {
       c->startQueued_ = false;
       if (!c->Alive() || c->started_) continue;

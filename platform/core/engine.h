@@ -13,6 +13,7 @@
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
+#include "platform/core/screen.h"
 #include "platform/core/time.h"
 
 namespace brontor {
@@ -71,6 +72,7 @@ class Engine {
   static bool HasCurrent();
 
   Time time;
+  ScreenSettings screen;
 
   // Objects. Created under the given parent (or as a root), active.
   Object* CreateObject(std::string name, Object* parent = nullptr);
@@ -140,6 +142,12 @@ class Engine {
   template <class T>
   void SetExecutionOrder(int order) {
     executionOrder_[std::type_index(typeid(T))] = order;
+  }
+  // A class whose scene-start step must come at another place than its other steps; by
+  // default the scene-start step keeps the execution order.
+  template <class T>
+  void SetStartOrder(int order) {
+    startOrder_[std::type_index(typeid(T))] = order;
   }
 
   // Counts of the scheduler, for tools and tests.
@@ -218,6 +226,7 @@ class Engine {
   std::vector<EngineSystem*> systems_;
   std::unordered_map<std::type_index, void*> services_;
   std::unordered_map<std::type_index, int> executionOrder_;
+  std::unordered_map<std::type_index, int> startOrder_;
   std::vector<Object*> scratch_;
   SceneBuilder builder_;
   uint64_t nextSeq_ = 1;

@@ -30,6 +30,9 @@ class Input : public EngineSystem {
   void Release(int finger, Vec2 position);
   // Device acceleration in g; x is across the screen (tilt right is positive).
   void SetAcceleration(Vec3 g) { acceleration_ = g; }
+  // Whether anything can tilt: a motion sensor, or keys and sticks standing in for one. A phone
+  // browser without motion readings has neither, so the game offers no tilt steering there.
+  void SetTiltAvailable(bool available) { tiltAvailable_ = available; }
   void SetScreenSize(int width, int height) {
     screenWidth_ = width;
     screenHeight_ = height;
@@ -44,6 +47,7 @@ class Input : public EngineSystem {
   bool PointerUp() const { return pointerUp_; }
   Vec2 PointerPosition() const { return pointerPosition_; }
   Vec3 Acceleration() const { return acceleration_; }
+  bool TiltAvailable() const { return tiltAvailable_; }
   int ScreenWidth() const { return screenWidth_; }
   int ScreenHeight() const { return screenHeight_; }
   bool HasPendingEvents() const { return !queue_.empty(); }
@@ -67,6 +71,7 @@ class Input : public EngineSystem {
   bool pointerDown_ = false;
   bool pointerUp_ = false;
   Vec3 acceleration_{0, 0, -1};
+  bool tiltAvailable_ = true;
   int screenWidth_ = 1080;
   int screenHeight_ = 1920;
 };

@@ -14,8 +14,13 @@ namespace brontor {
 
 namespace {
 
-constexpr float kStreakFadeNear = 4.0f;
-constexpr float kStreakFadeRange = 14.0f;
+constexpr float kStreakFadeNear = 9.0f;
+// The shadow map looks at the road from this far up the light, and holds depths this far either
+// side of the road. A tight depth range keeps the depth bias to a sliver of a unit, so shadows
+// start right at the foot of what casts them.
+constexpr float kShadowEyeDistance = 200;
+constexpr float kShadowDepth = 60;
+constexpr float kStreakFadeRange = 20.0f;
 
 struct Plane {
   Vec3 n;
@@ -143,11 +148,12 @@ void FrameBuilder::FitShadow(RenderFrame& frame) const {
   centre.y = 0;
   Vec3 d = frame.lightDirection;
   Vec3 up = std::fabs(d.y) > 0.99f ? Vec3::Forward() : Vec3::Up();
-  Mat4 view = Mat4::LookAt(centre - d * 200.0f, centre, up);
+  Mat4 view = Mat4::LookAt(centre - d * kShadowEyeDistance, centre, up);
   float texel = 2 * radius / float(shadowMapSize);
   view.m[12] = std::floor(view.m[12] / texel) * texel;
   view.m[13] = std::floor(view.m[13] / texel) * texel;
-  frame.lightViewProjection = Mat4::Ortho(-radius, radius, -radius, radius, 1, 420) * view;
+  frame.lightViewProjection =
+      Mat4::Ortho(-radius, radius, -radius, radius, kShadowEyeDistance - kShadowDepth, kShadowEyeDistance + kShadowDepth) * view;
 }
 
 void FrameBuilder::Group(RenderFrame& frame) {
@@ -194,6 +200,8 @@ void FrameBuilder::AddParticles(const ParticleEmitter& e, RenderFrame& frame, Ve
   float col[4];
   const auto& particles = e.Particles();
   for (size_t index = 0; index < particles.size(); ++index) {
+    // The golden ratio's steps spread the skipped particles evenly, whatever the share.
+    if (particleDensity < 1 && std::fmod(float(index) * 0.618034f, 1.0f) >= particleDensity) continue;
     const Particle& p = particles[index];
     float t = Clamp01(p.age / p.lifetime);
     float size = Lerp(s.sizeStart, s.sizeEnd, t);

@@ -22,6 +22,8 @@ class FrameBuilder {
   // How far from the camera shadows reach, and the size of the shadow map in texels.
   float shadowDistance = 110;
   int shadowMapSize = 2048;
+  // Share of each emitter's particles drawn; the rest are skipped evenly through the emitter.
+  float particleDensity = 1;
 
   void Build(Engine& engine, const RenderSettings& settings, const std::vector<OverlaySource>& overlays, int width,
              int height, RenderFrame& frame);

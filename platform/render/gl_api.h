@@ -70,7 +70,13 @@ namespace brontor::gl {
   X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)          \
   X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)      \
   X(PFNGLDRAWBUFFERSPROC, DrawBuffers)                            \
-  X(PFNGLREADBUFFERPROC, ReadBuffer)
+  X(PFNGLREADBUFFERPROC, ReadBuffer)                              \
+  X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)                  \
+  X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)            \
+  X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)                  \
+  X(PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC, RenderbufferStorageMultisample) \
+  X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer)    \
+  X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)
 
 struct Api {
 #define BRONTOR_GL_MEMBER(type, name) type name = nullptr;

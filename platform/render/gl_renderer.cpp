@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <unordered_map>
@@ -10,6 +11,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/gl_api.h"
+#include "platform/render/gl_scene_target.h"
 #include "platform/render/gl_shaders.h"
 #include "platform/render/sky_dome.h"
 
@@ -64,6 +66,7 @@ struct GlRenderer::Device {
   GLuint instanceBuffer = 0, effectVao = 0, effectBuffer = 0, overlayVao = 0, overlayBuffer = 0;
   GLuint shadowFbo = 0, shadowTexture = 0;
   int shadowSize = 0;
+  GlSceneTarget sceneTarget;
   std::vector<OverlayVertex> overlayVertices;
   std::vector<MeshInstance> allInstances;
   std::vector<OverlayRun> runs;
@@ -151,7 +154,10 @@ struct GlRenderer::Device {
     return ok;
   }
 
-  GpuMesh& Upload(const MeshPtr& mesh) {
+  // Instanced meshes read their model matrix and tint from attributes 3 to 7, which DrawBatches
+  // points at the frame's instance buffer. The sky is drawn alone and leaves them off: WebGL
+  // refuses a draw with an enabled attribute that no buffer backs.
+  GpuMesh& Upload(const MeshPtr& mesh, bool instanced = true) {
     GpuMesh& g = meshes[mesh.get()];
     bool stale = g.vao && g.owner.expired();
     if (stale) Free(g), g = GpuMesh{};
@@ -173,7 +179,7 @@ struct GlRenderer::Device {
       api.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
       api.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->indices.size() * sizeof(uint32_t)), mesh->indices.data(),
                      GL_STATIC_DRAW);
-      for (GLuint a = 3; a <= 7; ++a) {
+      for (GLuint a = 3; instanced && a <= 7; ++a) {
         api.EnableVertexAttribArray(a);
         api.VertexAttribDivisor(a, 1);
       }
@@ -259,7 +265,7 @@ struct GlRenderer::Device {
     api.BindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 
-  void MeshPass(const RenderFrame& f, bool shadows) {
+  void MeshPass(const RenderFrame& f, bool shadows, bool softShadows) {
     const RenderSettings& s = f.settings;
     if (s.cullBackFaces) {
       api.Enable(GL_CULL_FACE);
@@ -286,6 +292,7 @@ struct GlRenderer::Device {
     api.Uniform3f(p["uFog"], s.fog.start, s.fog.end, s.fog.enabled ? 1.0f : 0.0f);
     api.Uniform1f(p["uFlash"], Clamp01(f.flash + s.flash));
     api.Uniform1f(p["uShadowTexel"], shadowSize > 0 ? 1.0f / float(shadowSize) : 0);
+    api.Uniform1f(p["uSoftShadows"], softShadows ? 1.0f : 0.0f);
     api.ActiveTexture(GL_TEXTURE0);
     api.BindTexture(GL_TEXTURE_2D, shadowTexture);
     api.Uniform1i(p["uShadowMap"], 0);
@@ -314,7 +321,7 @@ struct GlRenderer::Device {
     api.Uniform1f(p["uFlash"], Clamp01(f.flash + s.flash));
     api.DepthFunc(GL_LEQUAL);
     api.DepthMask(GL_FALSE);
-    GpuMesh& g = Upload(SkyDomeMesh());
+    GpuMesh& g = Upload(SkyDomeMesh(), false);
     api.BindVertexArray(g.vao);
     api.DrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
     ++drawCalls;
@@ -338,6 +345,47 @@ struct GlRenderer::Device {
     triangles += f.effects.size() / 3;
     api.DepthMask(GL_TRUE);
     api.Disable(GL_BLEND);
+  }
+
+  // Draws the frame's meshes into a texture of its size and reads it back, top row first.
+  bool DrawOffscreen(const RenderFrame& f, std::vector<unsigned char>& rgba) {
+    GLuint textures[2] = {0, 0}, fbo = 0;
+    api.GenTextures(2, textures);
+    api.BindTexture(GL_TEXTURE_2D, textures[0]);
+    api.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, f.width, f.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    api.BindTexture(GL_TEXTURE_2D, textures[1]);
+    api.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, f.width, f.height, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    for (GLuint t : textures) {
+      api.BindTexture(GL_TEXTURE_2D, t);
+      api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    api.GenFramebuffers(1, &fbo);
+    api.BindFramebuffer(GL_FRAMEBUFFER, fbo);
+    api.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures[0], 0);
+    api.FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, textures[1], 0);
+    const bool complete = api.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+      api.Viewport(0, 0, f.width, f.height);
+      api.ClearColor(f.clearColor.r, f.clearColor.g, f.clearColor.b, f.clearColor.a);
+      api.Enable(GL_DEPTH_TEST);
+      api.DepthMask(GL_TRUE);
+      api.DepthFunc(GL_LESS);
+      api.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      UploadInstances(f);
+      MeshPass(f, false, false);
+      api.BindVertexArray(0);
+      std::vector<unsigned char> rows(size_t(f.width) * f.height * 4);
+      api.PixelStorei(GL_PACK_ALIGNMENT, 1);
+      api.ReadPixels(0, 0, f.width, f.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+      const size_t row = size_t(f.width) * 4;
+      rgba.resize(rows.size());
+      for (int y = 0; y < f.height; ++y) std::copy_n(&rows[size_t(f.height - 1 - y) * row], row, &rgba[size_t(y) * row]);
+    }
+    api.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    api.DeleteFramebuffers(1, &fbo);
+    api.DeleteTextures(2, textures);
+    return complete;
   }
 
   void OverlayPass(const RenderFrame& f) {
@@ -385,33 +433,34 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(SizeSource size, bool gles, std::
   return r;
 }
 
+void GlRenderer::SetQuality(QualityLevel level) {
+  autoQuality_.reset();
+  level_ = level;
+}
+
+void GlRenderer::ChooseQualityAutomatically(Preferences* preferences) {
+  autoQuality_ = std::make_unique<AutoQuality>(preferences);
+  level_ = autoQuality_->Level();
+}
+
+int GlRenderer::Multisamples() const { return device_->sceneTarget.Samples(); }
+
 void GlRenderer::Draw(Engine& engine) {
   int w = 0, h = 0;
   if (size_) size_(w, h);
   if (w <= 0 || h <= 0) return;
+  const bool measuring = autoQuality_ && autoQuality_->Measuring();
+  const auto start = std::chrono::steady_clock::now();
+  const RenderQuality& q = QualityOf(level_);
+  builder_.shadowMapSize = q.shadowMapSize;
+  builder_.particleDensity = q.particleDensity;
   builder_.Build(engine, settings_, OverlaySources(), w, h, frame_);
   Device& d = *device_;
   ++d.frame;
   d.drawCalls = 0;
   d.triangles = 0;
 
-  d.UploadInstances(frame_);
-  bool shadows = frame_.hasLight && frame_.shadowStrength > 0 && !frame_.shadowBatches.empty();
-  if (shadows) d.ShadowPass(frame_, builder_.shadowMapSize);
-
-  api.BindFramebuffer(GL_FRAMEBUFFER, 0);
-  api.Viewport(0, 0, w, h);
-  Color c = frame_.hasCamera ? frame_.clearColor : Color::Black();
-  api.ClearColor(c.r, c.g, c.b, 1);
-  api.Enable(GL_DEPTH_TEST);
-  api.DepthMask(GL_TRUE);
-  api.DepthFunc(GL_LESS);
-  api.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (frame_.hasCamera) {
-    d.MeshPass(frame_, shadows);
-    d.SkyPass(frame_);
-    d.EffectPass(frame_);
-  }
+  DrawScene(w, h);
   d.OverlayPass(frame_);
   api.BindVertexArray(0);
 
@@ -429,6 +478,75 @@ void GlRenderer::Draw(Engine& engine) {
       Log::Warning("renderer: could not write the screenshot " + pendingCapture_ + " (" + captureError_ + ")");
     pendingCapture_.clear();
   }
+  if (autoQuality_) {
+    // A measured frame is waited for, so its time is the drawing's, not just the asking.
+    if (measuring) api.Finish();
+    const float seconds = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+    if (autoQuality_->Observe(seconds)) level_ = autoQuality_->Level();
+  }
+}
+
+// The 3D part of a frame, at the quality's share of the window's pixels and multisampled as
+// it asks; the HUD goes over it afterwards at full size.
+void GlRenderer::DrawScene(int w, int h) {
+  Device& d = *device_;
+  const RenderQuality& q = QualityOf(level_);
+  d.UploadInstances(frame_);
+  bool shadows = frame_.hasLight && frame_.shadowStrength > 0 && !frame_.shadowBatches.empty();
+  if (shadows) d.ShadowPass(frame_, builder_.shadowMapSize);
+
+  const int sw = std::max(1, int(std::lround(float(w) * q.renderScale)));
+  const int sh = std::max(1, int(std::lround(float(h) * q.renderScale)));
+  const bool offscreen = (sw != w || sh != h || q.multisamples > 1) && d.sceneTarget.Bind(sw, sh, q.multisamples);
+  if (!offscreen) api.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  api.Viewport(0, 0, offscreen ? sw : w, offscreen ? sh : h);
+  Color c = frame_.hasCamera ? frame_.clearColor : Color::Black();
+  api.ClearColor(c.r, c.g, c.b, 1);
+  api.Enable(GL_DEPTH_TEST);
+  api.DepthMask(GL_TRUE);
+  api.DepthFunc(GL_LESS);
+  api.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (frame_.hasCamera) {
+    d.MeshPass(frame_, shadows, q.softShadows);
+    d.SkyPass(frame_);
+    d.EffectPass(frame_);
+  }
+  if (offscreen) {
+    d.sceneTarget.Present(w, h);
+    api.Viewport(0, 0, w, h);
+  }
+}
+
+// Drawn at twice the size and averaged down, for smooth edges without a multisampled target.
+ImagePtr GlRenderer::RenderPicture(const MeshPtr& mesh, const PictureView& view) {
+  if (!mesh || mesh->indices.empty() || view.width <= 0 || view.height <= 0) return nullptr;
+  PictureView large = view;
+  large.width *= 2;
+  large.height *= 2;
+  std::vector<unsigned char> pixels;
+  if (!device_->DrawOffscreen(PictureFrame(mesh, large), pixels)) {
+    Log::Warning("renderer: could not draw a picture of " + mesh->name);
+    return nullptr;
+  }
+  auto image = std::make_shared<ImageData>();
+  image->width = view.width;
+  image->height = view.height;
+  image->rgba.resize(size_t(view.width) * view.height * 4);
+  for (int y = 0; y < view.height; ++y)
+    for (int x = 0; x < view.width; ++x) {
+      float sum[4] = {0, 0, 0, 0};
+      for (int k = 0; k < 4; ++k) {
+        const unsigned char* p = &pixels[(size_t(y * 2 + k / 2) * large.width + size_t(x * 2 + k % 2)) * 4];
+        const float a = p[3] / 255.0f;
+        for (int c = 0; c < 3; ++c) sum[c] += p[c] * a;
+        sum[3] += a;
+      }
+      unsigned char* out = &image->rgba[(size_t(y) * view.width + x) * 4];
+      // Colour weighted by coverage, so edges do not darken towards the transparent background.
+      for (int c = 0; c < 3; ++c) out[c] = sum[3] > 0 ? static_cast<unsigned char>(std::lround(sum[c] / sum[3])) : 0;
+      out[3] = static_cast<unsigned char>(std::lround(sum[3] / 4 * 255));
+    }
+  return image;
 }
 
 void GlRenderer::Finish() const { api.Finish(); }

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/auto_quality.h"
+#include "platform/render/render_quality.h"
 #include "platform/render/renderer.h"
 
 namespace brontor {
@@ -22,9 +24,17 @@ class GlRenderer : public Renderer {
   void Draw(Engine& engine) override;
   bool CaptureScreenshot(const std::string& path) override;
   bool IsHeadless() const override { return false; }
+  ImagePtr RenderPicture(const MeshPtr& mesh, const PictureView& view) override;
 
-  // The shadow volume's reach and the texture size, for tuning.
+  // The shadow volume's reach, for tuning (the shadow map's size comes with the quality).
   FrameBuilder& Builder() { return builder_; }
+  // A fixed quality level, or one chosen from the measured frame times and kept in the
+  // preferences (null preferences: chosen afresh).
+  void SetQuality(QualityLevel level);
+  void ChooseQualityAutomatically(Preferences* preferences);
+  QualityLevel Quality() const { return level_; }
+  // Samples per pixel the scene actually gets (the context may offer fewer than asked).
+  int Multisamples() const;
   // The frame last drawn (what the stats were counted from).
   const RenderFrame& LastFrame() const { return frame_; }
   // Waits until the GPU has finished everything asked of it (timing).
@@ -36,6 +46,7 @@ class GlRenderer : public Renderer {
  private:
   struct Device;
   GlRenderer(SizeSource size, bool gles);
+  void DrawScene(int width, int height);
 
   SizeSource size_;
   bool gles_;
@@ -45,6 +56,8 @@ class GlRenderer : public Renderer {
   std::string pendingCapture_;
   // Why the last screenshot was not written; empty when it was.
   std::string captureError_;
+  QualityLevel level_ = QualityLevel::High;
+  std::unique_ptr<AutoQuality> autoQuality_;
 };
 
 // Writes rows of RGBA8 (top row first) as a PNG; false, with the reason, when the file cannot be

@@ -45,6 +45,7 @@ uniform vec3 uFogColor;
 uniform vec3 uFog;
 uniform float uFlash;
 uniform float uShadowTexel;
+uniform float uSoftShadows;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
@@ -53,6 +54,7 @@ float ShadowLight(float facing) {
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float bias = mix(0.0025, 0.0006, facing);
   float z = p.z - bias;
+  if (uSoftShadows < 0.5) return texture(uShadowMap, vec3(p.xy, z));
   float o = uShadowTexel * 1.25;
   float s = texture(uShadowMap, vec3(p.xy, z)) * 2.0;
   s += texture(uShadowMap, vec3(p.xy + vec2(-o, -o), z));
@@ -65,7 +67,9 @@ float ShadowLight(float facing) {
 void main() {
   vec3 n = normalize(vNormal);
   float facing = max(dot(n, -uLightDirection), 0.0);
-  float lit = facing > 0.0 ? mix(1.0, ShadowLight(facing), uShadowStrength) : 1.0;
+  float lit = 1.0;
+  // Without shadows (a stormy sky) the map is not read at all.
+  if (facing > 0.0 && uShadowStrength > 0.0) lit = mix(1.0, ShadowLight(facing), uShadowStrength);
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
   vec3 color = vColor.rgb * (ambient + uLightColor * facing * lit) + vColor.rgb * uFlash * 0.6;
   float d = length(vWorld - uEye);

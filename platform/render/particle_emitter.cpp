@@ -41,8 +41,15 @@ void ParticleEmitter::Emit(int count) {
 
 void ParticleEmitter::Spawn(const Mat4& toWorld) {
   Particle p;
-  Vec3 local = style.spawnOffset + Vec3{Rand(-0.5f, 0.5f) * style.spawnBox.x, Rand(-0.5f, 0.5f) * style.spawnBox.y,
-                                        Rand(-0.5f, 0.5f) * style.spawnBox.z};
+  Vec3 offset{Rand(-0.5f, 0.5f) * style.spawnBox.x, Rand(-0.5f, 0.5f) * style.spawnBox.y, Rand(-0.5f, 0.5f) * style.spawnBox.z};
+  // A start inside the kept-free middle is pushed out sideways or up/down to its border.
+  if (std::fabs(offset.x) < style.spawnClear.x && std::fabs(offset.y) < style.spawnClear.y) {
+    if (style.spawnClear.x - std::fabs(offset.x) < style.spawnClear.y - std::fabs(offset.y))
+      offset.x = std::copysign(style.spawnClear.x, offset.x);
+    else
+      offset.y = std::copysign(style.spawnClear.y, offset.y);
+  }
+  Vec3 local = style.spawnOffset + offset;
   p.position = toWorld.MultiplyPoint(local);
   Vec3 random{Rand(-1, 1), Rand(-1, 1), Rand(-1, 1)};
   Vec3 dir = (style.direction.Normalized() * (1 - style.spread) + random.Normalized() * style.spread).Normalized();

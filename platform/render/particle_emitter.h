@@ -10,7 +10,7 @@
 
 namespace brontor {
 
-enum class ParticlePreset { Rain, Smoke, Explosion, NitroFlame, Confetti };
+enum class ParticlePreset { Rain, Smoke, Explosion, NitroFlame, Confetti, SpeedLines, Dust };
 
 // How one kind of effect looks and moves. The presets' values live in particle_presets.cpp.
 struct ParticleStyle {
@@ -30,6 +30,7 @@ struct ParticleStyle {
   bool palette = false;     // each particle takes one colour of the confetti palette
   Vec3 spawnBox{};          // full size of the box particles start in, emitter space
   Vec3 spawnOffset{};       // centre of that box from the emitter
+  Vec2 spawnClear{};        // half width and height (x, y) in the box's middle kept free
   int maxParticles = 256;
 };
 

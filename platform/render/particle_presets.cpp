@@ -83,17 +83,55 @@ ParticleStyle ConfettiStyle() {
   s.maxParticles = 320;
   return s;
 }
+// Streaks rushing past the camera at speed, kept out of the middle of the view.
+ParticleStyle SpeedLinesStyle() {
+  ParticleStyle s;
+  s.ratePerSecond = 110;
+  s.lifetimeMin = 0.25f, s.lifetimeMax = 0.4f;
+  s.speedMin = 70, s.speedMax = 95;
+  s.direction = {0, 0, -1};
+  s.sizeStart = s.sizeEnd = 0.05f;
+  s.colorStart = Color(1, 1, 1, 0.55f);
+  s.colorEnd = Color(1, 1, 1, 0);
+  s.additive = true;
+  s.streak = true;
+  s.streakLength = 0.06f;
+  s.spawnBox = {26, 16, 8};
+  s.spawnOffset = {0, 0, 26};
+  s.spawnClear = {6, 3.5f};
+  s.maxParticles = 64;
+  return s;
+}
+// Puffs kicked up behind the wheels, drifting up and fading.
+ParticleStyle DustStyle() {
+  ParticleStyle s;
+  s.ratePerSecond = 34;
+  s.lifetimeMin = 0.45f, s.lifetimeMax = 0.8f;
+  s.speedMin = 0.8f, s.speedMax = 2.2f;
+  s.direction = {0, 0.12f, 1};
+  s.spread = 0.06f;
+  s.gravity = {0, 1.2f, 0};
+  s.drag = 2.6f;
+  s.sizeStart = 0.25f, s.sizeEnd = 1.0f;
+  s.colorStart = Color(0.78f, 0.72f, 0.62f, 0.4f);
+  s.colorEnd = Color(0.8f, 0.76f, 0.7f, 0);
+  s.spawnBox = {3.2f, 0.2f, 0.4f};
+  s.maxParticles = 48;
+  return s;
+}
 }  // namespace
 
 const ParticleStyle& PresetStyle(ParticlePreset preset) {
   static const ParticleStyle rain = RainStyle(), smoke = SmokeStyle(), explosion = ExplosionStyle(),
-                             nitro = NitroStyle(), confetti = ConfettiStyle();
+                             nitro = NitroStyle(), confetti = ConfettiStyle(), lines = SpeedLinesStyle(), dust = DustStyle();
   switch (preset) {
     case ParticlePreset::Rain: return rain;
     case ParticlePreset::Smoke: return smoke;
     case ParticlePreset::Explosion: return explosion;
     case ParticlePreset::NitroFlame: return nitro;
     case ParticlePreset::Confetti: return confetti;
+    case ParticlePreset::SpeedLines: return lines;
+    case ParticlePreset::Dust: return dust;
   }
   return smoke;
 }

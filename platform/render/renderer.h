@@ -7,6 +7,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/render/frame_builder.h"
+#include "platform/render/model_picture.h"
 #include "platform/render/render_settings.h"
 
 namespace brontor {
@@ -52,6 +53,9 @@ class Renderer : public EngineSystem {
   }
   // True when there is no device behind this renderer.
   virtual bool IsHeadless() const = 0;
+  // A picture of one model for the user interface, drawn now; null when nothing is drawn
+  // (headless) or the device cannot.
+  virtual ImagePtr RenderPicture(const MeshPtr& mesh, const PictureView& view) { return nullptr; }
 
  protected:
   const std::vector<OverlaySource>& OverlaySources() const { return overlays_; }

@@ -119,6 +119,8 @@ bool Display::PumpEvents(Input& input, Engine& engine) {
         case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
         case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+        case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
+        case SDL_WINDOWEVENT_SHOWN: hidden_ = false; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSizes(); break;
@@ -133,12 +135,21 @@ bool Display::PumpEvents(Input& input, Engine& engine) {
     mapper_.HandleEvent(e, input);
   }
   mapper_.EndPump(input);
-  bool paused = !focused_ || minimised_;
+  bool paused = !focused_ || minimised_ || hidden_;
   if (paused != paused_) {
     paused_ = paused;
     engine.ReportApplicationPause(paused);
   }
+  ApplyScreenSettings(engine.screen);
   return open;
+}
+
+// SDL keeps the screen awake while its window is up; the system's own setting lets it dim.
+void Display::ApplyScreenSettings(const ScreenSettings& screen) {
+  const bool neverSleep = screen.sleepTimeout == ScreenSettings::kNeverSleep;
+  if (neverSleep == (SDL_IsScreenSaverEnabled() == SDL_FALSE)) return;
+  if (neverSleep) SDL_DisableScreenSaver();
+  else SDL_EnableScreenSaver();
 }
 
 void Display::Swap() { SDL_GL_SwapWindow(window_); }

@@ -44,8 +44,9 @@ class Display {
   // The renderer for this window's context; it draws at the drawable size.
   std::unique_ptr<GlRenderer> CreateRenderer(std::string& error);
 
-  // Hands pending window and input events on. False once the window was closed. Losing focus or
-  // being minimised reports the application paused to the engine (and unpaused on return).
+  // Hands pending window and input events on. False once the window was closed. Losing focus,
+  // being minimised or being hidden (a page in a background tab) reports the application paused
+  // to the engine (and unpaused on return).
   // F11 toggles fullscreen.
   bool PumpEvents(Input& input, Engine& engine);
   // Presents the frame drawn since the last swap.
@@ -70,12 +71,14 @@ class Display {
  private:
   Display() = default;
   void UpdateSizes();
+  void ApplyScreenSettings(const ScreenSettings& screen);
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool gles_ = false;
   bool paused_ = false;
   bool minimised_ = false;
+  bool hidden_ = false;
   bool focused_ = true;
   std::string description_;
   SdlInputMapper mapper_;

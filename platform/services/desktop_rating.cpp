@@ -1,36 +1,37 @@
 #include "platform/services/desktop_rating.h"
 
-#include <ctime>
 
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/services/wall_clock.h"
 
 namespace brontor {
 namespace {
 constexpr const char* kLaunches = "RatingLaunches";
 constexpr const char* kCustomEvents = "RatingCustomEvents";
-constexpr const char* kFirstDay = "RatingFirstDay";
+constexpr const char* kFirstLaunch = "RatingFirstLaunch";
+constexpr int64_t kMinutesPerDay = 24 * 60;
 constexpr const char* kAnswered = "RatingAnswered";
 }  // namespace
 
-int64_t LocalDayNumber() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  // The local calendar date read as if it were UTC midnight: whole days since 1970-01-01.
-  local.tm_hour = local.tm_min = local.tm_sec = 0;
-  return static_cast<int64_t>(timegm(&local)) / 86400;
+int64_t MinutesNow(const Engine& engine) {
+  const WallClock* clock = engine.GetService<WallClock>();
+  const DateTime now = clock ? clock->Now() : DateTime::Now();
+  // Ticks count from 0001-01-01; the store keeps 32-bit numbers, so minutes from 1970 it is.
+  constexpr int64_t kMinutesTo1970 = 719162LL * 24 * 60;
+  return static_cast<int64_t>(now.Ticks() / (DateTime::kTicksPerSecond * 60)) - kMinutesTo1970;
 }
 
 DesktopRating::DesktopRating(Preferences& prefs, const Settings& settings, UrlOpener& urls, ServiceCallbacks& callbacks,
-                             std::function<int64_t()> today)
+                             std::function<int64_t()> minutesNow)
     : prefs_(prefs),
       conditions_(settings.rating),
       storeLink_(settings.links.store),
       urls_(urls),
       callbacks_(callbacks),
-      today_(std::move(today)) {
+      minutesNow_(std::move(minutesNow)) {
   // The desktop's store writes every change at once, so a launch costs one write and no Save.
-  if (!prefs_.HasKey(kFirstDay)) prefs_.SetInt(kFirstDay, static_cast<int>(today_()));
+  if (!prefs_.HasKey(kFirstLaunch)) prefs_.SetInt(kFirstLaunch, static_cast<int>(minutesNow_()));
   prefs_.SetInt(kLaunches, prefs_.GetInt(kLaunches) + 1);
 }
 
@@ -44,7 +45,8 @@ void DesktopRating::ClearView(RatingPromptView* view) {
 
 bool DesktopRating::Due() const {
   if (prefs_.GetInt(kAnswered) == 1 || shownThisLaunch_) return false;
-  const int64_t days = today_() - prefs_.GetInt(kFirstDay);
+  // Whole days of 24 hours since the first launch.
+  const int64_t days = (minutesNow_() - prefs_.GetInt(kFirstLaunch)) / kMinutesPerDay;
   return prefs_.GetInt(kLaunches) >= conditions_.launches && prefs_.GetInt(kCustomEvents) >= conditions_.customEvents &&
          days >= conditions_.days;
 }
@@ -67,7 +69,7 @@ void DesktopRating::CountCustomEvent() { prefs_.SetInt(kCustomEvents, prefs_.Get
 void DesktopRating::RestartCount() {
   prefs_.SetInt(kLaunches, 0);
   prefs_.SetInt(kCustomEvents, 0);
-  prefs_.SetInt(kFirstDay, static_cast<int>(today_()));
+  prefs_.SetInt(kFirstLaunch, static_cast<int>(minutesNow_()));
 }
 
 void DesktopRating::Answer(RatingAnswer answer) {

@@ -23,15 +23,16 @@ class RatingPromptView {
 };
 
 // The desktop's rating service: an in-game prompt. It keeps its counters in the preference
-// store ("RatingLaunches", "RatingCustomEvents", "RatingFirstDay", "RatingAnswered") and shows
-// the prompt when the launches, the custom events and the days since the first launch have all
+// store ("RatingLaunches", "RatingCustomEvents", "RatingFirstLaunch", "RatingAnswered") and shows
+// the prompt when the launches, the custom events and the whole days (of 24 hours) since the
+// first launch have all
 // reached the settings' numbers, at most once per launch, and never again once the player has
 // rated or said no. "Later" starts the count again. "Rate" opens the store link.
 class DesktopRating final : public RatingService {
  public:
-  // today: the local date as a day number (days since 1970-01-01). Counts this launch.
+  // minutesNow: the local time in minutes since 1970 (MinutesNow). Counts this launch.
   DesktopRating(Preferences& prefs, const Settings& settings, UrlOpener& urls, ServiceCallbacks& callbacks,
-                std::function<int64_t()> today);
+                std::function<int64_t()> minutesNow);
 
   // The scene's prompt registers itself as it is built and leaves as it goes; a prompt that is
   // open when its view goes counts as closed without an answer.
@@ -57,14 +58,15 @@ class DesktopRating final : public RatingService {
   std::string storeLink_;
   UrlOpener& urls_;
   ServiceCallbacks& callbacks_;
-  std::function<int64_t()> today_;
+  std::function<int64_t()> minutesNow_;
   RatingPromptView* view_ = nullptr;
   std::function<void()> onClosed_;
   bool open_ = false;
   bool shownThisLaunch_ = false;
 };
 
-// Today's local date as a day number, from the system clock.
-int64_t LocalDayNumber();
+// The local time in minutes since 1970: on the engine's wall clock where one is registered (tests
+// and the automation channel move it), else on the device clock.
+int64_t MinutesNow(const Engine& engine);
 
 }  // namespace brontor

@@ -1,6 +1,7 @@
 #include "platform/storage/date_time.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
 namespace brontor {
@@ -14,6 +15,27 @@ uint64_t UtcTicksNow() {
   return kUnixEpochTicks + static_cast<uint64_t>(hundredNs.count());
 }
 }  // namespace
+
+std::string FormatDateTime(DateTime value) {
+  const uint64_t ticks = value.Ticks();
+  const uint64_t secondsOfDay = ticks / DateTime::kTicksPerSecond % 86400;
+  // Days from 0001-01-01 onto the civil calendar, counted from 0000-03-01 so leap days fall last.
+  const int64_t days = static_cast<int64_t>(ticks / DateTime::kTicksPerSecond / 86400) + 306;
+  const int64_t era = days / 146097;
+  const int64_t dayOfEra = days - era * 146097;
+  const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const int64_t monthIndex = (5 * dayOfYear + 2) / 153;
+  const int64_t day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
+  const int64_t month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
+  const int64_t year = era * 400 + yearOfEra + (month <= 2 ? 1 : 0);
+  char text[40];
+  std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld %02llu:%02llu:%02llu", static_cast<long long>(year),
+                static_cast<long long>(month), static_cast<long long>(day),
+                static_cast<unsigned long long>(secondsOfDay / 3600), static_cast<unsigned long long>(secondsOfDay / 60 % 60),
+                static_cast<unsigned long long>(secondsOfDay % 60));
+  return text;
+}
 
 DateTime DateTime::UtcNow() { return FromTicks(UtcTicksNow(), Kind::Utc); }
 

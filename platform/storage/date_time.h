@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace brontor {
 
@@ -33,5 +34,8 @@ struct DateTime {
   }
   constexpr bool operator==(const DateTime&) const = default;
 };
+
+// "yyyy-MM-dd HH:mm:ss" of the date as it stands (no time-zone conversion), for log lines.
+std::string FormatDateTime(DateTime value);
 
 }  // namespace brontor

@@ -81,7 +81,7 @@ void FilePreferences::Save() {
   // The data folder cannot take files this launch; that was said once, at launch.
   if (SaveAccess::StoresOff()) return;
   nlohmann::json doc = nlohmann::json::object();
-  for (const auto& [key, value] : values_) std::visit([&doc, &key](const auto& v) { doc[key] = v; }, value);
+  for (const auto& entry : values_) std::visit([&doc, &entry](const auto& v) { doc[entry.first] = v; }, entry.second);
   const std::string text = doc.dump(2) + "\n";
   std::string error;
   if (!WriteFileAtomically(path_, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, error))

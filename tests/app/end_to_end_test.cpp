@@ -25,8 +25,10 @@ struct RunResult {
   size_t errorLines = 0;  // every line of standard error
 };
 
-// Runs the real executable with the given requests on standard input.
-RunResult RunBrontor(const std::string& args, const std::string& input, const std::string& env = "") {
+// Runs the real executable with the given requests on standard input. With keepData the data
+// folder stays for the next launch of the same test.
+RunResult RunBrontor(const std::string& args, const std::string& input, const std::string& env = "",
+                     bool keepData = false) {
   fs::path dir = fs::temp_directory_path() / ("brontor_e2e_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                                               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   fs::create_directories(dir);
@@ -41,7 +43,11 @@ RunResult RunBrontor(const std::string& args, const std::string& input, const st
   std::ifstream err(dir / "err.txt");
   for (std::string line; std::getline(err, line); ++r.errorLines)
     if (line.rfind("brontor:", 0) == 0) r.errors.push_back(line);
-  fs::remove_all(dir);
+  if (keepData) {
+    for (const char* scratch : {"in.txt", "out.txt", "err.txt"}) fs::remove(dir / scratch);
+  } else {
+    fs::remove_all(dir);
+  }
   return r;
 }
 
@@ -128,6 +134,24 @@ TEST(EndToEnd, ScreenSetsTheWindowSize) {
   EXPECT_EQ(word(16), 400);
   EXPECT_EQ(word(20), 720);
   fs::remove(shot);
+}
+
+// The music button's sound-off lasts through the launch, level after level, and is never
+// saved: the next launch, on the same data folder, starts with sound on.
+TEST(EndToEnd, SoundOffLastsTheLaunchAndTheNextLaunchHasSound) {
+  const std::string requests =
+      "{\"cmd\":\"step\",\"frames\":2}\n"
+      "{\"cmd\":\"click\",\"object\":\"MusicButton\"}\n"
+      "{\"cmd\":\"reload\"}\n"
+      "{\"cmd\":\"save\",\"record\":1}\n"
+      "{\"cmd\":\"state\"}\n";
+  RunResult first = RunBrontor("--headless --drive --seed 2", requests, "", true);
+  ASSERT_EQ(first.lines.size(), 5u);
+  EXPECT_EQ(Json::parse(first.lines[1])["ok"], true) << first.lines[1];
+  EXPECT_EQ(Json::parse(first.lines[4])["world"]["soundOff"], true);
+  RunResult next = RunBrontor("--headless --drive --seed 2", "{\"cmd\":\"state\"}\n");
+  ASSERT_EQ(next.lines.size(), 1u);
+  EXPECT_EQ(Json::parse(next.lines[0])["world"]["soundOff"], false);
 }
 
 TEST(EndToEnd, NoDisplaySaysSoAndExitsWithStatusOne) {

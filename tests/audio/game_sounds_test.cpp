@@ -14,7 +14,7 @@ namespace brontor {
 namespace {
 
 bool AllFinite(const AudioClip& clip) {
-  for (float s : clip.samples)
+  for (float s : clip.Samples())
     if (!std::isfinite(s)) return false;
   return true;
 }
@@ -26,8 +26,8 @@ TEST(GameSoundsTest, EveryEffectIsShortAudibleAndUnclipped) {
     EXPECT_TRUE(AllFinite(*clip));
     EXPECT_GT(clip->Length(), 0.01f);
     EXPECT_LT(clip->Length(), 3.5f);
-    EXPECT_GT(test::Peak(clip->samples), 0.3f);
-    EXPECT_LE(test::Peak(clip->samples), 0.95f);
+    EXPECT_GT(test::Peak(clip->Samples()), 0.3f);
+    EXPECT_LE(test::Peak(clip->Samples()), 0.95f);
   }
 }
 
@@ -55,7 +55,7 @@ TEST(GameSoundsTest, FourLoopingTracksOfTwentyToFortySecondsThatNeverGoQuiet) {
     EXPECT_GE(clip->Length(), 20.0f);
     EXPECT_LE(clip->Length(), 40.0f);
     for (float at = 0; at + 0.5f <= clip->Length(); at += 0.5f)
-      ASSERT_GT(test::Rms(test::Window(clip->samples, clip->sampleRate, at, at + 0.5f)), 0.02f) << "at " << at;
+      ASSERT_GT(test::Rms(test::Window(clip->Samples(), clip->sampleRate, at, at + 0.5f)), 0.02f) << "at " << at;
   }
 }
 
@@ -66,11 +66,11 @@ TEST(GameSoundsTest, ATrackWrittenToAWaveFileIsNeitherSilentNorClipped) {
   AudioClipPtr back = ReadWav(path);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->FrameCount(), GetGameSounds().bgms[0]->FrameCount());
-  const float rms = test::Rms(back->samples);
+  const float rms = test::Rms(back->Samples());
   EXPECT_GT(rms, 0.05f);
   EXPECT_LT(rms, 0.5f);
   int clipped = 0;
-  for (float s : back->samples) clipped += std::fabs(s) > 0.99f;
+  for (float s : back->Samples()) clipped += std::fabs(s) > 0.99f;
   EXPECT_EQ(clipped, 0);
 }
 

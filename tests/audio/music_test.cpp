@@ -102,13 +102,13 @@ TEST(MusicLoopTest, EveryTrackPlayedTwiceSoundsLikeTheSongRenderedTwiceAsLong) {
     Song twice = once;
     for (SongChannel& c : twice.channels) c.pattern += " " + c.pattern;
     AudioClipPtr a = RenderSong(once, kRate), b = RenderSong(twice, kRate);
-    const size_t n = a->samples.size();
-    ASSERT_NEAR(static_cast<double>(b->samples.size()), 2.0 * n, 2);
+    const size_t n = a->Samples().size();
+    ASSERT_NEAR(static_cast<double>(b->Samples().size()), 2.0 * n, 2);
     // Half a second either side of the seam.
     const size_t w = kRate / 2;
-    std::vector<float> looped(a->samples.end() - w, a->samples.end());
-    looped.insert(looped.end(), a->samples.begin(), a->samples.begin() + w);
-    std::vector<float> straight(b->samples.begin() + (n - w), b->samples.begin() + (n + w));
+    std::vector<float> looped(a->Samples().end() - w, a->Samples().end());
+    looped.insert(looped.end(), a->Samples().begin(), a->Samples().begin() + w);
+    std::vector<float> straight(b->Samples().begin() + (n - w), b->Samples().begin() + (n + w));
     std::vector<float> diff(looped.size());
     for (size_t k = 0; k < diff.size(); ++k) diff[k] = looped[k] - straight[k];
     EXPECT_LT(test::Rms(diff), 0.01f * test::Rms(straight));

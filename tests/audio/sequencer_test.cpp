@@ -60,9 +60,13 @@ struct TempoCase {
 TEST(SequencerTest, RendersTheNotesForTheLengthTheTempoGives) {
   for (TempoCase c : {TempoCase{120, 1.0f}, TempoCase{150, 0.8f}, TempoCase{96, 1.25f}}) {
     AudioClipPtr clip = RenderSong(OneVoiceSong(c.bpm, "A4 -- -- -- E5 -- -- --"), kRate);
+    // The length is known at once; the notes are rendered when the sound is first asked for.
     EXPECT_EQ(clip->FrameCount(), static_cast<int>(std::lround(c.seconds * kRate))) << c.bpm;
-    EXPECT_NEAR(test::DominantFrequency(test::Window(clip->samples, kRate, 0.05f, c.seconds * 0.45f), kRate), 440, 3);
-    EXPECT_NEAR(test::DominantFrequency(test::Window(clip->samples, kRate, c.seconds * 0.55f, c.seconds * 0.95f), kRate),
+    EXPECT_TRUE(clip->samples.empty()) << c.bpm;
+    EXPECT_EQ(clip->Samples().size(), static_cast<size_t>(clip->FrameCount())) << c.bpm;
+    EXPECT_EQ(clip->FrameCount(), static_cast<int>(std::lround(c.seconds * kRate))) << c.bpm;
+    EXPECT_NEAR(test::DominantFrequency(test::Window(clip->Samples(), kRate, 0.05f, c.seconds * 0.45f), kRate), 440, 3);
+    EXPECT_NEAR(test::DominantFrequency(test::Window(clip->Samples(), kRate, c.seconds * 0.55f, c.seconds * 0.95f), kRate),
                 659.26f, 4);
   }
 }
@@ -74,7 +78,7 @@ TEST(SequencerTest, ShortChannelsRepeatAndTransposeShiftsNotes) {
   AudioClipPtr clip = RenderSong(song, kRate);
   // The short channel's A5 sounds in the first step of every half second, and not between.
   for (float at : {0.0f, 0.5f, 1.0f, 1.5f}) {
-    const auto hit = test::Window(clip->samples, kRate, at + 0.01f, at + 0.1f);
+    const auto hit = test::Window(clip->Samples(), kRate, at + 0.01f, at + 0.1f);
     EXPECT_NEAR(test::DominantFrequency(hit, kRate, 600, 1000), 880, 4) << at;
   }
 }
@@ -83,7 +87,7 @@ TEST(SequencerTest, TailsPastTheEndSoundAtTheStartSoTheLoopIsSeamless) {
   Song song = OneVoiceSong(120, ". . . A4");
   song.instruments[0].envelope.release = 0.2f;
   AudioClipPtr clip = RenderSong(song, kRate);
-  EXPECT_GT(test::Rms(test::Window(clip->samples, kRate, 0.0f, 0.05f)), 0.01f);
+  EXPECT_GT(test::Rms(test::Window(clip->Samples(), kRate, 0.0f, 0.05f)), 0.01f);
 }
 
 TEST(SequencerTest, ABadChannelIsLeftOutAndLogged) {
@@ -96,7 +100,7 @@ TEST(SequencerTest, ABadChannelIsLeftOutAndLogged) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("oops"), std::string::npos);
   EXPECT_NEAR(clip->Length(), 0.5f, 1e-3f);
-  EXPECT_GT(test::Rms(clip->samples), 0.1f);
+  EXPECT_GT(test::Rms(clip->Samples()), 0.1f);
 }
 
 }  // namespace

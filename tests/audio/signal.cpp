@@ -8,10 +8,10 @@ namespace brontor::test {
 
 std::vector<float> Mono(const AudioClip& clip) {
   const int ch = std::max(1, clip.channels);
-  std::vector<float> out(clip.samples.size() / static_cast<size_t>(ch));
+  std::vector<float> out(clip.Samples().size() / static_cast<size_t>(ch));
   for (size_t i = 0; i < out.size(); ++i) {
     float sum = 0;
-    for (int c = 0; c < ch; ++c) sum += clip.samples[i * static_cast<size_t>(ch) + static_cast<size_t>(c)];
+    for (int c = 0; c < ch; ++c) sum += clip.Samples()[i * static_cast<size_t>(ch) + static_cast<size_t>(c)];
     out[i] = sum / static_cast<float>(ch);
   }
   return out;

@@ -104,9 +104,9 @@ TEST(SynthTest, EffectsMixLayersAtTheirStartAndNormalise) {
   };
   AudioClipPtr clip = RenderSfx("two", layers, 0.6f, kRate);
   EXPECT_NEAR(clip->Length(), 0.402f, 0.001f);
-  EXPECT_NEAR(test::Peak(clip->samples), 0.6f, 1e-5f);
-  EXPECT_LT(test::Rms(test::Window(clip->samples, kRate, 0.15f, 0.25f)), 1e-6f);
-  EXPECT_NEAR(test::DominantFrequency(test::Window(clip->samples, kRate, 0.3f, 0.4f), kRate), 660, 6);
+  EXPECT_NEAR(test::Peak(clip->Samples()), 0.6f, 1e-5f);
+  EXPECT_LT(test::Rms(test::Window(clip->Samples(), kRate, 0.15f, 0.25f)), 1e-6f);
+  EXPECT_NEAR(test::DominantFrequency(test::Window(clip->Samples(), kRate, 0.3f, 0.4f), kRate), 660, 6);
 }
 
 }  // namespace

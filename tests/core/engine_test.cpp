@@ -66,6 +66,20 @@ TEST_F(EngineTest, StartupRunsAllCreationStepsThenAllStartsInExecutionOrder) {
   EXPECT_EQ(gCalls, (std::vector<std::string>{"early.Update", "plain.Update", "late.Update"}));
 }
 
+TEST_F(EngineTest, AStartOrderMovesOnlyTheSceneStartStep) {
+  engine.SetExecutionOrder<Early>(-10);
+  engine.SetStartOrder<Early>(10);
+  engine.SetSceneBuilder([](Engine& e) {
+    e.CreateObject("a")->AddComponent<Recorder>("plain");
+    e.CreateObject("b")->AddComponent<Early>("early");
+  });
+  engine.LoadSceneNow();
+  Frame();
+  std::vector<std::string> expected = {"early.Awake", "early.OnEnable", "plain.Awake",  "plain.OnEnable",
+                                       "plain.Start", "early.Start",    "early.Update", "plain.Update"};
+  EXPECT_EQ(gCalls, expected);
+}
+
 TEST_F(EngineTest, ComponentSwitchedOffAtLoadStartsInTheFrameAfterItIsSwitchedOn) {
   Recorder* r = nullptr;
   engine.SetSceneBuilder([&](Engine& e) {

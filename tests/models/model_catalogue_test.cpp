@@ -215,8 +215,29 @@ INSTANTIATE_TEST_SUITE_P(Layouts, RoadModels, ::testing::ValuesIn(kRoadLayouts),
                            return std::to_string(layout.param.lanes) + "Lanes";
                          });
 
+// Bridges and gantries stand beside the widest road and pass over every lane above the chase
+// camera, which rides up to 18 units over the road.
+TEST(ModelCatalogue, StructuresLeaveEveryLaneOfTheWidestRoadClear) {
+  const RoadLayout& widest = kRoadLayouts[2];
+  int structures = 0;
+  for (const ModelEntry& e : ModelCatalogue()) {
+    if (e.kind != ModelKind::Structure) continue;
+    ++structures;
+    SCOPED_TRACE(std::string(e.name));
+    const Mesh& m = *FindModel(e.name);
+    EXPECT_NEAR(m.boundsMin.y, 0.0f, kGround);
+    for (const MeshVertex& v : m.vertices) {
+      bool overRoad = v.position.x > widest.LeftEdge() - 1 && v.position.x < widest.RightEdge() + 1;
+      if (overRoad) {
+        EXPECT_GE(v.position.y, 19.5f) << "x " << v.position.x;
+      }
+    }
+  }
+  EXPECT_GE(structures, 2);
+}
+
 TEST(ModelCatalogue, GroundStaysUnderTheRoad) {
-  for (const char* name : {"GrassGreen", "GrassAutumn", "GrassSnow", "GrassDesert"}) {
+  for (const char* name : {"GrassGreen", "GrassAutumn", "GrassSnow", "GrassDesert", "GroundSection"}) {
     SCOPED_TRACE(name);
     const Mesh& ground = *FindModel(name);
     for (const MeshVertex& v : ground.vertices) {

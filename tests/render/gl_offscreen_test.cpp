@@ -2,14 +2,18 @@
 
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "platform/core/log.h"
+#include "platform/render/gl_api.h"
 #include "platform/sdl/display.h"
 #include "platform/render/light.h"
 #include "platform/render/particle_emitter.h"
+#include "tests/render/offscreen_window.h"
 #include "tests/render/sample_scene.h"
 #include "tests/render/sanitizer_options.h"
 
@@ -21,15 +25,12 @@ class GlOffscreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::SetQuiet(true);
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    DisplayOptions o;
-    o.hidden = true;
-    o.vsync = false;
     std::string error;
-    display = Display::Create(o, error);
-    if (!display) GTEST_SKIP() << "no offscreen GL context: " << error;
-    renderer = display->CreateRenderer(error);
-    ASSERT_TRUE(renderer) << error;
+    const bool open = window.Open(error);
+    display = std::move(window.display);
+    renderer = std::move(window.renderer);
+    if (!display) GTEST_SKIP() << error;
+    ASSERT_TRUE(open) << error;
     renderer->Install(engine);
     dir = std::filesystem::temp_directory_path() / ("brontor_render_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -43,11 +44,14 @@ class GlOffscreenTest : public ::testing::Test {
   }
 
   render_test::DriverLeakScope driverLeaks;
+  render_sample::OffscreenWindow window;
   Engine engine;
   std::unique_ptr<Display> display;
   std::unique_ptr<GlRenderer> renderer;
   std::filesystem::path dir;
 };
+
+int GlError() { return int(gl::api.GetError()); }
 
 struct Png {
   int width = 0, height = 0;
@@ -103,6 +107,65 @@ TEST_F(GlOffscreenTest, BusyRoadWithHudDrawsInUnderOneHundredCalls) {
   EXPECT_EQ(s.triangles, renderer->LastFrame().PlannedTriangles());
   EXPECT_GT(s.meshInstances, 60);
   EXPECT_GT(s.particles, 0);
+}
+
+TEST_F(GlOffscreenTest, ModelPictureFramesTheModelOnATransparentBackground) {
+  MeshPtr box = render_sample::MeshMaker().Box({0, 1, 0}, {2, 2, 4}, Color(0.9f, 0.2f, 0.2f)).Build("RedBox");
+  PictureView view;
+  view.width = 64;
+  view.height = 40;
+  ImagePtr picture = renderer->RenderPicture(box, view);
+  ASSERT_TRUE(picture);
+  ASSERT_EQ(picture->width, 64);
+  ASSERT_EQ(picture->height, 40);
+  auto pixel = [&](int x, int y) { return &picture->rgba[(size_t(y) * 64 + x) * 4]; };
+  EXPECT_EQ(pixel(0, 0)[3], 0) << "corners show the background";
+  EXPECT_EQ(pixel(63, 39)[3], 0);
+  const unsigned char* middle = pixel(32, 20);
+  EXPECT_EQ(middle[3], 255);
+  EXPECT_GT(middle[0], middle[1] + 40) << "lit red, not black";
+  // The model fills the picture across or up, within the framing margin.
+  int left = 64, right = -1, top = 40, bottom = -1;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 64; ++x)
+      if (pixel(x, y)[3] > 128) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+  EXPECT_TRUE(right - left >= 52 || bottom - top >= 32) << left << ".." << right << " x " << top << ".." << bottom;
+  // The window's own frame still draws afterwards.
+  render_sample::BuildBusyRoad(engine, {4, 4, 0});
+  engine.RunFrame(1 / 30.0f);
+  std::string path = (dir / "after.png").string();
+  ASSERT_TRUE(display->CapturePng(path));
+  EXPECT_GT(ReadPng(path).colours.size(), 50u);
+}
+
+// Every quality level draws the whole window: a smaller or multisampled scene is stretched or
+// resolved into it and the HUD drawn over it at full size. Particles thin out below high.
+TEST_F(GlOffscreenTest, EveryQualityLevelFillsTheWindowWithTheHudAtFullSize) {
+  render_sample::BuildBusyRoad(engine, {20, 20, 8});
+  Object* rain = engine.CreateObject("Rain");
+  rain->AddComponent<ParticleEmitter>(ParticlePreset::Rain)->SetIntensity(0.6f);
+  renderer->AddOverlaySource(render_sample::FillHud);
+  for (int i = 0; i < 10; ++i) engine.RunFrame(1 / 30.0f);
+  std::map<QualityLevel, int> particles;
+  for (QualityLevel level : {QualityLevel::High, QualityLevel::Medium, QualityLevel::Low}) {
+    renderer->SetQuality(level);
+    engine.RunFrame(1 / 30.0f);
+    const std::string path = (dir / (std::string(QualityName(level)) + ".png")).string();
+    ASSERT_TRUE(display->CapturePng(path));
+    display->Swap();
+    Png png = ReadPng(path);
+    EXPECT_EQ(png.width, 540) << QualityName(level);
+    EXPECT_EQ(png.height, 960) << QualityName(level);
+    EXPECT_GT(png.colours.size(), 50u) << QualityName(level);
+    // The HUD's crisp black-and-white checks keep their exact colours at every scale.
+    EXPECT_TRUE(png.colours.count(0xffffff)) << QualityName(level);
+    particles[level] = renderer->Stats().particles;
+    const int asked = QualityOf(level).multisamples;
+    EXPECT_LE(renderer->Multisamples(), asked) << "the context may give fewer samples, never more";
+    EXPECT_EQ(GlError(), 0) << QualityName(level);
+  }
+  EXPECT_LT(particles[QualityLevel::Low], particles[QualityLevel::High] * 0.7) << "low draws fewer particles";
+  EXPECT_GT(particles[QualityLevel::Low], 0);
 }
 
 }  // namespace

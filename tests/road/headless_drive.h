@@ -70,6 +70,7 @@ class HeadlessDrive {
   }
 
   Engine& GetEngine() { return host_->GetEngine(); }
+  GameHost& Host() { return *host_; }
   double GameTime() { return GetEngine().time.time; }
   size_t Peak() const { return peak_; }
   int Restarts() const { return restarts_; }

@@ -1,11 +1,21 @@
+#include <cmath>
 #include <map>
+#include <set>
 
 #include "game/road/cars_generator.h"
+#include "game/road/create_props.h"
+#include "game/road/destroy_cars_horizontal.h"
+#include "game/road/disable_trigger_object.h"
+#include "game/road/placed_copy.h"
+#include "game/road/spawn_bus_truck.h"
+#include "game/road/spawn_cars.h"
 #include "game/road/road_generator.h"
 #include "game/road/road_pooler.h"
+#include "game/road/rotator.h"
 #include "game/scene/road/road_sets.h"
 #include "game/scene/road/road_tuning.h"
 #include "game/scene/road/traffic_templates.h"
+#include "game/scene/road/world_templates.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/physics/rigid_body.h"
@@ -251,9 +261,17 @@ TEST_F(RoadSetTest, TemplatesCarryTheNamesTagsAndMoversTheRoadExpects) {
       EXPECT_NE(trailer->GetComponent<MeshRenderer>(), nullptr) << o->name;
     }
   }
-  ASSERT_EQ(t.Coin->ChildCount(), 1);
+  ASSERT_EQ(t.Coin->ChildCount(), 2);
   EXPECT_EQ(t.Coin->Child(0)->tag, "Coin");
   EXPECT_NE(t.Coin->Child(0)->GetComponent<Collider>(), nullptr);
+  // Pickups spin their model only: the body and the collider never turn.
+  for (Object* p : {t.HealthPickup, t.NitroPickup, t.Coin, t.Diamond, t.DiamondBig}) {
+    auto* spin = p->GetComponentInChildren<Rotator>(true);
+    ASSERT_NE(spin, nullptr) << p->name;
+    EXPECT_NE(&spin->GetObject(), p);
+    EXPECT_EQ(spin->GetObject().GetComponent<Collider>(), nullptr);
+  }
+  EXPECT_NE(dynamic_cast<Rotator2*>(t.DiamondBig->GetComponentInChildren<Rotator>(true)), nullptr);
 }
 
 TEST_F(RoadSetTest, ThePoolHandsOutFreeCopiesAndGrowsOnlyWhenAllowed) {
@@ -287,6 +305,143 @@ TEST_F(RoadSetTest, ThePoolHandsOutFreeCopiesAndGrowsOnlyWhenAllowed) {
   RunGameSeconds(0.1f);
   EXPECT_TRUE(none->pooledObjects.empty());
   EXPECT_EQ(RoadPooler::current.Get(), none);
+}
+
+}  // namespace
+}  // namespace brontor::test
+
+namespace brontor::test {
+namespace {
+
+class RoadFeaturesTest : public RoadSetTest {
+ protected:
+  void Build(int lanes) {
+    GlobalVariables::roadSetSelected = lanes - 1;
+    templates = BuildTrafficTemplates(engine);
+    AddWorldTemplates(engine, templates);
+    parts = BuildRoadSet(engine, lanes, templates);
+    parts.roadSet->SetActive(true);
+    player = engine.CreateObject("PlayerCar");
+    player->tag = "Player";
+    player->AddComponent<BoxCollider>(Vec3{3, 2, 6}, Vec3{}, true);
+  }
+  Object* Features(Object* section) { return section->Find("Features"); }
+};
+
+TEST_F(RoadFeaturesTest, TheFirstSectionHasAJunctionWhoseTrafficComesAndGoesWithThePlayer) {
+  Build(4);
+  Object* features = Features(parts.section1);
+  ASSERT_NE(features, nullptr);
+  Object* road = features->Find("HorizontalRoad");
+  Object* spawn = features->Find("SpawnCars");
+  Object* clear = features->Find("DestroyCarsHorizontal");
+  ASSERT_TRUE(road && spawn && clear);
+  auto* cars = spawn->GetComponent<SpawnCars>();
+  ASSERT_NE(cars, nullptr);
+  EXPECT_NE(spawn->GetComponent<DisableTriggerObject>(), nullptr);
+  EXPECT_EQ(cars->HorizontalRoad.Get(), road);
+  EXPECT_GE(cars->CarsLeft.size(), 18u);
+  EXPECT_GE(cars->CarsRight.size(), 18u);
+  EXPECT_EQ(clear->GetComponent<DestroyCarsHorizontal>()->HorizontalRoad.Get(), road);
+  EXPECT_LT(spawn->transform.Position().z, road->transform.Position().z);
+  EXPECT_GT(clear->transform.Position().z, road->transform.Position().z);
+  Enter(spawn, player);
+  ASSERT_EQ(road->ChildCount(), 25 + 4) << "the cars and the four traffic lights";
+  int crossing = 0;
+  for (Object* c : road->Children()) {
+    if (!c->CompareTag("MainCar")) continue;
+    ++crossing;
+    // Both lists drive along the crossing, one each way.
+    Vec3 way = c->GetComponent<AICarMove>() ? c->transform.Forward() : c->transform.Right();
+    EXPECT_NEAR(std::fabs(way.x), 1, 1e-4f) << c->name;
+  }
+  EXPECT_EQ(crossing, 25);
+  Enter(clear, player);
+  RunGameSeconds(0.1f);
+  EXPECT_EQ(road->ChildCount(), 4);
+  EXPECT_EQ(Features(parts.section2)->Find("HorizontalRoad"), nullptr) << "only the first section has one";
+}
+
+TEST_F(RoadFeaturesTest, TheSecondSectionsGroupLeavesALaneOpenInEveryRow) {
+  for (int lanes : {2, 3, 4}) {
+    SCOPED_TRACE(lanes);
+    Build(lanes);
+    Object* trigger = Features(parts.section2)->Find("SpawnBusTruck");
+    ASSERT_NE(trigger, nullptr);
+    auto* group = trigger->GetComponent<SpawnBusTruck>();
+    ASSERT_EQ(group->SpawnPoints.size(), lanes == 4 ? 8u : 4u);
+    for (Object* v : group->BusTrucks) EXPECT_EQ(v->tag, "Truck");
+    std::map<float, std::set<float>> rows;
+    for (auto& p : group->SpawnPoints) {
+      Vec3 at = p->transform.Position();
+      EXPECT_GT(at.z, trigger->transform.Position().z + 100) << "ahead of the trigger, out of sight";
+      rows[at.z].insert(at.x);
+    }
+    // With eight points a row's four lanes get one vehicle per pair of points, so two.
+    for (auto& [z, xs] : rows) EXPECT_LT(lanes == 4 ? xs.size() / 2 : xs.size(), static_cast<size_t>(lanes)) << z;
+    EXPECT_EQ(Features(parts.section1)->Find("SpawnBusTruck"), nullptr);
+  }
+}
+
+// Props stand under the section; knocking one over takes the prop and nothing above it.
+TEST_F(RoadFeaturesTest, AKnockedPropOrCrossCarGoesAloneAndTheSectionStays) {
+  Build(2);
+  Object* look = parts.grassRoads1->Child(0);
+  look->SetActive(true);
+  RunGameSeconds(0.1f);
+  ASSERT_EQ(look->GetComponent<CreateProps>()->Props.size(), SeasonPropTable()[0].props.size());
+  Object* knockable = nullptr;
+  for (Object* p : look->Children())
+    if (p->CompareTag("Car")) knockable = p;
+  ASSERT_NE(knockable, nullptr);
+  ASSERT_NE(knockable->GetComponent<RigidBody>(), nullptr);
+  EXPECT_EQ(&PlacedCopyOf(*knockable), knockable);
+  Ref<Object> prop = knockable, section = parts.section1, set = parts.roadSet;
+  Object* truck = engine.CreateObject("Truck");
+  auto* mover = truck->AddComponent<AITruckMove>();
+  mover->explosionForce = 100;
+  mover->multiplier = 2;
+  mover->OnTriggerEnter(*knockable->GetComponent<Collider>());
+  // A faster car running into a cross car that stands under the junction, under the section.
+  Enter(Features(parts.section1)->Find("SpawnCars"), player);
+  Object* cross = nullptr;
+  for (Object* c : Features(parts.section1)->Find("HorizontalRoad")->Children())
+    if (c->GetComponent<AICarMove>()) cross = c;
+  ASSERT_NE(cross, nullptr);
+  Ref<Object> crossRef = cross;
+  Object* fast = engine.CreateObject("Fast");
+  fast->tag = "MainCar";
+  fast->AddComponent<BoxCollider>(Vec3{3, 2, 6}, Vec3{}, true);
+  auto* fastMove = fast->AddComponent<AICarMove>();
+  fastMove->moveSpeed = 99;
+  fastMove->OnTriggerEnter(*cross->GetComponent<Collider>());
+  RunGameSeconds(3);
+  EXPECT_FALSE(prop);
+  EXPECT_FALSE(crossRef);
+  EXPECT_TRUE(section);
+  EXPECT_TRUE(set);
+  EXPECT_TRUE(parts.section1->Find("Road"));
+}
+
+TEST_F(RoadFeaturesTest, EverySeasonLinesItsRoadsideWithMirroredProps) {
+  Build(3);
+  for (Object* grass : {parts.grassRoads1, parts.grassRoads2}) {
+    ASSERT_EQ(grass->ChildCount(), 4);
+    for (int look = 0; look < 4; ++look) grass->Child(look)->SetActive(true);
+  }
+  RunGameSeconds(0.1f);
+  for (Object* grass : {parts.grassRoads1, parts.grassRoads2})
+    for (Object* look : grass->Children()) {
+      SCOPED_TRACE(look->name);
+      int props = 0;
+      for (Object* p : look->Children()) props += p->name.rfind("Prop", 0) == 0;
+      EXPECT_EQ(props, 54);
+      EXPECT_FLOAT_EQ(look->transform.Position().x, 0);
+    }
+  // The two sections' rows are set apart so their last and first rows never meet.
+  float first = parts.grassRoads1->Child(0)->transform.LocalPosition().z;
+  float second = parts.grassRoads2->Child(0)->transform.LocalPosition().z;
+  EXPECT_NE(std::fmod(second - first, 75.0f), 0.0f);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class DesktopRatingTest : public ::testing::Test {
     settings.rating = {launches, customEvents, days};
     settings.links.store = "https://store.test/brontor";
     view = CountingView{};
-    rating = std::make_unique<DesktopRating>(*prefs, settings, urls, callbacks, [this] { return today; });
+    rating = std::make_unique<DesktopRating>(*prefs, settings, urls, callbacks, [this] { return minutes; });
     rating->SetView(&view);
     return *rating;
   }
@@ -49,7 +49,7 @@ class DesktopRatingTest : public ::testing::Test {
   ServiceCallbacks callbacks;
   CountingView view;
   std::unique_ptr<DesktopRating> rating;
-  int64_t today = 20000;
+  int64_t minutes = 29000000;  // some day in 2025
   int closed = 0;
 };
 
@@ -66,13 +66,15 @@ TEST_F(DesktopRatingTest, ShowsOnceLaunchesCustomEventsAndDaysAllReachTheSetting
   EXPECT_TRUE(Ask());
 }
 
+// Whole days of 24 hours, not calendar dates: a launch late at night and one early the day after
+// are not a day apart.
 TEST_F(DesktopRatingTest, DaysCountFromTheFirstLaunch) {
   Launch(1, 0, 3);
   EXPECT_FALSE(Ask());
-  today += 2;
+  minutes += 3 * 24 * 60 - 1;
   Launch(1, 0, 3);
   EXPECT_FALSE(Ask());
-  today += 1;
+  minutes += 1;
   Launch(1, 0, 3);
   EXPECT_TRUE(Ask());
 }

@@ -39,8 +39,23 @@ TEST_F(RatingShareTest, ThePromptShowsWhenTheSettingsConditionsHoldAndClosingRes
   EXPECT_EQ(Services()["rating"]["asked"], 2);
 }
 
+// Days since the first launch, on the game's own clock.
+TEST_F(RatingShareTest, TheDaysAreCountedOnTheGamesClock) {
+  WriteFile("settings.json", R"({"rating": {"launches": 1, "customEvents": 0, "days": 2}})");
+  Launch();
+  EXPECT_FALSE(Shown("RatePrompt"));
+  Launch();
+  Ask({{"cmd", "clock"}, {"advance", 86400 * 1.5}});
+  Reload();
+  EXPECT_FALSE(Shown("RatePrompt")) << "a day and a half";
+  Ask({{"cmd", "clock"}, {"advance", 86400}});
+  Reload();
+  EXPECT_TRUE(Shown("RatePrompt"));
+}
+
 TEST_F(RatingShareTest, TheRateButtonShowsThePromptWhateverTheConditions) {
   Launch();
+  PastTheGuidedRun();
   Click("RateButton");
   EXPECT_TRUE(Shown("RatePrompt"));
   test::LogCapture log;
@@ -71,6 +86,7 @@ TEST_F(RatingShareTest, TheShareWaitsForTheCaptureForAtMostTwoSeconds) {
   };
   for (const Case& c : {Case{0, 15, true}, Case{20, 30, true}, Case{50, 60, true}, Case{-1, 60, false}}) {
     Launch();
+    PastTheGuidedRun();
     host_->UseRenderer(std::make_unique<CaptureRenderer>(c.captureDelayFrames));
     Click("ShareButton");
     const int clicked = static_cast<int>(host_->GetEngine().time.frameCount) - 1;
@@ -86,6 +102,7 @@ TEST_F(RatingShareTest, TheShareWaitsForTheCaptureForAtMostTwoSeconds) {
 // A picture left by an earlier share must not be taken for the fresh one.
 TEST_F(RatingShareTest, AStaleScreenshotIsRemovedBeforeCapturing) {
   Launch();
+  PastTheGuidedRun();
   WriteFile("screenshot.png", "an old picture");
   host_->UseRenderer(std::make_unique<CaptureRenderer>(-1));
   Click("ShareButton");
@@ -100,6 +117,7 @@ TEST_F(RatingShareTest, AStaleScreenshotIsRemovedBeforeCapturing) {
 
 TEST_F(RatingShareTest, TwoQuickShareTapsOpenTwoSheetsEachWithAFreshPicture) {
   Launch();
+  PastTheGuidedRun();
   WriteFile("screenshot.png", "an old picture");
   host_->UseRenderer(std::make_unique<CaptureRenderer>(3));
   Events();

@@ -32,6 +32,17 @@ TEST_F(CameraTest, AFollowerKeepsItsDistanceAlongTheRoadThenGlidesOnWhenFinished
   EXPECT_NEAR(follower->transform.Position().z, z + 14, 1e-3);
 }
 
+// Reaching the target takes the car's "Player" tag away; the chase rig still rides with it.
+TEST_F(CameraTest, TheChaseRigKeepsRidingWithTheCarOnceTheFinishLineIsPlaced) {
+  StartDriving();
+  Step(5);
+  Controller()->SetScore(static_cast<int>(Controller()->levelTarget));
+  ASSERT_EQ(CarState()["tag"], "Untagged");
+  Step(20);
+  Object* rig = GetEngine().FindAny("CarCameraRig");
+  EXPECT_FLOAT_EQ(rig->transform.Position().z, Car()->GetTransform().Position().z);
+}
+
 // The shake time is shared: every shake component runs it down, a frozen game holds it, and
 // a reload carries it into the new scene.
 TEST_F(CameraTest, TheSharedShakeTimeRunsDownPerComponentFreezesAndOutlivesAReload) {

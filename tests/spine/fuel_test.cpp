@@ -12,9 +12,9 @@ class FuelTest : public CarRunTest {
     return c[0] == 1.0 && c[1] == 0.0;
   }
   bool Smoking() { return Car()->BonnetSmoke && Car()->BonnetSmoke->ActiveSelf(); }
-  // Fuel cans and nitro bottles on the road would change what a long drive measures.
-  void ClearPickups() {
-    for (const char* tag : {"HealthPickup", "NitroBoost"})
+  // Fuel cans, nitro bottles, trucks and tanks on the road would change what a long drive measures.
+  void ClearTheRoad() {
+    for (const char* tag : {"HealthPickup", "NitroBoost", "Truck", "Tank"})
       for (Object* o : GetEngine().FindGameObjectsWithTag(tag)) GetEngine().Destroy(o);
   }
 };
@@ -28,7 +28,7 @@ TEST_F(FuelTest, CarZeroTurnsRedAtSeventyFiveAndEmptiesAtAHundred) {
   double red = -1, empty = -1;
   bool iconBlinked[2] = {false, false};
   while (SinceTap() < 101 && empty < 0) {
-    ClearPickups();
+    ClearTheRoad();
     Step(1);
     if (red < 0 && BarIsRed()) red = SinceTap();
     if (red >= 0) {

@@ -22,7 +22,7 @@ TEST_F(GameOverTest, WithNoAdReadyTheFinalPanelFollowsTheSlowMotion) {
   Drive();
   ScoreTo(999);
   RunDry();
-  Step(1);
+  ASSERT_GE(StepUntilState("exploding", 20), 0) << "at the next drain tick";
   Json s = State();
   EXPECT_EQ(s["run"]["state"], "exploding");
   EXPECT_EQ(s["timeScale"].get<float>(), 0.8f);
@@ -85,8 +85,8 @@ TEST_F(GameOverTest, DecliningEndsTheRunOnceAndTheCountdownStops) {
 TEST_F(GameOverTest, AWatchedAdResumesOnceAfterItClosesWithAThreeTwoOne) {
   Drive();
   ScoreTo(400);
-  float z = CarZ();
   ReachOffer();
+  const float z = CarZ();
   Click("ContinueButton");
   EXPECT_EQ(RunState(), "ad");
   ASSERT_GE(StepUntil([&] { return TextOf("RewardedAdCountdown").starts_with("Reward earned"); }, 200), 0);
@@ -166,9 +166,14 @@ TEST_F(GameOverTest, AContinueThatCarriesTheCarOverTheLineCompletesTheLevel) {
   ReachTarget();
   Step(1);
   const float line = Ask({{"cmd", "objects"}, {"tag", "FinishLine"}})["objects"][0]["z"].get<float>();
+  // A leap can land the car clear of a thin line's trigger; with the trigger off, only the
+  // car's place can tell that the line is behind it.
+  GetEngine().Find("FinishLine2Lane(Clone)/Trigger")->SetActive(false);
   Ask({{"cmd", "set"}, {"field", "car.moveSpeed"}, {"value", 15}});
   ASSERT_GE(StepUntil([&] { return line - CarZ() < 8; }, 400), 0);
-  ReachOffer();
+  // The end comes at this very spot, short of the line.
+  Gc().GameOver();
+  ASSERT_GE(StepUntilState("offer", 80), 0);
   Click("ContinueButton");
   WatchAdToTheEnd();
   Step(1);
@@ -180,10 +185,10 @@ TEST_F(GameOverTest, AContinueThatCarriesTheCarOverTheLineCompletesTheLevel) {
 
 TEST_F(GameOverTest, TwoZeroFuelReportsMakeOneGameOver) {
   Drive();
-  RunDry();
-  RunDry();
+  Gc().GameOver();
+  Gc().GameOver();
   Step(30);
-  RunDry();
+  Gc().GameOver();
   ASSERT_GE(StepUntilState("offer", 80), 0);
   Click("ContinueButton");
   WatchAdToTheEnd();
@@ -200,8 +205,7 @@ TEST_F(GameOverTest, TwoZeroFuelReportsMakeOneGameOver) {
 
 TEST_F(GameOverTest, PlayAgainRestartsTheLevelAtSpeedWithAnInterstitial) {
   Drive();
-  RunDry();
-  Step(60);
+  ReachOffer();
   Click("NoThanksButton");
   ASSERT_EQ(Ads()["interstitial"], "ready");
   const uint64_t loads = GetEngine().SceneLoadCount();

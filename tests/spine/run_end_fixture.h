@@ -25,8 +25,10 @@ class RunEndTest : public SpineTest {
   Json Events() { return Ask({{"cmd", "events"}})["events"]; }
   float CarZ() { return State()["car"]["z"].get<float>(); }
 
-  // The run is under way, the car at speed.
+  // A normal run is under way, the car at speed. The starting tap settles which run starts, so
+  // the player is past the guided first run from here on; what the test set in memory stays.
   void Drive() {
+    Ask({{"cmd", "set"}, {"field", "firstRun"}, {"value", false}});
     Step(1);
     StartRun();
     Step(2);
@@ -34,8 +36,8 @@ class RunEndTest : public SpineTest {
   // The smash that brings the score to exactly the given value.
   void ScoreTo(float score) { Gc().SetScore(static_cast<int>(score - Gc().currentScore)); }
   void ReachTarget() { ScoreTo(Gc().levelTarget); }
-  // The tank runs dry.
-  void RunDry() { Gc().GameOver(); }
+  // The tank runs dry: the car's next drain tick finds it empty.
+  void RunDry() { Ask({{"cmd", "set"}, {"field", "car.health"}, {"value", 0}}); }
 
   // Steps one frame at a time until done() holds; the frames it took, or -1 past the limit.
   int StepUntil(const std::function<bool()>& done, int maxFrames) {
@@ -58,7 +60,7 @@ class RunEndTest : public SpineTest {
   // From a run dry to the continue offer.
   void ReachOffer() {
     RunDry();
-    ASSERT_GE(StepUntilState("offer", 80), 0);
+    ASSERT_GE(StepUntilState("offer", 100), 0);
   }
   // Watches the rewarded ad to its reward and closes it.
   void WatchAdToTheEnd() {

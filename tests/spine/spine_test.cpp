@@ -81,11 +81,15 @@ TEST_F(SpineTest, NewTrackPanelShowsTheNewRoadOnlyOnItsFirstLevels) {
 }
 
 TEST_F(SpineTest, ATapOnAButtonDoesNotStartTheRunATapElsewhereDoes) {
+  PastTheGuidedRun();
   Step(1);
   auto [bx, by] = CentreOf("HomeButton");
   Tap(bx, by);
   Step(2);
   EXPECT_EQ(State()["car"]["enabled"], false);
+  // The home button opened the garage; its play button closes it again.
+  EXPECT_EQ(State()["garage"]["open"], true);
+  Ask({{"cmd", "click"}, {"object", "CarShopPanel/Card/OkButton"}});
   StartRun();
   Step(2);
   Json s = State();

@@ -1,8 +1,11 @@
 #include <set>
 
 #include "game/run/game_controller.h"
+#include "game/scene/speed_feel.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/camera.h"
+#include "platform/render/particle_emitter.h"
 #include "game/scene/sprites/game_sprites.h"
 #include "tests/spine/spine_fixture.h"
 
@@ -120,6 +123,7 @@ TEST_F(WorldTest, TheMusicFollowsTheLevelBand) {
 }
 
 TEST_F(WorldTest, SoundOffSurvivesReloadsAndAPauseDoesNot) {
+  PastTheGuidedRun();
   Step(1);
   Ask({{"cmd", "events"}});
   Ask({{"cmd", "click"}, {"object", "MusicButton"}});
@@ -138,6 +142,59 @@ TEST_F(WorldTest, SoundOffSurvivesReloadsAndAPauseDoesNot) {
   Ask({{"cmd", "click"}, {"object", "MusicButton"}});
   EXPECT_FALSE(World()["soundOff"].get<bool>());
   EXPECT_EQ(Ask({{"cmd", "events"}})["events"][0]["value"], 1.0);
+}
+
+// The start screen names the level and the target once each, and a phone's notch never covers
+// a label or a button: nothing shown starts in the top twentieth of the screen.
+TEST_F(WorldTest, TheStartScreenSaysLevelAndTargetOnceBelowTheNotch) {
+  PlayLevel(7);
+  Step(2);
+  int level = 0, target = 0;
+  const Json shown = Ask({{"cmd", "ui"}});
+  for (const Json& e : shown["elements"]) {
+    if (!e["active"].get<bool>()) continue;
+    const bool text = e.contains("text") && !e["text"].get<std::string>().empty();
+    const bool button = e.contains("interactable");
+    if (!text && !button) continue;
+    EXPECT_GE(e["rect"][1].get<float>(), 0.05f * 1920) << e["path"];
+    if (!text) continue;
+    const std::string t = e["text"];
+
+    level += t == "7" || t.find("Level") != std::string::npos;
+    target += t.find("Target") != std::string::npos;
+  }
+  EXPECT_EQ(level, 1);
+  EXPECT_EQ(target, 1);
+  StartRun();
+  Step(2);
+  EXPECT_TRUE(Ui("LevelText2")["active"].get<bool>()) << "the run's bar takes over once the car drives";
+  EXPECT_FALSE(Ui("MusicButton")["active"].get<bool>());
+}
+
+// At cruising speed the view stays as it is; a quarter faster (a boost) widens it and streams
+// speed lines, and the wheels raise dust whenever the car drives.
+TEST_F(WorldTest, ABoostWidensTheViewAndStreamsSpeedLines) {
+  PastTheGuidedRun();
+  PlayLevel(5);
+  Step(2);
+  auto* feel = GetEngine().FindObjectOfType<SpeedFeel>();
+  ASSERT_NE(feel, nullptr);
+  const float fov = feel->camera->fieldOfView;
+  EXPECT_FALSE(feel->dust->IsPlaying()) << "no dust before the run starts";
+  StartRun();
+  Step(30);
+  const float cruise = State()["car"]["moveSpeed"].get<float>();
+  EXPECT_FLOAT_EQ(feel->camera->fieldOfView, fov);
+  EXPECT_FALSE(feel->lines->IsPlaying());
+  EXPECT_TRUE(feel->dust->IsPlaying());
+  Ask({{"cmd", "set"}, {"field", "car.moveSpeed"}, {"value", cruise * 1.25f}});
+  Step(30);
+  EXPECT_NEAR(feel->camera->fieldOfView, fov + feel->widenDegrees, 0.2f);
+  EXPECT_TRUE(feel->lines->IsPlaying());
+  Ask({{"cmd", "set"}, {"field", "car.moveSpeed"}, {"value", cruise}});
+  Step(30);
+  EXPECT_NEAR(feel->camera->fieldOfView, fov, 0.2f);
+  EXPECT_FALSE(feel->lines->IsPlaying());
 }
 
 }  // namespace

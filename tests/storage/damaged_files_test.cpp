@@ -117,14 +117,6 @@ std::vector<DamageCase> DamageCases() {
          *it = 10;
          return b;
        }},
-      {"car number outside the garage", 2, [] {
-         G::ResetToInitialValues();
-         PlayerData2 r = PlayerData2FromGlobals();
-         r.currentCar = 9;
-         Bytes b;
-         Encode(r, b);
-         return b;
-       }},
       {"date beyond year 9999", 2, [] {
          G::ResetToInitialValues();
          PlayerData2 r = PlayerData2FromGlobals();
@@ -159,6 +151,30 @@ TEST_F(DamagedFilesTest, DamagedFileLoadsNothingAndIsKeptAsBad) {
     // The original stays until the next store replaces it, which must still work.
     EXPECT_EQ(test::ReadBytes(path), contents);
     std::filesystem::remove(path + ".bad");
+  }
+}
+
+TEST_F(DamagedFilesTest, ACarNumberOutsideTheGarageLoadsTheRecordWithCarZero) {
+  for (int32_t car : {9, -1, 8}) {
+    SCOPED_TRACE(car);
+    G::ResetToInitialValues();
+    PlayerData2 r = PlayerData2FromGlobals();
+    r.currentCar = car;
+    r.isCarUnlocked[3] = true;
+    r.continuousDays = 5;
+    r.sessionCount = 77;
+    Bytes b;
+    Encode(r, b);
+    test::WriteBytes(folder.Path() + kPlayerData2File, b);
+    SetMarkers();
+    test::LogCapture log;
+    EXPECT_TRUE(G::Load2());
+    EXPECT_EQ(G::currentCar, 0);
+    EXPECT_TRUE(G::isCarUnlocked[3]);
+    EXPECT_EQ(G::continuousDays, 5);
+    EXPECT_EQ(G::sessionCount, 77);
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() + kPlayerData2File + ".bad"));
   }
 }
 

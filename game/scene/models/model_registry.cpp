@@ -11,6 +11,7 @@
 #include "game/scene/models/player_models.h"
 #include "game/scene/models/prop_models.h"
 #include "game/scene/models/road_models.h"
+#include "game/scene/models/structure_models.h"
 #include "platform/modeling/palette.h"
 
 namespace brontor {
@@ -99,6 +100,8 @@ const ModelEntry kCatalogue[] = {
      [] { return BuildGround(Color::FromRgb8(236, 242, 248), Color::FromRgb8(212, 224, 240), p::kGrey); }},
     {"GrassDesert", K::Ground,
      [] { return BuildGround(p::kSand, Color::FromRgb8(210, 170, 104), p::kBrown); }},
+    {"GroundSection", K::Ground,
+     [] { return BuildSectionGround(Color::FromRgb8(236, 242, 248), Color::FromRgb8(224, 232, 242), p::kGrey); }},
     {"CrossingRoad", K::Crossing, BuildCrossingRoad},
     {"FinishLine2Lane", K::FinishLine, [] { return BuildFinishLine(kRoadLayouts[0]); }},
     {"FinishLine3Lane", K::FinishLine, [] { return BuildFinishLine(kRoadLayouts[1]); }},
@@ -114,6 +117,12 @@ const ModelEntry kCatalogue[] = {
     {"Billboard", K::Prop, BuildBillboard},
     {"HouseRed", K::Prop, [] { return BuildHouse(kCream, p::kRed); }},
     {"HouseBlue", K::Prop, [] { return BuildHouse(p::kSkyBlue, p::kDarkGrey); }},
+    {"Overpass", K::Structure, BuildOverpass},
+    {"SignGantry", K::Structure, BuildSignGantry},
+    {"TrafficLight", K::Prop, BuildTrafficLight},
+    {"SpeedSign", K::Prop, BuildSpeedSign},
+    {"ChevronSign", K::Prop, BuildChevronSign},
+    {"Windmill", K::Prop, BuildWindmill},
 };
 
 constexpr std::string_view kPlayerCarNames[] = {"PlayerCar0", "PlayerCar1", "PlayerCar2", "PlayerCar3",

@@ -20,6 +20,7 @@ enum class ModelKind {
   Crossing,       // the crossing road, running along x
   FinishLine,     // finish line for one road set, in road-set coordinates
   Prop,           // roadside scenery, stands on y = 0
+  Structure,      // spans the road (bridges, sign gantries): stands on y = 0, every lane clear beneath
 };
 
 struct ModelEntry {

@@ -78,15 +78,58 @@ MeshPtr BuildGround(Color grass, Color patch, Color tuft) {
 
 MeshPtr BuildCrossingRoad() {
   ModelBuilder b("CrossingRoad");
-  constexpr float kHalfLength = 130.0f, kHalfWidth = 14.0f, kTop = 0.02f;
-  b.Box({2 * kHalfLength, 0.2f, 2 * kHalfWidth}, p::kAsphalt, Placement::At({0, kTop - 0.1f, 0}));
-  for (float x = -kHalfLength + 5; x < kHalfLength; x += kDashPeriod) {
-    b.Box({kDashLength, kMarkingHeight, kLineWidth}, p::kLaneMarking, Placement::At({x, kTop + kMarkingHeight / 2, 0}));
+  // A broad junction: cross traffic runs along x in lanes from z -42 to +16 of the road's own
+  // space. Its top stands above the main road's kerbs, so the junction reads as one surface.
+  constexpr float kHalfLength = 260.0f, kNear = -47.0f, kFar = 21.0f, kTop = 0.17f;
+  const float mid = (kNear + kFar) / 2, depth = kFar - kNear;
+  b.Box({2 * kHalfLength, 0.3f, depth}, p::kAsphalt, Placement::At({0, kTop - 0.15f, mid}));
+  for (float z : {kNear + 0.6f, kFar - 0.6f})
+    b.Box({2 * kHalfLength, kMarkingHeight, kLineWidth}, p::kLaneMarking, Placement::At({0, kTop + kMarkingHeight / 2, z}));
+  // Dashed lane lines and the yellow middle pair.
+  for (float z : {-29.5f, -19.5f, -9.5f, 9.0f})
+    for (float x = -kHalfLength + 5; x < kHalfLength; x += kDashPeriod)
+      b.Box({kDashLength, kMarkingHeight, kLineWidth}, p::kLaneMarking, Placement::At({x, kTop + kMarkingHeight / 2, z}));
+  for (float z : {0.2f, -0.6f})
+    b.Box({2 * kHalfLength, kMarkingHeight, 0.3f}, p::kYellow, Placement::At({0, kTop + kMarkingHeight / 2, z}));
+  // Zebra stripes across the main road where it meets the junction, and the stop lines.
+  for (float z : {kNear - 3.5f, kFar + 3.5f}) {
+    for (float x = -19.0f; x <= 19.0f; x += 2.5f)
+      b.Box({1.2f, kMarkingHeight, 5.0f}, p::kWhite, Placement::At({x, kMarkingHeight / 2, z}));
   }
-  // Zebra stripes along both edges, where the main road's traffic crosses.
-  for (float z : {-kHalfWidth + 2.0f, kHalfWidth - 2.0f}) {
-    for (float x = -20.0f; x <= 20.0f; x += 2.0f) {
-      b.Box({1.0f, kMarkingHeight, 3.0f}, p::kWhite, Placement::At({x, kTop + kMarkingHeight / 2, z}));
+  return b.Build();
+}
+
+MeshPtr BuildSectionGround(Color grass, Color patch, Color tuft) {
+  ModelBuilder b("GroundSection");
+  constexpr float kLength = 10 * kRoadTileLength;
+  constexpr float kTop = -0.05f, kThickness = 0.2f;
+  // Beneath the cells, a little lower and a little longer: what shows through a hairline
+  // between two cells, or between two sections, is grass and not the sky.
+  b.Box({2 * kGroundHalfWidth, kThickness, kLength + 2}, grass, Placement::At({0, kTop - 0.05f - kThickness / 2, kLength / 2}));
+  const int columns = static_cast<int>(2 * kGroundHalfWidth / kGroundCell);
+  const int rows = static_cast<int>(kLength / kGroundCell);
+  auto isPatch = [](int row, int col) {
+    unsigned hash = (static_cast<unsigned>(row) * 73856093u) ^ (static_cast<unsigned>(col) * 19349663u);
+    return hash % 5 == 0;
+  };
+  // Each row of cells as runs of one colour, side by side and never overlapping, so no two
+  // faces share a plane and fight over the same pixels.
+  for (int row = 0; row < rows; ++row) {
+    const float z = kGroundCell * (static_cast<float>(row) + 0.5f);
+    int start = 0;
+    for (int col = 1; col <= columns; ++col) {
+      if (col < columns && isPatch(row, col) == isPatch(row, start)) continue;
+      const float x0 = -kGroundHalfWidth + kGroundCell * static_cast<float>(start);
+      const float x1 = -kGroundHalfWidth + kGroundCell * static_cast<float>(col);
+      b.Box({x1 - x0, kThickness, kGroundCell}, isPatch(row, start) ? patch : grass,
+            Placement::At({(x0 + x1) / 2, kTop - kThickness / 2, z}));
+      start = col;
+    }
+    for (int col = 0; col < columns; ++col) {
+      unsigned hash = (static_cast<unsigned>(row) * 83492791u) ^ (static_cast<unsigned>(col) * 2654435761u);
+      const float x = -kGroundHalfWidth + kGroundCell * (static_cast<float>(col) + 0.5f);
+      if (hash % 9 == 1 && (x < -25 || x > 25))
+        b.Box({1.2f, 0.6f, 1.2f}, tuft, Placement::At({x + 2.0f, kTop + 0.3f, z - 1.5f}));
     }
   }
   return b.Build();

@@ -6,12 +6,12 @@
 #include "game/road/road_generator.h"
 #include "game/road/spawn_objects.h"
 #include "game/scene/models/road_layout.h"
+#include "game/scene/road/road_features.h"
 #include "game/scene/road/road_model.h"
+#include "game/scene/road/road_trigger.h"
 #include "game/scene/road/road_tuning.h"
 #include "game/scene/road/traffic_templates.h"
 #include "platform/core/engine.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/rigid_body.h"
 
 namespace brontor {
 
@@ -71,38 +71,7 @@ void BuildSegment(Engine& engine, Object& section, int index, const RoadLayout& 
 }
 
 Object* BuildTrigger(Engine& engine, Object& group, const char* name, float z, const RoadLayout& layout) {
-  Object* trigger = engine.CreateObject(name, &group);
-  trigger->transform.SetLocalPosition({layout.Middle(), 0, z});
-  // Kinematic, so the trigger follows its section when the section is moved.
-  trigger->AddComponent<RigidBody>(1.0f, true);
-  Vec3 size = kRoadSectionLayout.triggerSize;
-  trigger->AddComponent<BoxCollider>(size, Vec3{0, size.y / 2, 0}, true);
-  return trigger;
-}
-
-void BuildLook(Engine& engine, Object& grass, const RoadsideLook& look, const RoadLayout& layout, float zScale) {
-  Object* holder = engine.CreateObject(look.name, &grass);
-  // The strip is stretched along the section; the props are not.
-  holder->transform.SetLocalScale({1, 1, 1 / zScale});
-  holder->SetActive(false);
-  const float left = layout.LeftEdge() - kRoadsidePropMargin;
-  const float right = layout.RightEdge() + kRoadsidePropMargin;
-  int n = static_cast<int>(kRoadSectionLayout.sectionLength / kRoadsidePropSpacing);
-  for (int i = 0; i < n; ++i) {
-    Object* prop = engine.CreateObject("Prop" + std::to_string(i), holder);
-    prop->transform.SetLocalPosition({i % 2 ? right : left, 0, i * kRoadsidePropSpacing});
-    AttachModel(*prop, i % 4 < 2 ? look.propA : look.propB);
-  }
-}
-
-Object* BuildGrass(Engine& engine, Object& section, const char* name, const RoadLayout& layout) {
-  Object* grass = engine.CreateObject(name, &section);
-  float zScale = kRoadSectionLayout.sectionLength / kRoadTileLength;
-  grass->transform.SetLocalPosition({0, -0.01f, 0});
-  grass->transform.SetLocalScale({1, 1, zScale});
-  AttachModel(*grass, kRoadsideGroundModel);
-  for (const RoadsideLook& look : RoadsideLooks()) BuildLook(engine, *grass, look, layout, zScale);
-  return grass;
+  return BuildRoadTrigger(engine, group, name, layout, z);
 }
 
 struct SectionParts {
@@ -124,7 +93,8 @@ SectionParts BuildSection(Engine& engine, Object& set, int number, const RoadLay
       BuildTrigger(engine, *triggers, "RoadGenerator", kRoadSectionLayout.recycleTriggerZ, layout)->AddComponent<RoadGenerator>();
   auto* filler =
       BuildTrigger(engine, *triggers, "CarsGenerator", kRoadSectionLayout.fillTriggerZ, layout)->AddComponent<CarsGenerator>();
-  Object* grass = BuildGrass(engine, *section, ("GrassRoads" + n).c_str(), layout);
+  Object* grass = BuildRoadside(engine, *section, number, layout, t);
+  BuildRoadFeatures(engine, *section, number, layout, t);
   return {section, grass, recycler, filler};
 }
 

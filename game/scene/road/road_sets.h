@@ -12,7 +12,8 @@ struct RoadTemplates;
 //       0 Road: asphalt tiles with lane markings
 //       1..9 Segment1..Segment9: SpawnObjects and its spawn points
 //       10 Triggers: RoadGenerator (recycling), then CarsGenerator (filling)
-//       11 GrassRoads1 / GrassRoads2: the roadside strips, looks 0..3 as children 0..3
+//       11 GrassRoads1 / GrassRoads2: the roadside ground, seasonal looks 0..3 as children 0..3
+//       12 Features: the crossing or the truck group with its bridge, the pickup points
 struct RoadSetParts {
   Object* roadSet = nullptr;
   Object* section1 = nullptr;

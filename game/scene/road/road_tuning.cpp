@@ -84,7 +84,7 @@ constexpr PickupTuning kPickups[] = {
     {"NitroPickup", "NitroBoost", "NitroBottle", {2.0f, 2.4f, 2.0f}},
     {"Coin", "Coin", "Coin", {2.0f, 2.0f, 2.0f}},
     {"Diamond", "Diamond", "Diamond", {2.0f, 2.0f, 2.0f}},
-    {"DiamondBig", "DiamondBig", "DiamondBig", {2.6f, 2.6f, 2.6f}},
+    {"DiamondBig", "DiamondBig", "DiamondBig", {2.6f, 2.6f, 2.6f}, true},
 };
 
 }  // namespace
@@ -100,15 +100,31 @@ namespace brontor {
 
 namespace {
 
-constexpr RoadsideLook kLooks[] = {
-    {"Spring", "RoundTree", "PineTree"},
-    {"Autumn", "AutumnTree", "HouseRed"},
-    {"Winter", "SnowPine", "Rock"},
-    {"Desert", "Cactus", "Rock"},
+// A tree or rock more often than a sign: repeats weigh the uniform draw.
+constexpr const char* kSpringProps[] = {"RoundTree", "PineTree", "RoundTree", "PineTree", "LampPost", "SpeedSign", "Billboard"};
+constexpr const char* kAutumnProps[] = {"AutumnTree", "AutumnTree", "PineTree", "AutumnTree", "ChevronSign", "LampPost", "Billboard"};
+constexpr const char* kWinterProps[] = {"SnowPine", "SnowPine", "SnowPine", "Rock", "LampPost", "ChevronSign"};
+constexpr const char* kDesertProps[] = {"Cactus", "Cactus", "Rock", "Cactus", "SpeedSign", "Billboard"};
+constexpr const char* kSpringLandmarks[] = {"HouseBlue", "Windmill", "HouseRed"};
+constexpr const char* kAutumnLandmarks[] = {"HouseRed", "Windmill"};
+constexpr const char* kWinterLandmarks[] = {"HouseBlue", "SnowPine"};
+constexpr const char* kDesertLandmarks[] = {"Rock", "Windmill"};
+
+// In the order of the roadside looks (children 0..3 of each grass strip).
+const SeasonProps kSeasons[] = {
+    {"Spring", kSpringProps, kSpringLandmarks},
+    {"Autumn", kAutumnProps, kAutumnLandmarks},
+    {"Winter", kWinterProps, kWinterLandmarks},
+    {"Desert", kDesertProps, kDesertLandmarks},
 };
 
 }  // namespace
 
-std::span<const RoadsideLook> RoadsideLooks() { return kLooks; }
+std::span<const SeasonProps> SeasonPropTable() { return kSeasons; }
+
+std::span<const std::string_view> KnockableProps() {
+  static constexpr std::string_view kKnockable[] = {"SpeedSign", "ChevronSign"};
+  return kKnockable;
+}
 
 }  // namespace brontor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "platform/core/math.h"
 
@@ -44,6 +45,8 @@ struct PickupTuning {
   const char* tag;
   const char* model;
   Vec3 size;
+  // Tumbles as it spins (Rotator2) rather than only spinning (Rotator).
+  bool tumble = false;
 };
 
 // The three template lists, in the order the level table's index ranges expect.
@@ -67,7 +70,8 @@ struct RoadSectionLayout {
   // Recycling before filling: the other section must already stand ahead when it is filled.
   float recycleTriggerZ = 150;
   float fillTriggerZ = 250;
-  Vec3 triggerSize{60, 20, 2};
+  // Height and depth of a trigger; its width follows the road (road_trigger.h).
+  Vec3 triggerSize{0, 20, 2};
   // Grass strips either side of the asphalt.
   float grassWidth = 60;
 };
@@ -78,19 +82,51 @@ inline constexpr RoadSectionLayout kRoadSectionLayout{};
 
 namespace brontor {
 
-// The four roadside looks (children 0..3 of each grass strip): spring, autumn, winter and
-// desert props, two kinds each, alternating. The strip's own ground takes the run start's
-// material (a tint) for the look.
-struct RoadsideLook {
-  const char* name;
-  const char* propA;
-  const char* propB;
-};
 // A near-white ground, so that the run start's material (a tint) decides the season's colour.
-inline constexpr const char* kRoadsideGroundModel = "GrassSnow";
-std::span<const RoadsideLook> RoadsideLooks();
-inline constexpr float kRoadsidePropSpacing = 50;
-// Props stand this far outside the asphalt's edge.
-inline constexpr float kRoadsidePropMargin = 8;
+inline constexpr const char* kRoadsideGroundModel = "GroundSection";
+
+}  // namespace brontor
+
+namespace brontor {
+
+// Where the road's features stand in a section (z along the section, from its start). Props
+// rows lie at fixed z (every 75 near, 100 far, 200 outermost, each ending at 1000), so the
+// crossing and the bridge sit in the longest gap, after 825.
+struct RoadFeatureLayout {
+  // First section: the crossing, a sign gantry and pickup points.
+  float crossingZ = 890;
+  float crossingSpawnZ = 690;  // cross traffic appears as the player passes here
+  float crossingClearZ = 950;  // and goes once the player is past the junction
+  float gantryZ = 262;
+  // Second section: a group of buses and trucks ahead of its trigger, and a bridge.
+  float groupTriggerZ = 480;
+  float groupZ = 650;
+  float overpassZ = 950;
+  // Both sections: pickup points between the fifth and sixth segments.
+  float pickupTriggerZ = 380;
+  float pickupHealthZ = 560;
+  float pickupNitroZ = 585;
+  // The second section's roadside rows stand half a near step on, so where one section's
+  // last row meets the next section's first they never share a spot.
+  float secondRoadsideOffset = 37.5f;
+  // Houses and windmills between the far and the outermost rows.
+  float landmarkX = 74;
+  float landmarkSpacing = 250;
+  // Traffic lights at the junction's corners, just off the widest road.
+  float lightX = 23;
+};
+
+inline constexpr RoadFeatureLayout kRoadFeatures{};
+
+// The props of one season's roadside: what CreateProps draws from (knockable), and the far
+// landmarks (scenery only).
+struct SeasonProps {
+  const char* name;
+  std::span<const char* const> props;
+  std::span<const char* const> landmarks;
+};
+std::span<const SeasonProps> SeasonPropTable();
+// The props a car can knock over (the road signs); the rest is scenery.
+std::span<const std::string_view> KnockableProps();
 
 }  // namespace brontor

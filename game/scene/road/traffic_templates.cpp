@@ -1,9 +1,12 @@
 #include "game/scene/road/traffic_templates.h"
 
+#include <utility>
+
 #include "game/road/ai_car_move.h"
 #include "game/road/ai_truck_move.h"
 #include "game/road/destroy_after_minute.h"
 #include "game/road/knockable.h"
+#include "game/road/rotator.h"
 #include "game/scene/road/road_model.h"
 #include "game/scene/road/road_tuning.h"
 #include "platform/core/engine.h"
@@ -80,6 +83,17 @@ void MakeKnockable(Object& part, float mass, Box box) {
   AddKnockableShape(part, box.size, box.centre);
 }
 
+}  // namespace
+
+void AddSmashableCarBoxes(Object& vehicle, Object& model, const VehicleTuning& t, bool modelTurned) {
+  MakeKnockable(model, kCarPartMass, Body(t.size));
+  Box chassis = Chassis(t.size);
+  if (modelTurned) std::swap(chassis.size.x, chassis.size.z);
+  vehicle.AddComponent<BoxCollider>(chassis.size, chassis.centre, true);
+}
+
+namespace {
+
 const char* TagFor(VehicleRole role) {
   switch (role) {
     case VehicleRole::TrafficCar:
@@ -109,14 +123,12 @@ Object* BuildVehicle(Engine& engine, const VehicleTuning& t) {
   Object* v = engine.CreateTemplate(t.name);
   v->tag = TagFor(t.role);
   Object* model = AddModelPivot(engine, *v, t.model);
-  if (t.role == VehicleRole::TrafficCar || t.role == VehicleRole::DestructibleHeavy)
-    MakeKnockable(*model, t.role == VehicleRole::TrafficCar ? kCarPartMass : kHeavyPartMass, Body(t.size));
+  if (t.role == VehicleRole::DestructibleHeavy) MakeKnockable(*model, kHeavyPartMass, Body(t.size));
   v->AddComponent<RigidBody>(t.mass, true);
   // Every vehicle ends a minute after it appears at the latest, smashed or not.
   v->AddComponent<DestroyAfterMinute>();
   if (t.role == VehicleRole::TrafficCar) {
-    const Box chassis = Chassis(t.size);
-    v->AddComponent<BoxCollider>(chassis.size, chassis.centre, true);
+    AddSmashableCarBoxes(*v, *model, t, false);
     auto* move = v->AddComponent<AICarMove>();
     move->moveSpeed = t.moveSpeed;
     move->explosionForce = t.explosionForce;
@@ -153,13 +165,20 @@ Object* BuildObstacle(Engine& engine, const ObstacleTuning& t) {
 
 Object* BuildPickup(Engine& engine, const PickupTuning& t) {
   Object* p = engine.CreateTemplate(t.name);
-  AttachModel(*p, t.model);
   p->AddComponent<RigidBody>(1.0f, true);
   // A coin is collected through its collider child, which carries the tag.
   Object* collider = p;
   if (std::string_view(t.tag) == "Coin") collider = engine.CreateTemplate("CoinCollider", p);
   collider->tag = t.tag;
   collider->AddComponent<BoxCollider>(t.size, Vec3{}, true);
+  // The model spins on a child of its own: the body and its collider stay put, so the physics
+  // world never has to follow a turning pickup.
+  Object* model = engine.CreateTemplate("Model", p);
+  AttachModel(*model, t.model);
+  if (t.tumble)
+    model->AddComponent<Rotator2>();
+  else
+    model->AddComponent<Rotator>();
   return p;
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "app/command_line.h"
+#include "app/game_host.h"
+#include "platform/sdl/display.h"
+
+namespace brontor {
+
+// The game in a window: the display with its GL context, the game host drawing into it, and the
+// UI overlay on top. The desktop's loop and the browser's both play through one.
+struct WindowedGame {
+  std::unique_ptr<Display> display;
+  std::unique_ptr<GameHost> host;
+
+  // Input and UI follow the drawable's size (a resized window, a turned phone).
+  void MatchScreen();
+};
+
+// Opens the window and starts the game; null, with one line on standard error saying what is
+// missing, when there is no display, no GL context or no font.
+std::unique_ptr<WindowedGame> OpenWindowedGame(const Options& options, const DisplayOptions& displayOptions);
+
+}  // namespace brontor

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/engine.h"
+
+namespace brontor {
+
+class Button;
+class Image;
+class Text;
+
+// One upgrade's card: its title and icon, the bar of the value against its cap, and the buy
+// button whose label shows the price. Objects are named after the fields that point at them.
+struct UpgradeCardParts {
+  Image* bar = nullptr;
+  Button* button = nullptr;
+  Text* price = nullptr;
+};
+struct UpgradeCardNames {
+  const char* card;
+  const char* title;
+  const char* icon;
+  const char* bar;
+  const char* button;
+  const char* price;
+};
+UpgradeCardParts BuildUpgradeCard(Engine& engine, Object* parent, const UpgradeCardNames& names, Vec2 position);
+
+// Cards for speed and fuel side by side under `parent`, named as the run controller's fields
+// (the start screen) or the garage's (its details pop-up).
+struct UpgradeCards {
+  UpgradeCardParts speed;
+  UpgradeCardParts fuel;
+};
+enum class UpgradeFieldNames { RunController, Garage };
+UpgradeCards BuildUpgradeCards(Engine& engine, Object* parent, Vec2 centre, UpgradeFieldNames names);
+
+}  // namespace brontor

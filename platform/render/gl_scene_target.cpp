@@ -1,0 +1,92 @@
+#include "platform/render/gl_scene_target.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+
+namespace brontor {
+
+using gl::api;
+
+void GlSceneTarget::Free(Buffers& b) {
+  if (b.fbo) api.DeleteFramebuffers(1, &b.fbo);
+  if (b.color) api.DeleteRenderbuffers(1, &b.color);
+  if (b.depth) api.DeleteRenderbuffers(1, &b.depth);
+  b = {};
+}
+
+void GlSceneTarget::Release() {
+  Free(scene_);
+  Free(resolved_);
+}
+
+bool GlSceneTarget::Make(Buffers& b, int samples, bool withDepth) {
+  api.GenFramebuffers(1, &b.fbo);
+  api.BindFramebuffer(GL_FRAMEBUFFER, b.fbo);
+  api.GenRenderbuffers(1, &b.color);
+  api.BindRenderbuffer(GL_RENDERBUFFER, b.color);
+  api.RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width_, height_);
+  api.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, b.color);
+  if (withDepth) {
+    api.GenRenderbuffers(1, &b.depth);
+    api.BindRenderbuffer(GL_RENDERBUFFER, b.depth);
+    api.RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width_, height_);
+    api.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, b.depth);
+  }
+  api.BindRenderbuffer(GL_RENDERBUFFER, 0);
+  // A refused sample count shows as an error or an incomplete framebuffer, never as a crash.
+  const bool ok = api.GetError() == GL_NO_ERROR && api.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (!ok) Free(b);
+  return ok;
+}
+
+bool GlSceneTarget::Bind(int width, int height, int samples) {
+  if (failed_ || width <= 0 || height <= 0) {
+    api.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    return false;
+  }
+  if (width != width_ || height != height_ || samples != asked_) {
+    Release();
+    width_ = width;
+    height_ = height;
+    asked_ = samples;
+    GLint most = 0;
+    api.GetIntegerv(GL_MAX_SAMPLES, &most);
+    while (api.GetError() != GL_NO_ERROR) {
+    }
+    // Fewer samples each time the context refuses, down to none.
+    for (samples_ = std::clamp(samples, 0, int(most)); samples_ > 1 && !Make(scene_, samples_, true); samples_ /= 2) {
+    }
+    if (samples_ <= 1) {
+      samples_ = 0;
+      if (!scene_.fbo && !Make(scene_, 0, true)) {
+        Log::Warning("renderer: no offscreen framebuffer; the scene is drawn straight into the window");
+        failed_ = true;
+        api.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        return false;
+      }
+    }
+  }
+  api.BindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
+  return true;
+}
+
+void GlSceneTarget::Present(int windowWidth, int windowHeight) {
+  const bool scaled = width_ != windowWidth || height_ != windowHeight;
+  GLuint from = scene_.fbo;
+  // A multisampled scene resolves at its own size and format first: it can be neither
+  // stretched nor (in GLES) copied into a window of another format in the same step.
+  if (samples_ > 1) {
+    if (!resolved_.fbo) Make(resolved_, 0, false);
+    api.BindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
+    api.BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.fbo);
+    api.BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    from = resolved_.fbo;
+  }
+  api.BindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  api.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  api.BlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, scaled ? GL_LINEAR : GL_NEAREST);
+  api.BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}  // namespace brontor

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/render/gl_api.h"
+
+namespace brontor {
+
+// Where the 3D scene is drawn when it is not drawn straight into the window: at a share of the
+// window's pixels, or multisampled, or both. Present() resolves and scales it into the window's
+// framebuffer, over which the HUD is then drawn at full size. A context that cannot multisample
+// (or not that many samples) quietly gets fewer, down to none.
+class GlSceneTarget {
+ public:
+  GlSceneTarget() = default;
+  GlSceneTarget(const GlSceneTarget&) = delete;
+  GlSceneTarget& operator=(const GlSceneTarget&) = delete;
+  ~GlSceneTarget() { Release(); }
+
+  // Binds a target of width x height pixels with the samples asked for (or the most the
+  // context offers); false when no target can be made, and the window's framebuffer is bound.
+  bool Bind(int width, int height, int samples);
+  // Copies the scene into the window's framebuffer of windowWidth x windowHeight, and binds it.
+  void Present(int windowWidth, int windowHeight);
+  int Samples() const { return samples_; }
+
+ private:
+  struct Buffers {
+    GLuint fbo = 0, color = 0, depth = 0;
+  };
+  bool Make(Buffers& b, int samples, bool withDepth);
+  static void Free(Buffers& b);
+  void Release();
+
+  Buffers scene_, resolved_;
+  int width_ = 0, height_ = 0, asked_ = -1, samples_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace brontor
