@@ -7,6 +7,7 @@
 #include "game/car/move_car.h"
 #include "game/run/game_controller.h"
 #include "game/state/global_variables.h"
+#include "game/tutorial/tutorial_script.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
@@ -113,6 +114,7 @@ void Autopilot::FollowTheRun(GameController& gc) {
       break;
     case RunPhase::Driving:
     case RunPhase::Target:
+      if (FollowTheLesson(gc)) break;
       if (gc.mc) Steer(*gc.mc);
       break;
     case RunPhase::Finished:
@@ -125,6 +127,21 @@ void Autopilot::FollowTheRun(GameController& gc) {
     default:
       break;
   }
+}
+
+// The guided first run halts for each lesson until the player does what its caption asks: a
+// swipe to change lane, a touch to go on from the progress bar.
+bool Autopilot::FollowTheLesson(GameController& gc) {
+  auto* guide = host_.GetEngine().FindObjectOfType<TutorialScript>();
+  if (!guide || !guide->IsActiveAndEnabled() || !guide->Halted()) return false;
+  if (guide->count == 1 && gc.mc) {
+    const MoveCar& car = *gc.mc;
+    Swipe(car.laneNumber + 1 < car.lanesCount ? 0.2f : -0.2f);
+  } else {
+    Tap(Screen(0.5f, 0.68f));
+    wait_ = kAfterTap;
+  }
+  return true;
 }
 
 void Autopilot::EndLevel(GameController& gc, bool cleared) {

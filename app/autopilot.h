@@ -51,6 +51,7 @@ class Autopilot {
 
   bool PressShownButton(GameController& gc);
   void FollowTheRun(GameController& gc);
+  bool FollowTheLesson(GameController& gc);
   void EndLevel(GameController& gc, bool cleared);
   void Steer(MoveCar& car);
   void ContinueGesture();

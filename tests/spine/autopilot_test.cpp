@@ -18,14 +18,14 @@ class AutopilotTest : public RunEndTest {
   Json Levels() { return State()["autoplay"]["levels"]; }
   float LaneX(int lane) { return Car().firstLaneXPos + Car().laneDistance * static_cast<float>(lane); }
 
-  // A fresh launch driving car `car` under the autopilot on a stretch of road cleared of
-  // everything, so that nothing else draws the car one way or the other.
+  // A fresh launch, past the guided run, driving car `car` under the autopilot on a stretch of
+  // road cleared of everything, so that nothing else draws the car one way or the other.
   void DriveOnAnEmptyRoad(int car) {
     Relaunch();
     Ask({{"cmd", "set"}, {"field", "isCarUnlocked"}, {"value", {true, true, true, true, true, true, true, true}}});
     Ask({{"cmd", "set"}, {"field", "currentCar"}, {"value", car}});
     Ask({{"cmd", "save"}, {"record", 2}});
-    Ask({{"cmd", "reload"}});
+    PastTheGuidedRun();
     Autoplay();
     ASSERT_GE(StepUntilState("driving", 120), 0);
     Step(30);
