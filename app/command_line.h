@@ -20,6 +20,11 @@ struct Options {
   // How the simulated ad service behaves: "ready", "never" or "fail".
   std::string ads = "ready";
   bool stats = false;
+  // The autopilot plays (`--autoplay`), for this many levels (`--levels`, else on and on), taking
+  // or declining the continues it is offered.
+  bool autoplay = false;
+  std::optional<int> levels;
+  std::string continues = "take";
   bool saveShow = false;  // `brontor save show`
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/ad_commands.h"
 #include "app/automation.h"
+#include "app/autoplay.h"
 #include "app/progression_commands.h"
 #include "app/service_commands.h"
 #include "app/world_commands.h"
@@ -10,6 +11,7 @@
 #include "game/car/move_car.h"
 #include "game/run/game_controller.h"
 #include "game/state/state_json.h"
+#include "game/tutorial/tutorial_script.h"
 #include "platform/ui/ui_system.h"
 
 namespace brontor {
@@ -48,6 +50,14 @@ Json CarStatsJson(const MoveCar& mc) {
               {"timer", mc.timer}};
 }
 
+// The run controller's word, or "tutorial" while the guided run halts for a lesson.
+std::string RunState(Engine& engine, GameController& gc) {
+  std::string state = gc.RunStateName();
+  if (state != "driving" && state != "target") return state;
+  auto* guide = engine.FindObjectOfType<TutorialScript>();
+  return guide && guide->IsActiveAndEnabled() && guide->Halted() ? "tutorial" : state;
+}
+
 Object* FindUiObject(Engine& engine, const std::string& nameOrPath) {
   if (Object* o = engine.Find(nameOrPath)) return o;
   return engine.FindAny(nameOrPath);
@@ -65,7 +75,7 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
                 {"levelTarget", JsonFloat(gc->levelTarget)},
                 {"coinPickedCount", gc->coinPickedCount},
                 {"isPause", gc->isPause},
-                {"state", gc->RunStateName()}};
+                {"state", RunState(engine, *gc)}};
   });
   channel.AddStateField("car", [&engine]() -> Json {
     MoveCar* mc = FindCar(engine);
@@ -142,6 +152,7 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
   });
   AddServiceCommands(channel, host);
   AddWorldCommands(channel, host);
+  AddAutoplayCommands(channel, host);
 }
 
 bool StartOrExplain(GameHost& host) {

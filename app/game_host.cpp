@@ -109,6 +109,7 @@ bool GameHost::Start(std::string& error) {
 }
 
 void GameHost::Frame(float realSeconds) {
+  if (beforeFrame) beforeFrame();
   engine_.RunFrame(realSeconds);
   peakObjects_ = std::max(peakObjects_, engine_.LiveObjectCount());
   if (afterFrame) afterFrame();

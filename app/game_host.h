@@ -50,6 +50,8 @@ class GameHost {
 
   // Called once per frame after drawing (the window presents here; screenshots read it).
   std::function<void()> afterFrame;
+  // Called at the start of every frame, before the game's own (the autopilot acts here).
+  std::function<void()> beforeFrame;
 
  private:
   void StoreStartLevel(int level);

@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "app/automation.h"
+#include "app/autoplay.h"
 #include "app/command_line.h"
 #include "app/game_commands.h"
 #include "app/game_host.h"
@@ -21,6 +22,7 @@ int RunHeadless(const Options& options) {
     channel.Run(std::cin, std::cout);
     return 0;
   }
+  if (options.autoplay) return RunAutoplay(host, options);
   Engine& engine = host.GetEngine();
   if (options.frames) {
     for (long i = 0; i < *options.frames; ++i) host.Frame();

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/automation.h"
+#include "app/autoplay.h"
 #include "app/game_commands.h"
 #include "app/windowed_game.h"
 
@@ -82,6 +83,8 @@ int RunWindowed(const Options& options) {
     std::_Exit(0);
   }
 
+  std::optional<AutoplaySession> autoplay;
+  if (options.autoplay) autoplay.emplace(host, options, std::cout);
   Engine& engine = host.GetEngine();
   uint64_t last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -96,6 +99,7 @@ int RunWindowed(const Options& options) {
     display.PaceFrame(engine.time.targetFrameRate);
     if (options.frames && ++frames >= *options.frames) break;
     if (options.seconds && engine.time.time >= *options.seconds) break;
+    if (autoplay && (autoplay->Done() || autoplay->Stuck())) break;
   }
   return 0;
 }

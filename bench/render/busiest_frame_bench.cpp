@@ -14,43 +14,29 @@
 #include "platform/core/log.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/sdl/display.h"
+#include "tests/render/offscreen_window.h"
 #include "tests/road/headless_drive.h"
 
 namespace brontor {
 namespace {
 
-struct Drawn {
-  std::unique_ptr<Display> display;
-  GlRenderer* renderer = nullptr;
-};
-
-bool Attach(test::HeadlessDrive& drive, Drawn& out, std::string& error) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  DisplayOptions o;
-  o.hidden = true;
-  o.vsync = false;
-  out.display = Display::Create(o, error);
-  if (!out.display) return false;
-  std::unique_ptr<GlRenderer> renderer = out.display->CreateRenderer(error);
-  if (!renderer) return false;
-  out.renderer = renderer.get();
-  GameHost& host = drive.Host();
-  host.UseRenderer(std::move(renderer));
-  host.GetUi().SetScreenSize(540, 960);
-  out.renderer->AddOverlaySource([&host](DrawList2D& list, int w, int h) {
-    host.GetUi().SetScreenSize(w, h);
-    host.GetUi().BuildDrawList(host.GetEngine(), list);
-  });
-  return true;
+// The game host draws through the offscreen window's renderer, user interface included.
+GlRenderer* Attach(test::HeadlessDrive& drive, render_sample::OffscreenWindow& window, std::string& error) {
+  if (!window.Open(error)) return nullptr;
+  GlRenderer* renderer = window.renderer.get();
+  drive.Host().UseRenderer(std::move(window.renderer));
+  drive.Host().GetUi().SetScreenSize(540, 960);
+  return renderer;
 }
 
 void BM_RenderGameSceneBusiestFrame(benchmark::State& state) {
   Log::SetQuiet(true);
-  // The display outlives the game host, whose renderer still needs its context when it goes.
-  Drawn drawn;
+  // The window outlives the game host, whose renderer still needs its context when it goes.
+  render_sample::OffscreenWindow window;
   test::HeadlessDrive drive(71, 3, "render");
   std::string error;
-  if (!drive.Start(error) || !Attach(drive, drawn, error)) {
+  GlRenderer* renderer = drive.Start(error) ? Attach(drive, window, error) : nullptr;
+  if (!renderer) {
     state.SkipWithError(error.c_str());
     return;
   }
@@ -63,26 +49,26 @@ void BM_RenderGameSceneBusiestFrame(benchmark::State& state) {
   float busiestZ = 0;
   while (drive.PlayerZ() < 3500) {
     drive.Frame();
-    drawn.display->Swap();
-    if (drawn.renderer->Stats().drawCalls > busiest) {
-      busiest = drawn.renderer->Stats().drawCalls;
+    window.display->Swap();
+    if (renderer->Stats().drawCalls > busiest) {
+      busiest = renderer->Stats().drawCalls;
       busiestZ = drive.PlayerZ();
     }
   }
   for (auto _ : state) {
-    drawn.renderer->Draw(drive.GetEngine());
-    drawn.renderer->Finish();
-    drawn.display->Swap();
+    renderer->Draw(drive.GetEngine());
+    renderer->Finish();
+    window.display->Swap();
   }
   if (const char* shot = std::getenv("BRONTOR_RENDER_SHOT")) {
-    drawn.renderer->CaptureScreenshot(shot);
-    drawn.renderer->Draw(drive.GetEngine());
+    renderer->CaptureScreenshot(shot);
+    renderer->Draw(drive.GetEngine());
   }
   state.counters["draw_calls_busiest"] = busiest;
   state.counters["busiest_at_z"] = busiestZ;
-  state.counters["draw_calls"] = drawn.renderer->Stats().drawCalls;
-  state.counters["triangles"] = static_cast<double>(drawn.renderer->Stats().triangles);
-  state.SetLabel(drawn.display->ContextDescription());
+  state.counters["draw_calls"] = renderer->Stats().drawCalls;
+  state.counters["triangles"] = static_cast<double>(renderer->Stats().triangles);
+  state.SetLabel(window.display->ContextDescription());
 }
 BENCHMARK(BM_RenderGameSceneBusiestFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

@@ -77,6 +77,14 @@ void MoveCar::FixedUpdate() {
   }
 }
 
+// Touches are read in the physics steps; a frame with none (time standing still at a halt or a
+// pause) reads them here instead, so that a swipe that begins or ends in such a frame still
+// counts once, when it ends.
+void MoveCar::Update() {
+  if (GetEngine().PhysicsStepsLastFrame() > 0 || !GlobalVariables::swipeControl) return;
+  if (const Input* input = GetEngine().GetService<Input>()) ReadSwipes(*input);
+}
+
 // A release whose press the steering never saw is no swipe: the starting tap is pressed before
 // the car is switched on, and its release would otherwise read as a swipe from (0, 0).
 void MoveCar::ReadSwipes(const Input& input) {

@@ -136,6 +136,7 @@ class MoveCar : public ComponentT<MoveCar> {
   int ShownBody() const;
 
   void Start() override;
+  void Update() override;
   void FixedUpdate() override;
 
  private:

@@ -172,6 +172,7 @@ class GameController : public ComponentT<GameController> {
   Ref<Object> FLine;
   int coins = 0;
   RunPhase phase_ = RunPhase::Start;
+  bool pauseButtonShown_ = false;
 
   std::array<Color, kSkySteps> skyboxColors = SkyboxColors();
   RoutineHandle Lightning;

@@ -29,6 +29,8 @@ void GameController::GameOver() {
   // zero fuel at every update until it is hidden, and rolls on for a while after the finish.
   if (!Driving()) return;
   phase_ = RunPhase::Exploding;
+  // A continue brings the button back only to a run that had one: the guided run has none.
+  pauseButtonShown_ = PauseButton && PauseButton->ActiveSelf();
   if (PauseButton) PauseButton->SetActive(false);
   StartCoroutine(DisablePlayerOnGameOver());
 }
@@ -92,7 +94,7 @@ void GameController::GiveReward() {
     Vec3 p = Player->transform.Position();
     Player->transform.SetPosition({p.x, p.y, p.z + kContinueLeap});
   }
-  if (PauseButton) PauseButton->SetActive(true);
+  if (PauseButton) PauseButton->SetActive(pauseButtonShown_);
 }
 
 Routine GameController::ContinueGame() {

@@ -32,9 +32,11 @@ void GameController::PauseButtonPress() {
 }
 
 // Leaving the game mid-run pauses it as the button does; coming back leaves resuming to the
-// player.
+// player, on the button. A run without the button (the guided run) is not paused, or it could
+// never be resumed.
 void GameController::OnApplicationPause(bool paused) {
-  if (paused && !isPause && CanPause()) PauseButtonPress();
+  const bool button = PauseButton && PauseButton->ActiveInHierarchy();
+  if (paused && !isPause && button && CanPause()) PauseButtonPress();
 }
 
 }  // namespace brontor

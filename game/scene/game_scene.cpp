@@ -7,6 +7,7 @@
 #include "game/garage/car_shop_manager.h"
 #include "game/run/game_controller.h"
 #include "game/scene/car_gear.h"
+#include "game/scene/guided_run_scene.h"
 #include "game/scene/hud.h"
 #include "game/scene/player_car.h"
 #include "game/scene/progression_scene.h"
@@ -140,6 +141,7 @@ void BuildGameScene(Engine& engine) {
   for (auto& set : sets) WireHeavyBodies(*set.roadSet, car.bodies[5], car.bodies[6], car.bodies[7]);
   Hud hud = BuildHud(engine);
   WireRunStart(*car.runStart, car, sets, hud);
+  BuildGuidedRun(engine, *car.runStart, hud, templates);
   WireCar(*car.moveCar, car, hud);
   GameController* gc = BuildRunController(engine, car, hud);
   BuildCarGear(engine, car, hud, gc);

@@ -2,7 +2,7 @@
 
 #include "game/car/camera_rig.h"
 #include "game/car/move_car.h"
-#include "game/road/spawn_objects.h"
+#include "game/road/cars_generator.h"
 #include "game/run/game_controller.h"
 #include "game/services/ad_mob.h"
 #include "game/state/global_variables.h"
@@ -61,32 +61,41 @@ void TutorialScript::UpdateMaterials(int n) {
 
 bool TutorialScript::IsPointerOverUIObject() const { return PointerOverUi(GetEngine()); }
 
+// The kind of run is settled by the starting tap: a guided run stays guided after the level's
+// end clears firstRun, so a tap while the finished car rolls on starts nothing new.
 void TutorialScript::Update() {
   const Input* input = GetEngine().GetService<Input>();
   if (!input || !input->PointerHeld() || IsPointerOverUIObject()) return;
-  // The guided first run is not in this build yet: a first-run player starts like any other.
-  StartWithoutTutorial();
+  if (count == 0 && !GlobalVariables::firstRun) {
+    StartWithoutTutorial();
+    return;
+  }
+  GuidedTap();
 }
 
 void TutorialScript::StartWithoutTutorial() {
   if (auto* analytics = GetEngine().GetService<Analytics>())
     analytics->ProgressionEvent("start", std::to_string(GlobalVariables::level));
   if (TutorialGameObjects) TutorialGameObjects->SetActive(false);
-  if (CarCameraRig)
-    if (auto* rig = CarCameraRig->GetComponent<CameraRig>()) rig->SetEnabled(true);
-  for (Ref<Object>* o : {&LevelText, &TapText, &ContinueText, &Holder})
-    if (*o) (*o)->SetActive(false);
-  if (RoadSetSelected)
-    if (Object* section = RoadSetSelected->Child(0))
-      for (int segment : {1, 3, 5, 7, 9})
-        if (Object* s = section->Child(segment))
-          if (auto* spawner = s->GetComponent<SpawnObjects>()) spawner->Spawn();
+  LeaveStartScreen();
+  FillRunStartSegments();
   if (TutorialText) TutorialText->text = "";
   if (PauseButton) PauseButton->SetActive(true);
   if (HomeButton) HomeButton->SetActive(false);
   SetMoveSpeed();
   if (admob) admob->ShowBanner();
   SetEnabled(false);
+}
+
+void TutorialScript::LeaveStartScreen() {
+  if (CarCameraRig)
+    if (auto* rig = CarCameraRig->GetComponent<CameraRig>()) rig->SetEnabled(true);
+  for (Ref<Object>* o : {&LevelText, &TapText, &ContinueText, &Holder})
+    if (*o) (*o)->SetActive(false);
+}
+
+void TutorialScript::FillRunStartSegments() {
+  if (RoadSetSelected) SpawnRunStartSegments(*RoadSetSelected);
 }
 
 void TutorialScript::SetMoveSpeed() {

@@ -161,6 +161,22 @@ TEST(EndToEnd, NoDisplaySaysSoAndExitsWithStatusOne) {
   EXPECT_NE(r.errors.front().find("--headless"), std::string::npos) << r.errors.front();
 }
 
+TEST(EndToEnd, AutoplayReportsEachLevelAndASummary) {
+  RunResult r = RunBrontor("--headless --autoplay --levels 2 --seed 2", "");
+  EXPECT_EQ(r.status, 0);
+  ASSERT_EQ(r.lines.size(), 3u);
+  for (int i = 0; i < 2; ++i) {
+    Json level = Json::parse(r.lines[i]);
+    EXPECT_EQ(level["level"], i + 1);
+    EXPECT_EQ(level["cleared"], true);
+    for (const char* field : {"score", "time", "smashes", "fuelPickups", "continues"})
+      EXPECT_TRUE(level[field].is_number()) << field;
+  }
+  EXPECT_EQ(Json::parse(r.lines[2])["summary"], Json({{"levels", 2}, {"cleared", 2}, {"continues", 0}}));
+  EXPECT_EQ(RunBrontor("--headless --autoplay --levels 0", "").status, 2);
+  EXPECT_EQ(RunBrontor("--headless --autoplay --continues maybe", "").status, 2);
+}
+
 TEST(EndToEnd, ScreenshotsThatCannotBeWrittenAnswerErrors) {
   const fs::path dir = brontor::TestFolder("brontor_shots");
   fs::create_directories(dir / "folder");

@@ -77,6 +77,7 @@ std::string ConventionProblem(const Json& e) {
 TEST_F(AnalyticsTest, TheRecordHoldsWhatTheGameSentInTheConventionsShape) {
   WriteFile("preferences.json", R"({"DialogShown": 1})");
   Launch();
+  PastTheGuidedRun();
   Click("ShareButton");
   Ask({{"cmd", "notify"}});
   Step(70);

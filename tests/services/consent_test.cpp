@@ -68,6 +68,7 @@ TEST_F(ConsentTest, ReopeningShowsTheTextThatMatchesTheStoredValue) {
     std::filesystem::remove(dir_ / "preferences.json");
     Launch();
     for (const char* click : c.answer) Click(click);
+    PastTheGuidedRun();
     for (bool relaunch : {false, true}) {
       if (relaunch) Launch();
       Click("ConsentButton");

@@ -55,6 +55,7 @@ TEST_F(RatingShareTest, TheDaysAreCountedOnTheGamesClock) {
 
 TEST_F(RatingShareTest, TheRateButtonShowsThePromptWhateverTheConditions) {
   Launch();
+  PastTheGuidedRun();
   Click("RateButton");
   EXPECT_TRUE(Shown("RatePrompt"));
   test::LogCapture log;
@@ -85,6 +86,7 @@ TEST_F(RatingShareTest, TheShareWaitsForTheCaptureForAtMostTwoSeconds) {
   };
   for (const Case& c : {Case{0, 15, true}, Case{20, 30, true}, Case{50, 60, true}, Case{-1, 60, false}}) {
     Launch();
+    PastTheGuidedRun();
     host_->UseRenderer(std::make_unique<CaptureRenderer>(c.captureDelayFrames));
     Click("ShareButton");
     const int clicked = static_cast<int>(host_->GetEngine().time.frameCount) - 1;
@@ -100,6 +102,7 @@ TEST_F(RatingShareTest, TheShareWaitsForTheCaptureForAtMostTwoSeconds) {
 // A picture left by an earlier share must not be taken for the fresh one.
 TEST_F(RatingShareTest, AStaleScreenshotIsRemovedBeforeCapturing) {
   Launch();
+  PastTheGuidedRun();
   WriteFile("screenshot.png", "an old picture");
   host_->UseRenderer(std::make_unique<CaptureRenderer>(-1));
   Click("ShareButton");
@@ -114,6 +117,7 @@ TEST_F(RatingShareTest, AStaleScreenshotIsRemovedBeforeCapturing) {
 
 TEST_F(RatingShareTest, TwoQuickShareTapsOpenTwoSheetsEachWithAFreshPicture) {
   Launch();
+  PastTheGuidedRun();
   WriteFile("screenshot.png", "an old picture");
   host_->UseRenderer(std::make_unique<CaptureRenderer>(3));
   Events();

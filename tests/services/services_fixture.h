@@ -72,6 +72,13 @@ class ServicesTest : public ::testing::Test {
     Ask({{"cmd", "reload"}});
     Step(1);
   }
+  // A player past the guided first run, whose start screen shows all its buttons: stored, and the
+  // scene loaded again.
+  void PastTheGuidedRun() {
+    Ask({{"cmd", "set"}, {"field", "firstRun"}, {"value", false}});
+    Ask({{"cmd", "save"}, {"record", 1}});
+    Reload();
+  }
   Json Pref(const std::string& key) { return Ask({{"cmd", "prefs"}, {"key", key}})["value"]; }
   Json Services() { return Ask({{"cmd", "state"}})["services"]; }
   Json Events() { return Ask({{"cmd", "events"}})["events"]; }

@@ -103,6 +103,7 @@ TEST_F(AdsTest, EachLaunchCountsOneSessionOnTheStoredProgress) {
 }
 
 TEST_F(AdsTest, TheBannerShowsForTheRunAndHidesAtEverySceneStart) {
+  PastTheGuidedRun();
   Step(40);
   Json ads = Ads();
   EXPECT_EQ(ads["banner"], false) << "loaded, but hidden on the start screen";

@@ -17,7 +17,11 @@ class ProgressionTest : public SpineTest {
   // 2024-01-01 00:00, local time.
   static constexpr uint64_t kNewYear = 638396640000000000ull;
 
-  ProgressionTest() { GameController::laterClicked = false; }
+  // The garage and the upgrades belong to a player past the guided first run, which hides them.
+  ProgressionTest() {
+    GameController::laterClicked = false;
+    PastTheGuidedRun();
+  }
   ~ProgressionTest() override { GameController::laterClicked = false; }
 
   static Json LocalDate(uint64_t ticks) { return Json{{"ticks", ticks}, {"kind", "Local"}}; }

@@ -25,8 +25,10 @@ class RunEndTest : public SpineTest {
   Json Events() { return Ask({{"cmd", "events"}})["events"]; }
   float CarZ() { return State()["car"]["z"].get<float>(); }
 
-  // The run is under way, the car at speed.
+  // A normal run is under way, the car at speed. The starting tap settles which run starts, so
+  // the player is past the guided first run from here on; what the test set in memory stays.
   void Drive() {
+    Ask({{"cmd", "set"}, {"field", "firstRun"}, {"value", false}});
     Step(1);
     StartRun();
     Step(2);

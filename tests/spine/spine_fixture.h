@@ -62,6 +62,13 @@ class SpineTest : public ::testing::Test {
     Ask({{"cmd", "save"}, {"record", 1}});
     Ask({{"cmd", "reload"}});
   }
+  // A player past the guided first run, as the next scene load sees them: the start screen keeps
+  // its buttons and the starting tap starts a normal run.
+  void PastTheGuidedRun() {
+    Ask({{"cmd", "set"}, {"field", "firstRun"}, {"value", false}});
+    Ask({{"cmd", "save"}, {"record", 1}});
+    Ask({{"cmd", "reload"}});
+  }
   Json Ui(const std::string& object) {
     Json a = Json::parse(channel_->HandleLine(Json{{"cmd", "ui"}, {"object", object}}.dump()));
     return a["ok"].get<bool>() ? a["elements"][0] : Json();

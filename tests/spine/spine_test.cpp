@@ -81,6 +81,7 @@ TEST_F(SpineTest, NewTrackPanelShowsTheNewRoadOnlyOnItsFirstLevels) {
 }
 
 TEST_F(SpineTest, ATapOnAButtonDoesNotStartTheRunATapElsewhereDoes) {
+  PastTheGuidedRun();
   Step(1);
   auto [bx, by] = CentreOf("HomeButton");
   Tap(bx, by);

@@ -7,6 +7,7 @@ namespace {
 
 class SteeringTest : public SpineTest {
  protected:
+  SteeringTest() { PastTheGuidedRun(); }
   float CarX() { return State()["car"]["x"].get<float>(); }
   int Lane() { return State()["car"]["laneNumber"].get<int>(); }
 };

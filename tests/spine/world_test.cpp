@@ -123,6 +123,7 @@ TEST_F(WorldTest, TheMusicFollowsTheLevelBand) {
 }
 
 TEST_F(WorldTest, SoundOffSurvivesReloadsAndAPauseDoesNot) {
+  PastTheGuidedRun();
   Step(1);
   Ask({{"cmd", "events"}});
   Ask({{"cmd", "click"}, {"object", "MusicButton"}});
@@ -173,6 +174,7 @@ TEST_F(WorldTest, TheStartScreenSaysLevelAndTargetOnceBelowTheNotch) {
 // At cruising speed the view stays as it is; a quarter faster (a boost) widens it and streams
 // speed lines, and the wheels raise dust whenever the car drives.
 TEST_F(WorldTest, ABoostWidensTheViewAndStreamsSpeedLines) {
+  PastTheGuidedRun();
   PlayLevel(5);
   Step(2);
   auto* feel = GetEngine().FindObjectOfType<SpeedFeel>();
