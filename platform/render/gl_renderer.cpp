@@ -103,6 +103,7 @@ struct GlRenderer::Device {
                  {&overlayProgram, &gl::kOverlayShader}};
     for (auto& w : wants)
       if (!(w.p->id = gl::CompileProgram(*w.s, gles, error))) return false;
+    sceneTarget.UseGles(gles);
     api.GenBuffers(1, &instanceBuffer);
     api.GenBuffers(1, &effectBuffer);
     api.GenBuffers(1, &overlayBuffer);

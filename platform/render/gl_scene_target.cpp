@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/render/gl_shaders.h"
 
 namespace brontor {
 
@@ -12,7 +13,14 @@ void GlSceneTarget::Free(Buffers& b) {
   if (b.fbo) api.DeleteFramebuffers(1, &b.fbo);
   if (b.color) api.DeleteRenderbuffers(1, &b.color);
   if (b.depth) api.DeleteRenderbuffers(1, &b.depth);
+  if (b.texture) api.DeleteTextures(1, &b.texture);
   b = {};
+}
+
+GlSceneTarget::~GlSceneTarget() {
+  Release();
+  if (present_) api.DeleteProgram(present_);
+  if (presentVao_) api.DeleteVertexArrays(1, &presentVao_);
 }
 
 void GlSceneTarget::Release() {
@@ -23,10 +31,23 @@ void GlSceneTarget::Release() {
 bool GlSceneTarget::Make(Buffers& b, int samples, bool withDepth) {
   api.GenFramebuffers(1, &b.fbo);
   api.BindFramebuffer(GL_FRAMEBUFFER, b.fbo);
-  api.GenRenderbuffers(1, &b.color);
-  api.BindRenderbuffer(GL_RENDERBUFFER, b.color);
-  api.RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width_, height_);
-  api.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, b.color);
+  if (samples > 1) {
+    api.GenRenderbuffers(1, &b.color);
+    api.BindRenderbuffer(GL_RENDERBUFFER, b.color);
+    api.RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width_, height_);
+    api.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, b.color);
+  } else {
+    // A single-sampled scene is a texture, which Present() draws into the window.
+    api.GenTextures(1, &b.texture);
+    api.BindTexture(GL_TEXTURE_2D, b.texture);
+    api.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    api.BindTexture(GL_TEXTURE_2D, 0);
+    api.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, b.texture, 0);
+  }
   if (withDepth) {
     api.GenRenderbuffers(1, &b.depth);
     api.BindRenderbuffer(GL_RENDERBUFFER, b.depth);
@@ -72,21 +93,50 @@ bool GlSceneTarget::Bind(int width, int height, int samples) {
 }
 
 void GlSceneTarget::Present(int windowWidth, int windowHeight) {
-  const bool scaled = width_ != windowWidth || height_ != windowHeight;
-  GLuint from = scene_.fbo;
-  // A multisampled scene resolves at its own size and format first: it can be neither
-  // stretched nor (in GLES) copied into a window of another format in the same step.
+  const Buffers* from = &scene_;
+  // A multisampled scene resolves at its own size first: it cannot be read as a texture.
   if (samples_ > 1) {
     if (!resolved_.fbo) Make(resolved_, 0, false);
     api.BindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
     api.BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.fbo);
     api.BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    from = resolved_.fbo;
+    from = &resolved_;
   }
-  api.BindFramebuffer(GL_READ_FRAMEBUFFER, from);
-  api.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  api.BlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, scaled ? GL_LINEAR : GL_NEAREST);
   api.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  api.Viewport(0, 0, windowWidth, windowHeight);
+  if (!DrawIntoWindow(from->texture)) {
+    const bool scaled = width_ != windowWidth || height_ != windowHeight;
+    api.BindFramebuffer(GL_READ_FRAMEBUFFER, from->fbo);
+    api.BlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
+                        scaled ? GL_LINEAR : GL_NEAREST);
+    api.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+}
+
+// One textured triangle over the window rather than a blit: in a software rasteriser the
+// blit's own machinery costs the first frame several times what this small program does.
+bool GlSceneTarget::DrawIntoWindow(GLuint texture) {
+  if (presentFailed_) return false;
+  if (!present_) {
+    std::string error;
+    present_ = gl::CompileProgram(gl::kPresentShader, gles_, error);
+    if (!present_) {
+      Log::Warning("renderer: " + error + "; the scene is copied into the window instead");
+      presentFailed_ = true;
+      return false;
+    }
+    api.GenVertexArrays(1, &presentVao_);
+  }
+  // A copy, as the blit was: no depth test, no blending.
+  api.Disable(GL_DEPTH_TEST);
+  api.Disable(GL_BLEND);
+  api.UseProgram(present_);
+  api.ActiveTexture(GL_TEXTURE0);
+  api.BindTexture(GL_TEXTURE_2D, texture);
+  api.BindVertexArray(presentVao_);
+  api.DrawArrays(GL_TRIANGLES, 0, 3);
+  api.Enable(GL_DEPTH_TEST);
+  return true;
 }
 
 }  // namespace brontor

@@ -13,7 +13,7 @@ class GlSceneTarget {
   GlSceneTarget() = default;
   GlSceneTarget(const GlSceneTarget&) = delete;
   GlSceneTarget& operator=(const GlSceneTarget&) = delete;
-  ~GlSceneTarget() { Release(); }
+  ~GlSceneTarget();
 
   // Binds a target of width x height pixels with the samples asked for (or the most the
   // context offers); false when no target can be made, and the window's framebuffer is bound.
@@ -21,18 +21,24 @@ class GlSceneTarget {
   // Copies the scene into the window's framebuffer of windowWidth x windowHeight, and binds it.
   void Present(int windowWidth, int windowHeight);
   int Samples() const { return samples_; }
+  // Which shading language the context speaks, for the program that presents the scene.
+  void UseGles(bool gles) { gles_ = gles; }
 
  private:
   struct Buffers {
-    GLuint fbo = 0, color = 0, depth = 0;
+    GLuint fbo = 0, color = 0, depth = 0, texture = 0;
   };
   bool Make(Buffers& b, int samples, bool withDepth);
   static void Free(Buffers& b);
   void Release();
+  bool DrawIntoWindow(GLuint texture);
 
   Buffers scene_, resolved_;
   int width_ = 0, height_ = 0, asked_ = -1, samples_ = 0;
   bool failed_ = false;
+  bool gles_ = false;
+  GLuint present_ = 0, presentVao_ = 0;
+  bool presentFailed_ = false;
 };
 
 }  // namespace brontor

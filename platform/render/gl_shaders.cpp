@@ -190,6 +190,24 @@ void main() {
 }
 )";
 
+// The scene drawn at its own size, stretched over the window by one triangle that covers it.
+const char* kPresentVertex = R"(
+out vec2 vUv;
+void main() {
+  vUv = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kPresentFragment = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() {
+  fragColor = texture(uScene, vUv);
+}
+)";
+
 unsigned CompileStage(GLenum stage, const char* body, bool gles, const char* name, std::string& error) {
   std::string header = VersionHeader(gles);
   const char* parts[2] = {header.c_str(), body};
@@ -216,6 +234,7 @@ const ShaderSource kShadowShader{"shadow", kShadowVertex, kShadowFragment};
 const ShaderSource kSkyShader{"sky", kSkyVertex, kSkyFragment};
 const ShaderSource kEffectShader{"effect", kEffectVertex, kEffectFragment};
 const ShaderSource kOverlayShader{"overlay", kOverlayVertex, kOverlayFragment};
+const ShaderSource kPresentShader{"present", kPresentVertex, kPresentFragment};
 
 std::string VersionHeader(bool gles) {
   return gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n"

@@ -17,6 +17,7 @@ extern const ShaderSource kShadowShader;
 extern const ShaderSource kSkyShader;
 extern const ShaderSource kEffectShader;
 extern const ShaderSource kOverlayShader;
+extern const ShaderSource kPresentShader;
 
 std::string VersionHeader(bool gles);
 

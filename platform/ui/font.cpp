@@ -3,6 +3,7 @@
 #include <stb/stb_rect_pack.h>
 #include <stb/stb_truetype.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -63,6 +64,13 @@ FontPtr Font::Load(const std::string& path, std::string& error, float bakeSize) 
     return nullptr;
   }
 
+  // The glyphs fill only the top rows of the square they were packed into; the image keeps just
+  // those, since it is held twice (here and by the renderer) for the whole run.
+  int usedRows = 1;
+  for (const auto& range : packed)
+    for (const stbtt_packedchar& pc : range) usedRows = std::max(usedRows, int(pc.y1) + 1);
+  const int atlasHeight = std::min(kAtlasSize, usedRows);
+
   auto font = std::shared_ptr<Font>(new Font());
   font->bakeSize_ = bakeSize;
   float scale = stbtt_ScaleForPixelHeight(&info, bakeSize);
@@ -75,16 +83,17 @@ FontPtr Font::Load(const std::string& path, std::string& error, float bakeSize) 
     for (int k = 0; k < kRanges[i].count; ++k) {
       const stbtt_packedchar& pc = packed[i][k];
       Glyph g{pc.xoff, pc.yoff, pc.xoff2, pc.yoff2,
-              pc.x0 / float(kAtlasSize), pc.y0 / float(kAtlasSize), pc.x1 / float(kAtlasSize), pc.y1 / float(kAtlasSize),
+              pc.x0 / float(kAtlasSize), pc.y0 / float(atlasHeight), pc.x1 / float(kAtlasSize), pc.y1 / float(atlasHeight),
               pc.xadvance};
       font->glyphs_[static_cast<uint32_t>(kRanges[i].first + k)] = g;
     }
   font->fallback_ = font->glyphs_['?'];
 
   auto atlas = std::make_shared<ImageData>();
-  atlas->width = atlas->height = kAtlasSize;
-  atlas->rgba.resize(size_t(kAtlasSize) * kAtlasSize * 4);
-  for (size_t i = 0; i < coverage.size(); ++i) {
+  atlas->width = kAtlasSize;
+  atlas->height = atlasHeight;
+  atlas->rgba.resize(size_t(kAtlasSize) * atlasHeight * 4);
+  for (size_t i = 0; i < atlas->rgba.size() / 4; ++i) {
     atlas->rgba[i * 4 + 0] = atlas->rgba[i * 4 + 1] = atlas->rgba[i * 4 + 2] = 255;
     atlas->rgba[i * 4 + 3] = coverage[i];
   }

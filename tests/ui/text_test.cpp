@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/outline.h"
 #include "platform/ui/text.h"
@@ -46,6 +47,36 @@ TEST(Font, MissingFileGivesOneClearError) {
   error.clear();
   EXPECT_EQ(Font::Load("/proc/self/cmdline", error), nullptr);
   EXPECT_NE(error.find("not a TrueType font"), std::string::npos) << error;
+}
+
+// The atlas is cut to the rows its glyphs fill, so each glyph's uv must point at its own ink:
+// every inked texel lies in some glyph's box, and every box of a visible glyph holds ink.
+TEST_F(TextTest, AtlasHoldsEveryGlyphWhereItsUvSays) {
+  const ImageData& atlas = *font->Atlas();
+  ASSERT_LT(atlas.height, atlas.width);
+  const std::vector<uint8_t>& rgba = atlas.Pixels();
+  ASSERT_EQ(rgba.size(), size_t(atlas.width) * atlas.height * 4);
+  std::vector<bool> inBox(size_t(atlas.width) * atlas.height, false);
+  for (uint32_t c = 32; c < 0x2030; ++c) {
+    const Glyph* g = font->Find(c);
+    if (!g) continue;
+    const int x0 = int(std::lround(g->u0 * atlas.width)), x1 = int(std::lround(g->u1 * atlas.width));
+    const int y0 = int(std::lround(g->v0 * atlas.height)), y1 = int(std::lround(g->v1 * atlas.height));
+    ASSERT_TRUE(x0 >= 0 && x1 <= atlas.width && y0 >= 0 && y1 <= atlas.height) << "glyph " << c;
+    int ink = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        inBox[size_t(y) * atlas.width + x] = true;
+        ink += rgba[(size_t(y) * atlas.width + x) * 4 + 3];
+      }
+    if (x1 > x0 && y1 > y0) {
+      EXPECT_GT(ink, 0) << "glyph " << c << " has no ink where its uv points";
+    }
+  }
+  for (size_t i = 0; i < inBox.size(); ++i)
+    if (!inBox[i]) {
+      ASSERT_EQ(rgba[i * 4 + 3], 0) << "ink outside every glyph at texel " << i;
+    }
 }
 
 TEST_F(TextTest, AlignmentPlacesTheLineInsideTheRect) {
