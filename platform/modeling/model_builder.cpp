@@ -1,6 +1,7 @@
 #include "platform/modeling/model_builder.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace brontor {
 
@@ -15,11 +16,17 @@ void ModelBuilder::AddTriangle(Vec3 a, Vec3 b, Vec3 c, Color color) {
   Vec3 n = Cross(b - a, c - a);
   if (n.SqrLength() < kDegenerateArea) return;
   n = n.Normalized();
-  auto base = static_cast<uint32_t>(vertices_.size());
-  vertices_.push_back({a, n, color});
-  vertices_.push_back({b, n, color});
-  vertices_.push_back({c, n, color});
-  indices_.insert(indices_.end(), {base, base + 1, base + 2});
+  indices_.insert(indices_.end(), {Corner({a, n, color}), Corner({b, n, color}), Corner({c, n, color})});
+}
+
+// The triangles of a flat face are fanned from its first corner, so each shares two corners
+// with the one before it: a face keeps its corners once, which is a third less to hold and
+// to upload. Only corners equal to the bit are shared.
+uint32_t ModelBuilder::Corner(const MeshVertex& v) {
+  for (size_t i = faceVertex_; i < vertices_.size(); ++i)
+    if (std::memcmp(&vertices_[i], &v, sizeof v) == 0) return static_cast<uint32_t>(i);
+  vertices_.push_back(v);
+  return static_cast<uint32_t>(vertices_.size() - 1);
 }
 
 void ModelBuilder::AddPart(const std::vector<Polygon>& faces, Color color, const Placement& at) {
@@ -28,6 +35,7 @@ void ModelBuilder::AddPart(const std::vector<Polygon>& faces, Color color, const
   // A mirroring scale turns the winding inside out; swap two corners to keep faces outward.
   bool flip = at.scale.x * at.scale.y * at.scale.z < 0;
   for (const Polygon& face : faces) {
+    faceVertex_ = vertices_.size();
     Vec3 a = at.Apply(face[0]);
     for (size_t i = 1; i + 1 < face.size(); ++i) {
       Vec3 b = at.Apply(face[i]);

@@ -49,12 +49,14 @@ class ModelBuilder {
   // Faces are given counter-clockwise as seen from outside, in the part's own space.
   void AddPart(const std::vector<Polygon>& faces, Color color, const Placement& at);
   void AddTriangle(Vec3 a, Vec3 b, Vec3 c, Color color);
+  uint32_t Corner(const MeshVertex& v);
 
   std::string name_;
   std::vector<MeshVertex> vertices_;
   std::vector<uint32_t> indices_;
   size_t lastPartVertex_ = 0;
   size_t lastPartIndex_ = 0;
+  size_t faceVertex_ = 0;  // the first corner of the face being added
 };
 
 }  // namespace brontor
