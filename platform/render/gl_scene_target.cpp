@@ -73,6 +73,8 @@ bool GlSceneTarget::Bind(int width, int height, int samples) {
 
 void GlSceneTarget::Present(int windowWidth, int windowHeight) {
   const bool scaled = width_ != windowWidth || height_ != windowHeight;
+  // A whole multiple takes the nearest pixel: as sharp as filtered, and cheaper.
+  const bool whole = windowWidth % width_ == 0 && windowHeight % height_ == 0 && windowWidth / width_ == windowHeight / height_;
   GLuint from = scene_.fbo;
   // A multisampled scene resolves at its own size and format first: it can be neither
   // stretched nor (in GLES) copied into a window of another format in the same step.
@@ -85,7 +87,7 @@ void GlSceneTarget::Present(int windowWidth, int windowHeight) {
   }
   api.BindFramebuffer(GL_READ_FRAMEBUFFER, from);
   api.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  api.BlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, scaled ? GL_LINEAR : GL_NEAREST);
+  api.BlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, scaled && !whole ? GL_LINEAR : GL_NEAREST);
   api.BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -102,10 +102,7 @@ MeshPtr BuildCrossingRoad() {
 MeshPtr BuildSectionGround(Color grass, Color patch, Color tuft) {
   ModelBuilder b("GroundSection");
   constexpr float kLength = 10 * kRoadTileLength;
-  constexpr float kTop = -0.05f, kThickness = 0.2f;
-  // Beneath the cells, a little lower and a little longer: what shows through a hairline
-  // between two cells, or between two sections, is grass and not the sky.
-  b.Box({2 * kGroundHalfWidth, kThickness, kLength + 2}, grass, Placement::At({0, kTop - 0.05f - kThickness / 2, kLength / 2}));
+  constexpr float kTop = -0.05f;
   const int columns = static_cast<int>(2 * kGroundHalfWidth / kGroundCell);
   const int rows = static_cast<int>(kLength / kGroundCell);
   auto isPatch = [](int row, int col) {
@@ -113,7 +110,8 @@ MeshPtr BuildSectionGround(Color grass, Color patch, Color tuft) {
     return hash % 5 == 0;
   };
   // Each row of cells as runs of one colour, side by side and never overlapping, so no two
-  // faces share a plane and fight over the same pixels.
+  // faces share a plane and fight over the same pixels. Only their tops show: they are plates,
+  // not boxes, for the software rasteriser pays by the triangle.
   for (int row = 0; row < rows; ++row) {
     const float z = kGroundCell * (static_cast<float>(row) + 0.5f);
     int start = 0;
@@ -121,8 +119,7 @@ MeshPtr BuildSectionGround(Color grass, Color patch, Color tuft) {
       if (col < columns && isPatch(row, col) == isPatch(row, start)) continue;
       const float x0 = -kGroundHalfWidth + kGroundCell * static_cast<float>(start);
       const float x1 = -kGroundHalfWidth + kGroundCell * static_cast<float>(col);
-      b.Box({x1 - x0, kThickness, kGroundCell}, isPatch(row, start) ? patch : grass,
-            Placement::At({(x0 + x1) / 2, kTop - kThickness / 2, z}));
+      b.Plate(x1 - x0, kGroundCell, isPatch(row, start) ? patch : grass, Placement::At({(x0 + x1) / 2, kTop, z}));
       start = col;
     }
     for (int col = 0; col < columns; ++col) {
@@ -132,6 +129,10 @@ MeshPtr BuildSectionGround(Color grass, Color patch, Color tuft) {
         b.Box({1.2f, 0.6f, 1.2f}, tuft, Placement::At({x + 2.0f, kTop + 0.3f, z - 1.5f}));
     }
   }
+  // Beneath the cells, a little lower and a little longer: what shows through a hairline
+  // between two cells, or between two sections, is grass and not the sky. Drawn after them, it
+  // is hidden where they lie and costs no shading there.
+  b.Plate(2 * kGroundHalfWidth, kLength + 2, grass, Placement::At({0, kTop - 0.05f, kLength / 2}));
   return b.Build();
 }
 
