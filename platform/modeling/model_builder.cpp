@@ -88,6 +88,12 @@ ModelBuilder& ModelBuilder::Cylinder(float bottomRadius, float topRadius, float 
   return *this;
 }
 
+ModelBuilder& ModelBuilder::Plate(float sizeX, float sizeZ, Color color, const Placement& at) {
+  float hx = sizeX / 2, hz = sizeZ / 2;
+  AddPart({{{-hx, 0, -hz}, {-hx, 0, hz}, {hx, 0, hz}, {hx, 0, -hz}}}, color, at);
+  return *this;
+}
+
 ModelBuilder& ModelBuilder::Pyramid(Vec3 baseSize, Color color, const Placement& at) {
   float hx = baseSize.x / 2, hy = baseSize.y / 2, hz = baseSize.z / 2;
   Vec3 b0{-hx, -hy, -hz}, b1{hx, -hy, -hz}, b2{hx, -hy, hz}, b3{-hx, -hy, hz};

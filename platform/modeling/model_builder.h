@@ -34,6 +34,9 @@ class ModelBuilder {
   // A prism with `sides` faces around the y axis; a top radius of 0 makes a cone.
   ModelBuilder& Cylinder(float bottomRadius, float topRadius, float height, int sides, Color color,
                          const Placement& at = {});
+  // A flat rectangle (x by z) facing up: a tile of ground that is only ever seen from above,
+  // at a sixth of a box's triangles.
+  ModelBuilder& Plate(float sizeX, float sizeZ, Color color, const Placement& at = {});
   // A rectangular base (x, z of `baseSize`) rising to an apex at the top centre.
   ModelBuilder& Pyramid(Vec3 baseSize, Color color, const Placement& at = {});
 

@@ -101,7 +101,8 @@ void FrameBuilder::Collect(Engine& engine, RenderFrame& frame) {
       Component* comp = c.get();
       if (auto* mr = dynamic_cast<MeshRenderer*>(comp)) {
         if (!mr->visible || !mr->mesh || mr->mesh->indices.empty()) continue;
-        Item it{mr->mesh.get(), mr, {}, false, false};
+        const Mesh& mesh = *mr->mesh;
+        Item it{&mesh, mr, {}, (mesh.boundsMax - mesh.boundsMin).SqrLength(), false, false};
         Mat4 m = o->transform.LocalToWorld();
         std::copy(m.m, m.m + 16, it.instance.model);
         it.instance.tint[0] = mr->tint.r, it.instance.tint[1] = mr->tint.g;
@@ -167,9 +168,14 @@ void FrameBuilder::Group(RenderFrame& frame) {
     Vec3 centre = m.MultiplyPoint((it.key->boundsMin + it.key->boundsMax) * 0.5f);
     float r = ((it.key->boundsMax - it.key->boundsMin) * 0.5f).Length() * MaxAxisScale(m);
     it.inView = SphereInFrustum(view, centre, r);
-    it.inShadow = shadows && it.renderer->castShadows && SphereInFrustum(shadow, centre, r);
+    const float height = (it.key->boundsMax.y - it.key->boundsMin.y) * MaxAxisScale(m);
+    it.inShadow = shadows && it.renderer->castShadows && height >= shortestCaster && SphereInFrustum(shadow, centre, r);
   }
-  std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+  // Small meshes first, the road and the ground last: a software rasteriser skips the shading
+  // of what is already hidden, and the large flat meshes lie behind nearly everything else.
+  std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    return a.size != b.size ? a.size < b.size : a.key < b.key;
+  });
   auto emit = [&](bool Item::*flag, std::vector<MeshInstance>& instances, std::vector<MeshBatch>& batches) {
     const Mesh* last = nullptr;
     for (auto& it : items_) {

@@ -24,6 +24,8 @@ class FrameBuilder {
   int shadowMapSize = 2048;
   // Share of each emitter's particles drawn; the rest are skipped evenly through the emitter.
   float particleDensity = 1;
+  // Meshes standing lower than this (in world units) cast no shadow.
+  float shortestCaster = 0;
 
   void Build(Engine& engine, const RenderSettings& settings, const std::vector<OverlaySource>& overlays, int width,
              int height, RenderFrame& frame);
@@ -33,6 +35,7 @@ class FrameBuilder {
     const Mesh* key;
     const MeshRenderer* renderer;
     MeshInstance instance;
+    float size;  // the mesh's own extent, squared: the drawing order
     bool inView;
     bool inShadow;
   };

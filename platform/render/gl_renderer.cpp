@@ -455,6 +455,7 @@ void GlRenderer::Draw(Engine& engine) {
   const RenderQuality& q = QualityOf(level_);
   builder_.shadowMapSize = q.shadowMapSize;
   builder_.particleDensity = q.particleDensity;
+  builder_.shortestCaster = q.shortestCaster;
   builder_.Build(engine, settings_, OverlaySources(), w, h, frame_);
   // Images painted on first use are painted now, before any pass has its state set.
   for (const ImagePtr& image : frame_.overlay.images) image->Pixels();

@@ -93,6 +93,10 @@ bool GlSceneTarget::Bind(int width, int height, int samples) {
 }
 
 void GlSceneTarget::Present(int windowWidth, int windowHeight) {
+  const bool scaled = width_ != windowWidth || height_ != windowHeight;
+  // A whole multiple takes the nearest pixel: as sharp as filtered, and cheaper.
+  const bool whole = windowWidth % width_ == 0 && windowHeight % height_ == 0 && windowWidth / width_ == windowHeight / height_;
+  const GLint filter = scaled && !whole ? GL_LINEAR : GL_NEAREST;
   const Buffers* from = &scene_;
   // A multisampled scene resolves at its own size first: it cannot be read as a texture.
   if (samples_ > 1) {
@@ -104,18 +108,16 @@ void GlSceneTarget::Present(int windowWidth, int windowHeight) {
   }
   api.BindFramebuffer(GL_FRAMEBUFFER, 0);
   api.Viewport(0, 0, windowWidth, windowHeight);
-  if (!DrawIntoWindow(from->texture)) {
-    const bool scaled = width_ != windowWidth || height_ != windowHeight;
+  if (!DrawIntoWindow(from->texture, filter)) {
     api.BindFramebuffer(GL_READ_FRAMEBUFFER, from->fbo);
-    api.BlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
-                        scaled ? GL_LINEAR : GL_NEAREST);
+    api.BlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, filter);
     api.BindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 }
 
 // One textured triangle over the window rather than a blit: in a software rasteriser the
 // blit's own machinery costs the first frame several times what this small program does.
-bool GlSceneTarget::DrawIntoWindow(GLuint texture) {
+bool GlSceneTarget::DrawIntoWindow(GLuint texture, GLint filter) {
   if (presentFailed_) return false;
   if (!present_) {
     std::string error;
@@ -133,6 +135,8 @@ bool GlSceneTarget::DrawIntoWindow(GLuint texture) {
   api.UseProgram(present_);
   api.ActiveTexture(GL_TEXTURE0);
   api.BindTexture(GL_TEXTURE_2D, texture);
+  api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   api.BindVertexArray(presentVao_);
   api.DrawArrays(GL_TRIANGLES, 0, 3);
   api.Enable(GL_DEPTH_TEST);

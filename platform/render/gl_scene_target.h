@@ -31,7 +31,7 @@ class GlSceneTarget {
   bool Make(Buffers& b, int samples, bool withDepth);
   static void Free(Buffers& b);
   void Release();
-  bool DrawIntoWindow(GLuint texture);
+  bool DrawIntoWindow(GLuint texture, GLint filter);
 
   Buffers scene_, resolved_;
   int width_ = 0, height_ = 0, asked_ = -1, samples_ = 0;

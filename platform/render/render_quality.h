@@ -14,6 +14,7 @@ struct RenderQuality {
   int multisamples;       // samples per pixel for the scene; 0 or 1: none
   float renderScale;      // the scene is drawn at this share of the window's pixels (the HUD at all)
   float particleDensity;  // share of the particles drawn
+  float shortestCaster;   // what stands lower than this casts no shadow (a texel or two of a small map)
 };
 
 // The table of levels (render_quality.cpp).

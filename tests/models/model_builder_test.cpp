@@ -45,6 +45,16 @@ TEST(ModelBuilder, BoxHasTwelveOutwardTrianglesAndExactBounds) {
   for (const MeshVertex& v : m->vertices) EXPECT_EQ(v.color, palette::kRed);
 }
 
+TEST(ModelBuilder, PlateIsTwoTrianglesFacingUp) {
+  ModelBuilder b("plate");
+  b.Plate(4, 2, palette::kGreen, Placement::At({1, 3, 0}));
+  MeshPtr m = b.Build();
+  EXPECT_EQ(m->TriangleCount(), 2u);
+  EXPECT_EQ(m->boundsMin, (Vec3{-1, 3, -1}));
+  EXPECT_EQ(m->boundsMax, (Vec3{3, 3, 1}));
+  ExpectOutwardUnitNormals(*m, {1, 2, 0});
+}
+
 TEST(ModelBuilder, PlacementScalesRotatesThenMoves) {
   ModelBuilder b("placed");
   Placement at{{10, 1, 0}, Quat::Euler(0, 90, 0), {2, 1, 1}};

@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include "platform/core/log.h"
+#include <algorithm>
+
 #include "platform/render/camera.h"
+#include "platform/render/light.h"
 #include "platform/render/frame_builder.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
@@ -74,6 +77,35 @@ TEST_F(FrameBuilderTest, SharedMeshIsOneBatchAndHiddenOrCulledCopiesAreLeftOut) 
   ASSERT_EQ(f.batches.size(), 1u);
   EXPECT_EQ(f.batches[0].instanceCount, 5u);
   EXPECT_EQ(f.PlannedTriangles(), 5 * 12 + SkyDomeMesh()->TriangleCount());
+}
+
+TEST_F(FrameBuilderTest, SmallMeshesDrawFirstAndLowOnesLeaveTheShadowMap) {
+  Object* cam = engine.CreateObject("Camera");
+  cam->AddComponent<Camera>();
+  Object* sun = engine.CreateObject("Sun");
+  sun->transform.SetLocalRotation(Quat::Euler(50, 0, 0));
+  sun->AddComponent<Light>();
+  auto place = [&](const char* name, Vec3 size, Vec3 scale) {
+    Object* o = engine.CreateObject(name);
+    o->transform.SetLocalPosition({0, 0, 20});
+    o->transform.SetLocalScale(scale);
+    o->AddComponent<MeshRenderer>(render_sample::MeshMaker().Box({}, size, Color::White()).Build(name));
+  };
+  place("Kerb", {4, 0.3f, 4}, {1, 1, 1});
+  place("Post", {0.5f, 3, 0.5f}, {1, 1, 1});
+  place("Scaled", {1, 0.3f, 1}, {5, 5, 5});  // 1.5 tall once scaled
+  builder.shortestCaster = 1;
+  RenderFrame f = Build();
+  // Drawn smallest first, so the big flat meshes come after what they lie behind.
+  std::vector<std::string> order;
+  for (const MeshBatch& b : f.batches) order.push_back(b.mesh->name);
+  EXPECT_EQ(order, (std::vector<std::string>{"Scaled", "Post", "Kerb"}));
+  std::vector<std::string> casters;
+  for (const MeshBatch& b : f.shadowBatches) casters.push_back(b.mesh->name);
+  std::sort(casters.begin(), casters.end());
+  EXPECT_EQ(casters, (std::vector<std::string>{"Post", "Scaled"}));
+  builder.shortestCaster = 0;
+  EXPECT_EQ(Build().shadowBatches.size(), 3u);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ TEST(RenderQuality, EachLevelSpendsAtLeastAsMuchAsTheOneBelow) {
     EXPECT_LE(lo.multisamples, hi.multisamples) << i;
     EXPECT_LT(lo.renderScale, hi.renderScale) << i;
     EXPECT_LE(lo.particleDensity, hi.particleDensity) << i;
+    EXPECT_GE(lo.shortestCaster, hi.shortestCaster) << i;
   }
   for (QualityLevel l : levels) {
     const RenderQuality& q = QualityOf(l);
@@ -46,6 +47,7 @@ TEST(RenderQuality, EachLevelSpendsAtLeastAsMuchAsTheOneBelow) {
   const RenderQuality& high = QualityOf(QualityLevel::High);
   EXPECT_EQ(high.renderScale, 1.0f) << "high is the look as designed";
   EXPECT_EQ(high.particleDensity, 1.0f);
+  EXPECT_EQ(high.shortestCaster, 0.0f) << "everything casts";
   EXPECT_FALSE(QualityNamed("ultra"));
 }
 

@@ -19,11 +19,17 @@ constexpr float kKerbLength = 2.5f;
 constexpr float kGroundHalfWidth = 130.0f;
 constexpr float kGroundCell = 10.0f;
 
+// A kerb block shows its top and its two long sides: its ends meet the next block and its
+// bottom is in the ground, so they are left out (half the triangles of a box).
 void AddKerb(ModelBuilder& b, float centreX) {
+  constexpr float kHeight = 0.35f, kCentreY = -0.025f;
   int count = static_cast<int>(kRoadTileLength / kKerbLength);
   for (int i = 0; i < count; ++i) {
     Color c = i % 2 ? p::kWhite : p::kRed;
-    b.Box({kKerbWidth, 0.35f, kKerbLength}, c, Placement::At({centreX, -0.025f, kKerbLength * (i + 0.5f)}));
+    const float z = kKerbLength * (static_cast<float>(i) + 0.5f);
+    b.Plate(kKerbWidth, kKerbLength, c, Placement::At({centreX, kCentreY + kHeight / 2, z}));
+    for (float side : {-1.0f, 1.0f})
+      b.Plate(kHeight, kKerbLength, c, Placement::At({centreX + side * kKerbWidth / 2, kCentreY, z}, {0, 0, -90 * side}));
   }
 }
 
@@ -33,23 +39,25 @@ MeshPtr BuildRoad(const RoadLayout& layout) {
   ModelBuilder b("Road" + std::to_string(layout.lanes) + "Lane");
   float left = layout.LeftEdge(), right = layout.RightEdge();
   float mid = kRoadTileLength / 2;
-  b.Box({right - left, kAsphaltDepth, kRoadTileLength}, p::kAsphalt,
-        Placement::At({(left + right) / 2, -kAsphaltDepth / 2, mid}));
   // Dashed dividers halfway between neighbouring lane centres.
   auto centres = layout.Centres();
   for (size_t lane = 0; lane + 1 < centres.size(); ++lane) {
     float x = (centres[lane] + centres[lane + 1]) / 2;
     for (float z = kDashPeriod / 2; z < kRoadTileLength; z += kDashPeriod) {
-      b.Box({kLineWidth, kMarkingHeight, kDashLength}, p::kLaneMarking, Placement::At({x, kMarkingHeight / 2, z}));
+      b.Plate(kLineWidth, kDashLength, p::kLaneMarking, Placement::At({x, kMarkingHeight, z}));
     }
   }
   // Solid edge lines, a yellowish white so they are not mistaken for dividers.
   Color edge = Color::FromRgb8(236, 220, 150);
   for (float x : {left + 0.6f, right - 0.6f}) {
-    b.Box({kLineWidth, kMarkingHeight, kRoadTileLength}, edge, Placement::At({x, kMarkingHeight / 2, mid}));
+    b.Plate(kLineWidth, kRoadTileLength, edge, Placement::At({x, kMarkingHeight, mid}));
   }
   AddKerb(b, left - kKerbWidth / 2);
   AddKerb(b, right + kKerbWidth / 2);
+  // The asphalt goes last, so its shading is skipped under the lines and the kerbs. The lines
+  // are flat plates a hair above it: their sides are never seen.
+  b.Box({right - left, kAsphaltDepth, kRoadTileLength}, p::kAsphalt,
+        Placement::At({(left + right) / 2, -kAsphaltDepth / 2, mid}));
   return b.Build();
 }
 
@@ -82,30 +90,27 @@ MeshPtr BuildCrossingRoad() {
   // space. Its top stands above the main road's kerbs, so the junction reads as one surface.
   constexpr float kHalfLength = 260.0f, kNear = -47.0f, kFar = 21.0f, kTop = 0.17f;
   const float mid = (kNear + kFar) / 2, depth = kFar - kNear;
-  b.Box({2 * kHalfLength, 0.3f, depth}, p::kAsphalt, Placement::At({0, kTop - 0.15f, mid}));
   for (float z : {kNear + 0.6f, kFar - 0.6f})
-    b.Box({2 * kHalfLength, kMarkingHeight, kLineWidth}, p::kLaneMarking, Placement::At({0, kTop + kMarkingHeight / 2, z}));
+    b.Plate(2 * kHalfLength, kLineWidth, p::kLaneMarking, Placement::At({0, kTop + kMarkingHeight, z}));
   // Dashed lane lines and the yellow middle pair.
   for (float z : {-29.5f, -19.5f, -9.5f, 9.0f})
     for (float x = -kHalfLength + 5; x < kHalfLength; x += kDashPeriod)
-      b.Box({kDashLength, kMarkingHeight, kLineWidth}, p::kLaneMarking, Placement::At({x, kTop + kMarkingHeight / 2, z}));
+      b.Plate(kDashLength, kLineWidth, p::kLaneMarking, Placement::At({x, kTop + kMarkingHeight, z}));
   for (float z : {0.2f, -0.6f})
-    b.Box({2 * kHalfLength, kMarkingHeight, 0.3f}, p::kYellow, Placement::At({0, kTop + kMarkingHeight / 2, z}));
+    b.Plate(2 * kHalfLength, 0.3f, p::kYellow, Placement::At({0, kTop + kMarkingHeight, z}));
   // Zebra stripes across the main road where it meets the junction, and the stop lines.
   for (float z : {kNear - 3.5f, kFar + 3.5f}) {
     for (float x = -19.0f; x <= 19.0f; x += 2.5f)
-      b.Box({1.2f, kMarkingHeight, 5.0f}, p::kWhite, Placement::At({x, kMarkingHeight / 2, z}));
+      b.Plate(1.2f, 5.0f, p::kWhite, Placement::At({x, kMarkingHeight, z}));
   }
+  b.Box({2 * kHalfLength, 0.3f, depth}, p::kAsphalt, Placement::At({0, kTop - 0.15f, mid}));
   return b.Build();
 }
 
 MeshPtr BuildSectionGround(Color grass, Color patch, Color tuft) {
   ModelBuilder b("GroundSection");
   constexpr float kLength = 10 * kRoadTileLength;
-  constexpr float kTop = -0.05f, kThickness = 0.2f;
-  // Beneath the cells, a little lower and a little longer: what shows through a hairline
-  // between two cells, or between two sections, is grass and not the sky.
-  b.Box({2 * kGroundHalfWidth, kThickness, kLength + 2}, grass, Placement::At({0, kTop - 0.05f - kThickness / 2, kLength / 2}));
+  constexpr float kTop = -0.05f;
   const int columns = static_cast<int>(2 * kGroundHalfWidth / kGroundCell);
   const int rows = static_cast<int>(kLength / kGroundCell);
   auto isPatch = [](int row, int col) {
@@ -113,7 +118,8 @@ MeshPtr BuildSectionGround(Color grass, Color patch, Color tuft) {
     return hash % 5 == 0;
   };
   // Each row of cells as runs of one colour, side by side and never overlapping, so no two
-  // faces share a plane and fight over the same pixels.
+  // faces share a plane and fight over the same pixels. Only their tops show: they are plates,
+  // not boxes, for the software rasteriser pays by the triangle.
   for (int row = 0; row < rows; ++row) {
     const float z = kGroundCell * (static_cast<float>(row) + 0.5f);
     int start = 0;
@@ -121,8 +127,7 @@ MeshPtr BuildSectionGround(Color grass, Color patch, Color tuft) {
       if (col < columns && isPatch(row, col) == isPatch(row, start)) continue;
       const float x0 = -kGroundHalfWidth + kGroundCell * static_cast<float>(start);
       const float x1 = -kGroundHalfWidth + kGroundCell * static_cast<float>(col);
-      b.Box({x1 - x0, kThickness, kGroundCell}, isPatch(row, start) ? patch : grass,
-            Placement::At({(x0 + x1) / 2, kTop - kThickness / 2, z}));
+      b.Plate(x1 - x0, kGroundCell, isPatch(row, start) ? patch : grass, Placement::At({(x0 + x1) / 2, kTop, z}));
       start = col;
     }
     for (int col = 0; col < columns; ++col) {
@@ -132,6 +137,10 @@ MeshPtr BuildSectionGround(Color grass, Color patch, Color tuft) {
         b.Box({1.2f, 0.6f, 1.2f}, tuft, Placement::At({x + 2.0f, kTop + 0.3f, z - 1.5f}));
     }
   }
+  // Beneath the cells, a little lower and a little longer: what shows through a hairline
+  // between two cells, or between two sections, is grass and not the sky. Drawn after them, it
+  // is hidden where they lie and costs no shading there.
+  b.Plate(2 * kGroundHalfWidth, kLength + 2, grass, Placement::At({0, kTop - 0.05f, kLength / 2}));
   return b.Build();
 }
 
