@@ -11,6 +11,7 @@ Transform::~Transform() {
 
 void Transform::TellFollowers() {
   for (PoseFollower* f = followers_; f; f = f->next_) f->MarkMoved();
+  if (followed_ == ownFollowers_) return;
   for (Object* child : owner_.Children())
     if (child->transform.followed_) child->transform.TellFollowers();
 }
@@ -35,6 +36,7 @@ void PoseFollower::Follow(Transform& transform, std::vector<PoseFollower*>& move
   movedList_ = &movedList;
   next_ = transform.followers_;
   transform.followers_ = this;
+  ++transform.ownFollowers_;
   transform.CountInChain(&transform, 1);
 }
 
@@ -49,6 +51,7 @@ void PoseFollower::Unfollow() {
       *p = next_;
       break;
     }
+  --transform_->ownFollowers_;
   transform_->CountInChain(transform_, -1);
   transform_ = nullptr;
   next_ = nullptr;

@@ -76,6 +76,7 @@ class Transform {
   // Followers of this transform and of every transform below it: a move is passed down only
   // where someone follows.
   int followed_ = 0;
+  int ownFollowers_ = 0;  // of this transform alone: when all are, the children need no visit
 };
 
 }  // namespace brontor
