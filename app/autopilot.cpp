@@ -19,12 +19,14 @@ constexpr int kAfterClick = 6;
 constexpr int kAfterSwipe = 5;
 constexpr int kAfterTap = 10;
 
-// The buttons a player presses to get on with the game, in the order they are looked for. The
-// continue offer's two are chosen between by the autopilot's orders.
+// The buttons a player presses to get on with the game, in the order they are looked for: the
+// gift box's reward is collected, and the daily reward's day is the one button of its panel that
+// takes a press. The continue offer's two are chosen between by the autopilot's orders.
 constexpr std::string_view kOnwardButtons[] = {
     "FirstPanel/Card/AcceptButton", "ConsentPanel/Card/OkButton", "LaterButton",
     "ShareSheet/Card/CloseButton",  "InterstitialAdClose",        "RewardedAdClose",
     "SwipeButton",                  "NewTrackPanel/PlayButton",   "PlayAgainButton",
+    "CollectButton",                "Day1", "Day2", "Day3", "Day4", "Day5", "Day6", "Day7",
 };
 
 Object* Shown(Engine& engine, std::string_view name) {

@@ -130,5 +130,27 @@ TEST_F(AutopilotTest, ItTakesOrDeclinesTheContinueAsTold) {
   }
 }
 
+// Between levels the game hands out a full gift box's reward and, a day on, the daily reward:
+// the autopilot collects both as a player would and plays on.
+TEST_F(AutopilotTest, ItCollectsTheGiftBoxAndTheDailyRewardAndPlaysOn) {
+  PastTheGuidedRun();
+  PlayLevel(5);  // the line of level 5 fills the box
+  Autoplay();
+  ASSERT_GE(StepUntil([&] { return !Levels().empty(); }, 30 * 300), 0);
+  ASSERT_GE(StepUntil([&] { return RunState() == "driving"; }, 900), 0) << "the box's reward was collected";
+  EXPECT_EQ(State()["globals"]["level"], 6);
+
+  auto wealth = [&] {
+    const Json g = State()["globals"];
+    return std::pair{g["coins"].get<int>(), g["diamonds"].get<int>()};
+  };
+  const auto before = wealth();
+  Ask({{"cmd", "clock"}, {"advance", 25 * 3600}});
+  Ask({{"cmd", "reload"}});
+  ASSERT_GE(StepUntil([&] { return RunState() == "driving"; }, 900), 0) << "the day's reward was taken";
+  const auto after = wealth();
+  EXPECT_TRUE(after.first > before.first || after.second > before.second) << "the day's coins or diamonds";
+}
+
 }  // namespace
 }  // namespace brontor

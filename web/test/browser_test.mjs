@@ -220,6 +220,10 @@ test('a hidden page pauses the run and its sound, as losing focus does', async (
   const page = await openPage();
   await load(page);
   await answerConsent(page);
+  // A player past the guided first run, whose runs have a pause button to pause behind.
+  await ask(page, { cmd: 'set', field: 'firstRun', value: false });
+  await ask(page, { cmd: 'save', record: 1 });
+  await ask(page, { cmd: 'reload' });
   await tapRoad(page);
   await until('the car to drive', async () => (await state(page)).car.moveSpeed > 0);
   assert.equal((await state(page)).run.isPause, false);
