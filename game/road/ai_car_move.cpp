@@ -10,8 +10,7 @@ namespace brontor {
 void AICarMove::Start() { Player = GetEngine().FindWithTag("Player"); }
 
 void AICarMove::FixedUpdate() {
-  Transform& t = GetTransform();
-  t.Translate(t.Forward() * (GetEngine().time.fixedDeltaTime * moveSpeed));
+  GetTransform().TranslateAlong(Vec3::Forward(), GetEngine().time.fixedDeltaTime * moveSpeed);
   LeaveWhenFarBehind(GetObject(), Player.Get());
 }
 

@@ -8,8 +8,7 @@ namespace brontor {
 void AICarMoveRight::Start() { Player = GetEngine().FindWithTag("Player"); }
 
 void AICarMoveRight::FixedUpdate() {
-  Transform& t = GetTransform();
-  t.Translate(t.Right() * (GetEngine().time.fixedDeltaTime * moveSpeed));
+  GetTransform().TranslateAlong(Vec3::Right(), GetEngine().time.fixedDeltaTime * moveSpeed);
   LeaveWhenFarBehind(GetObject(), Player.Get());
 }
 

@@ -9,7 +9,7 @@ namespace brontor {
 
 void AITruckMove::FixedUpdate() {
   Transform& t = GetTransform();
-  t.Translate(t.Forward() * (GetEngine().time.fixedDeltaTime * moveSpeed));
+  t.TranslateAlong(Vec3::Forward(), GetEngine().time.fixedDeltaTime * moveSpeed);
 }
 
 void AITruckMove::OnTriggerEnter(Collider& other) {

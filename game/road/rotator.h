@@ -15,6 +15,12 @@ class Rotator : public ComponentT<Rotator> {
  protected:
   // Degrees per second about x, y and z.
   Vec3 rate{0, 90, 0};
+
+ private:
+  // The last frame's turn: frames mostly last alike, and the turn is the same again.
+  Vec3 lastStep_{};
+  Quat lastTurn_{};
+  bool turnKnown_ = false;
 };
 
 // Tumbles as well: 180 degrees a second about its sideways axis with the 90 about the vertical.

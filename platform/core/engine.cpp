@@ -1,6 +1,7 @@
 #include "platform/core/engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include "platform/core/log.h"
@@ -48,6 +49,11 @@ Engine& Engine::Current() {
   return *gCurrent;
 }
 bool Engine::HasCurrent() { return gCurrent != nullptr; }
+
+size_t Engine::NextServiceSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
 
 // ---- objects ---------------------------------------------------------------------------
 
@@ -143,14 +149,14 @@ void Engine::DontDestroyOnLoad(Object* object) {
 
 Object* Engine::FindWithTag(std::string_view tag) const {
   for (Object* o : objects_)
-    if (o->activeInHierarchy_ && o->tag == tag) return o;
+    if (o->tag == tag && o->activeInHierarchy_) return o;
   return nullptr;
 }
 
 void Engine::FindGameObjectsWithTag(std::string_view tag, std::vector<Object*>& out) const {
   out.clear();
   for (Object* o : objects_)
-    if (o->activeInHierarchy_ && o->tag == tag) out.push_back(o);
+    if (o->tag == tag && o->activeInHierarchy_) out.push_back(o);
 }
 
 std::vector<Object*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
@@ -162,7 +168,7 @@ std::vector<Object*> Engine::FindGameObjectsWithTag(std::string_view tag) const 
 int Engine::CountWithTag(std::string_view tag) const {
   int n = 0;
   for (Object* o : objects_)
-    if (o->activeInHierarchy_ && o->tag == tag) ++n;
+    if (o->tag == tag && o->activeInHierarchy_) ++n;
   return n;
 }
 

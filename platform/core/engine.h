@@ -129,14 +129,17 @@ class Engine {
   void RemoveSystem(EngineSystem* system);
 
   // Services: platform parts that components look up by type (physics world, input, audio...).
+  // Components ask for services in their frame steps: a slot per type, not a hashed lookup.
   template <class T>
   void RegisterService(T* service) {
-    services_[std::type_index(typeid(T))] = service;
+    const size_t slot = ServiceSlot<T>();
+    if (services_.size() <= slot) services_.resize(slot + 1, nullptr);
+    services_[slot] = service;
   }
   template <class T>
   T* GetService() const {
-    auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    const size_t slot = ServiceSlot<T>();
+    return slot < services_.size() ? static_cast<T*>(services_[slot]) : nullptr;
   }
 
   template <class T>
@@ -169,6 +172,13 @@ class Engine {
     Ref<Object> object;
     double at;
   };
+
+  static size_t NextServiceSlot();
+  template <class T>
+  static size_t ServiceSlot() {
+    static const size_t slot = NextServiceSlot();
+    return slot;
+  }
 
   Object* NewObject(std::string name, Object* parent, bool isTemplate);
   struct Pose {
@@ -224,7 +234,7 @@ class Engine {
   std::vector<std::unique_ptr<RoutineState>> freeRoutines_;
   std::vector<Invoke> invokes_;
   std::vector<EngineSystem*> systems_;
-  std::unordered_map<std::type_index, void*> services_;
+  std::vector<void*> services_;  // by ServiceSlot
   std::unordered_map<std::type_index, int> executionOrder_;
   std::unordered_map<std::type_index, int> startOrder_;
   std::vector<Object*> scratch_;

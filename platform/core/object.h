@@ -17,14 +17,23 @@ class Engine;
 // A scene object: name, tag, active flag, ordered children, a transform and components.
 // Objects are created and removed only through the Engine, which owns them.
 class Object : public Lifetime {
+  // First, beside the life token: the frame's walks over objects and up parent chains read
+  // these and little else.
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool template_ = false;
+  bool removeRequested_ = false;
+  bool survivesReload_ = false;
+  Object* parent_ = nullptr;
+
  public:
   Object(Engine& engine, std::string name);
   ~Object() override;
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
-  std::string name;
   std::string tag = "Untagged";
+  std::string name;
   Transform transform{*this};
 
   Engine& GetEngine() const { return engine_; }
@@ -106,14 +115,8 @@ class Object : public Lifetime {
   }
 
   Engine& engine_;
-  Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  bool activeSelf_ = true;
-  bool activeInHierarchy_ = false;
-  bool template_ = false;
-  bool removeRequested_ = false;
-  bool survivesReload_ = false;
   // Position in the engine's object list, kept so removal does not search.
   size_t slot_ = 0;
 };

@@ -11,6 +11,7 @@ Transform::~Transform() {
 
 void Transform::TellFollowers() {
   for (PoseFollower* f = followers_; f; f = f->next_) f->MarkMoved();
+  if (followed_ == ownFollowers_) return;
   for (Object* child : owner_.Children())
     if (child->transform.followed_) child->transform.TellFollowers();
 }
@@ -35,6 +36,7 @@ void PoseFollower::Follow(Transform& transform, std::vector<PoseFollower*>& move
   movedList_ = &movedList;
   next_ = transform.followers_;
   transform.followers_ = this;
+  ++transform.ownFollowers_;
   transform.CountInChain(&transform, 1);
 }
 
@@ -49,6 +51,7 @@ void PoseFollower::Unfollow() {
       *p = next_;
       break;
     }
+  --transform_->ownFollowers_;
   transform_->CountInChain(transform_, -1);
   transform_ = nullptr;
   next_ = nullptr;
@@ -75,16 +78,37 @@ Vec3 Transform::LossyScale() const {
   return s;
 }
 
+void Transform::WorldPose(Vec3& position, Quat& rotation, Vec3* scale) const {
+  position = localPosition_;
+  rotation = localRotation_;
+  if (scale) *scale = localScale_;
+  for (const Object* o = owner_.Parent(); o; o = o->Parent()) {
+    const Transform& t = o->transform;
+    position = t.localRotation_ * Scale(t.localScale_, position) + t.localPosition_;
+    rotation = t.localRotation_ * rotation;
+    if (scale) *scale = Scale(*scale, t.localScale_);
+  }
+}
+
 void Transform::SetPosition(Vec3 world) {
   const Object* parent = owner_.Parent();
   if (!parent) {
     SetLocalPosition(world);
     return;
   }
-  const Transform& pt = parent->transform;
-  Vec3 local = pt.Rotation().Inverse() * (world - pt.Position());
-  Vec3 s = pt.LossyScale();
+  // One walk up the parents' chain for all three, as Position, Rotation and LossyScale would.
+  Vec3 position, s;
+  Quat rotation;
+  parent->transform.WorldPose(position, rotation, &s);
+  Vec3 local = rotation.Inverse() * (world - position);
   SetLocalPosition({local.x / s.x, local.y / s.y, local.z / s.z});
+}
+
+void Transform::TranslateAlong(Vec3 axis, float distance) {
+  Vec3 at;
+  Quat turn;
+  WorldPose(at, turn);
+  SetPosition(at + turn * axis * distance);
 }
 
 void Transform::SetRotation(Quat world) {

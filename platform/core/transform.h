@@ -30,12 +30,17 @@ class Transform {
   Quat Rotation() const;
   Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
   Vec3 LossyScale() const;
+  // Position(), Rotation() and, if asked, LossyScale() in one walk up the parents.
+  void WorldPose(Vec3& position, Quat& rotation, Vec3* scale = nullptr) const;
   void SetPosition(Vec3 world);
   void SetRotation(Quat world);
   void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
 
   // Moves by a world-space offset.
   void Translate(Vec3 worldDelta) { SetPosition(Position() + worldDelta); }
+  // Moves along one of its own axes: Translate(Rotation() * axis * distance), one walk up the
+  // parents for both.
+  void TranslateAlong(Vec3 axis, float distance);
   // Rotates about the object's own axes by Euler angles in degrees.
   void Rotate(Vec3 eulerDeg) { SetLocalRotation(localRotation_ * Quat::Euler(eulerDeg)); }
 
@@ -71,6 +76,7 @@ class Transform {
   // Followers of this transform and of every transform below it: a move is passed down only
   // where someone follows.
   int followed_ = 0;
+  int ownFollowers_ = 0;  // of this transform alone: when all are, the children need no visit
 };
 
 }  // namespace brontor

@@ -14,11 +14,13 @@ Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 Quat FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 
 btTransform WorldPose(const Object& o) {
-  Quat r = o.transform.Rotation();
+  Vec3 p;
+  Quat r;
+  o.transform.WorldPose(p, r);
   // Most bodies never turn: theirs is exactly no rotation, whose matrix needs no working out.
-  if (r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1) return btTransform(btMatrix3x3::getIdentity(), ToBt(o.transform.Position()));
+  if (r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1) return btTransform(btMatrix3x3::getIdentity(), ToBt(p));
   if (r.x * r.x + r.y * r.y + r.z * r.z + r.w * r.w != 1.0f) r = r.Normalized();
-  return btTransform(ToBt(r), ToBt(o.transform.Position()));
+  return btTransform(ToBt(r), ToBt(p));
 }
 
 bool SamePose(const btTransform& a, const btTransform& b) {

@@ -31,9 +31,9 @@ void PhysicsWorld::Impl::PushMoved() {
     MarkBoundsStale(e);
     btRigidBody& o = *e.object;
     if (e.kinematic) {
-      // Bullet reads kinematic poses from the motion state, derives their velocity and
-      // refreshes their bounds itself.
-      e.motion->setWorldTransform(pose);
+      // Bullet reads a kinematic body's motion state only in its own velocity pass, which
+      // SaveKinematicVelocities replaces and which takes e.pose instead: the motion state is
+      // left alone, sparing a transform product per car per step (AddToWorld sets it).
       e.movedThisStep = true;
       if (!e.inVelocityList) {
         e.inVelocityList = true;
@@ -63,7 +63,7 @@ void PhysicsWorld::Impl::SaveKinematicVelocities(btScalar dt) {
     Entity& e = *entity;
     if (e.inWorld && e.kinematic) {
       btRigidBody& o = *e.object;
-      // The pose last pushed; the motion state holds the same.
+      // The pose last pushed.
       const btTransform& now = e.pose;
       const btTransform& before = o.getInterpolationWorldTransform();
       btVector3 linear = (now.getOrigin() - before.getOrigin()) / dt;

@@ -142,7 +142,8 @@ class HeadlessDrive {
     Vec3 at = mc->GetTransform().Position();
     ahead_.clear();
     for (Object* o : GetEngine().AllObjects()) {
-      if (!o->ActiveInHierarchy() || !(o->CompareTag("Truck") || o->CompareTag("Tank"))) continue;
+      // The tag first: it rules out nearly every object without reading further into it.
+      if (!(o->CompareTag("Truck") || o->CompareTag("Tank")) || !o->ActiveInHierarchy()) continue;
       Vec3 p = o->transform.Position();
       if (p.z > at.z - 8 && p.z < at.z + kLookAhead) ahead_.push_back(p.x);
     }
