@@ -134,8 +134,8 @@ void Autopilot::FollowTheRun(GameController& gc) {
 // The guided first run halts for each lesson until the player does what its caption asks: a
 // swipe to change lane, a touch to go on from the progress bar.
 bool Autopilot::FollowTheLesson(GameController& gc) {
-  auto* guide = host_.GetEngine().FindObjectOfType<TutorialScript>();
-  if (!guide || !guide->IsActiveAndEnabled() || !guide->Halted()) return false;
+  const TutorialScript* guide = TutorialScript::HaltedIn(host_.GetEngine());
+  if (!guide) return false;
   if (guide->count == 1 && gc.mc) {
     const MoveCar& car = *gc.mc;
     Swipe(car.laneNumber + 1 < car.lanesCount ? 0.2f : -0.2f);

@@ -54,8 +54,7 @@ Json CarStatsJson(const MoveCar& mc) {
 std::string RunState(Engine& engine, GameController& gc) {
   std::string state = gc.RunStateName();
   if (state != "driving" && state != "target") return state;
-  auto* guide = engine.FindObjectOfType<TutorialScript>();
-  return guide && guide->IsActiveAndEnabled() && guide->Halted() ? "tutorial" : state;
+  return TutorialScript::HaltedIn(engine) ? "tutorial" : state;
 }
 
 Object* FindUiObject(Engine& engine, const std::string& nameOrPath) {

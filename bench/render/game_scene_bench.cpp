@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/render/bench_window.h"
 #include "tests/render/offscreen_window.h"
 #include "tests/road/headless_drive.h"
 
@@ -18,13 +19,8 @@ namespace {
 constexpr int kAuto = 3;
 
 void BM_RenderGameScene(benchmark::State& state) {
-  Log::SetQuiet(true);
   render_sample::OffscreenWindow window;
-  std::string error;
-  if (!window.Open(error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!bench::OpenWindowOrSkip(window, state)) return;
   std::unique_ptr<Display>& display = window.display;
   std::unique_ptr<GlRenderer>& renderer = window.renderer;
   GlRenderer& gl = *renderer;
@@ -33,6 +29,7 @@ void BM_RenderGameScene(benchmark::State& state) {
   else
     gl.SetQuality(static_cast<QualityLevel>(state.range(0)));
   test::HeadlessDrive drive(71, 3, "render");
+  std::string error;
   if (!drive.Start(error)) {
     state.SkipWithError(error.c_str());
     return;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/alloc_counter.h"
+#include "bench/render/bench_window.h"
 #include "platform/core/log.h"
 #include "platform/sdl/display.h"
 #include "platform/render/light.h"
@@ -79,13 +80,8 @@ void BM_BuildFrameDrawList(benchmark::State& state) {
 BENCHMARK(BM_BuildFrameDrawList)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderFrameGl(benchmark::State& state) {
-  Log::SetQuiet(true);
   render_sample::OffscreenWindow window;
-  std::string error;
-  if (!window.Open(error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!bench::OpenWindowOrSkip(window, state)) return;
   std::unique_ptr<Display>& display = window.display;
   std::unique_ptr<GlRenderer>& renderer = window.renderer;
   Engine engine;

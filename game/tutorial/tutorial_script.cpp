@@ -59,6 +59,11 @@ void TutorialScript::UpdateMaterials(int n) {
   GameController::counter = c + 1 > 3 ? 0 : c + 1;
 }
 
+TutorialScript* TutorialScript::HaltedIn(Engine& engine) {
+  auto* guide = engine.FindObjectOfType<TutorialScript>();
+  return guide && guide->IsActiveAndEnabled() && guide->Halted() ? guide : nullptr;
+}
+
 bool TutorialScript::IsPointerOverUIObject() const { return PointerOverUi(GetEngine()); }
 
 // The kind of run is settled by the starting tap: a guided run stays guided after the level's

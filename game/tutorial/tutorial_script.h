@@ -71,6 +71,8 @@ class TutorialScript : public ComponentT<TutorialScript> {
   void DisableTutorialText();
   // Halted for a lesson until the next tap.
   bool Halted() const { return count == 1 || count == 4; }
+  // The scene's guided run where it is halted for a lesson now, else null.
+  static TutorialScript* HaltedIn(Engine& engine);
 
   // Level bands of the road sets: 1 two lanes, 2 three lanes, 3 four lanes.
   static int RoadSetForLevel(int level);
