@@ -422,15 +422,24 @@ struct GlRenderer::Device {
   }
 };
 
-GlRenderer::GlRenderer(SizeSource size, bool gles) : size_(std::move(size)), gles_(gles) {}
+GlRenderer::GlRenderer(SizeSource size) : size_(std::move(size)) {}
 
 GlRenderer::~GlRenderer() = default;
 
-std::unique_ptr<GlRenderer> GlRenderer::Create(SizeSource size, bool gles, std::string& error) {
+std::shared_ptr<GlRenderer::Device> GlRenderer::OpenDevice(bool gles, std::string& error) {
   if (!gl::api.DrawElementsInstanced && !gl::Load(SDL_GL_GetProcAddress, error)) return nullptr;
-  std::unique_ptr<GlRenderer> r(new GlRenderer(std::move(size), gles));
-  r->device_ = std::make_unique<Device>();
-  if (!r->device_->Init(gles, error)) return nullptr;
+  auto device = std::make_shared<Device>();
+  if (!device->Init(gles, error)) return nullptr;
+  return device;
+}
+
+void GlRenderer::UseDevice(std::shared_ptr<Device> device) { device_ = std::move(device); }
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(SizeSource size, bool gles, std::string& error) {
+  std::shared_ptr<Device> device = OpenDevice(gles, error);
+  if (!device) return nullptr;
+  auto r = std::make_unique<GlRenderer>(std::move(size));
+  r->UseDevice(std::move(device));
   return r;
 }
 
@@ -444,12 +453,12 @@ void GlRenderer::ChooseQualityAutomatically(Preferences* preferences) {
   level_ = autoQuality_->Level();
 }
 
-int GlRenderer::Multisamples() const { return device_->sceneTarget.Samples(); }
+int GlRenderer::Multisamples() const { return device_ ? device_->sceneTarget.Samples() : 0; }
 
 void GlRenderer::Draw(Engine& engine) {
   int w = 0, h = 0;
   if (size_) size_(w, h);
-  if (w <= 0 || h <= 0) return;
+  if (!device_ || w <= 0 || h <= 0) return;
   const bool measuring = autoQuality_ && autoQuality_->Measuring();
   const auto start = std::chrono::steady_clock::now();
   const RenderQuality& q = QualityOf(level_);
@@ -529,8 +538,8 @@ ImagePtr GlRenderer::RenderPicture(const MeshPtr& mesh, const PictureView& view)
   auto image = std::make_shared<ImageData>();
   image->width = view.width;
   image->height = view.height;
-  image->PaintLater([this, alive = std::weak_ptr<Device>(device_), mesh, view](std::vector<uint8_t>& rgba) {
-    if (alive.lock()) PaintPicture(mesh, view, rgba);
+  image->PaintLater([this, alive = std::weak_ptr<const bool>(alive_), mesh, view](std::vector<uint8_t>& rgba) {
+    if (alive.lock() && device_) PaintPicture(mesh, view, rgba);
   });
   return image;
 }

@@ -19,6 +19,13 @@ class GlRenderer : public Renderer {
 
   // Needs a current context; fails with a message when the GL functions or shaders are missing.
   static std::unique_ptr<GlRenderer> Create(SizeSource size, bool gles, std::string& error);
+  // The GL side of a renderer (its programs and buffers), opened on the thread whose context is
+  // current. The rest needs no context: a renderer made without one can be installed and the
+  // game built around it while the window opens, and draws nothing until it is given its device.
+  struct Device;
+  static std::shared_ptr<Device> OpenDevice(bool gles, std::string& error);
+  explicit GlRenderer(SizeSource size);
+  void UseDevice(std::shared_ptr<Device> device);
   ~GlRenderer() override;
 
   void Draw(Engine& engine) override;
@@ -44,16 +51,16 @@ class GlRenderer : public Renderer {
   bool WriteFramebufferPng(const std::string& path, std::string& error) const;
 
  private:
-  struct Device;
-  GlRenderer(SizeSource size, bool gles);
   void DrawScene(int width, int height);
   void PaintPicture(const MeshPtr& mesh, const PictureView& view, std::vector<uint8_t>& rgba);
 
   SizeSource size_;
-  bool gles_;
   FrameBuilder builder_;
   RenderFrame frame_;
   std::shared_ptr<Device> device_;
+  // Held while the renderer lives: a picture asked for before the device came, or painted after
+  // the renderer went, checks it.
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
   std::string pendingCapture_;
   // Why the last screenshot was not written; empty when it was.
   std::string captureError_;
