@@ -10,6 +10,8 @@
 
 #include "app/game_commands.h"
 #include "app/graphics_quality.h"
+#include "platform/audio/async_audio_device.h"
+#include "platform/audio/openal_audio_device.h"
 #include "platform/render/gl_renderer.h"
 
 namespace brontor {
@@ -40,6 +42,18 @@ void RunBeside(const std::function<void()>& aside, const std::function<void()>& 
 #endif
 }
 
+// The sound card opens on a thread of its own while the game is built. It is started before
+// anything else: a thread started while the window's libraries load waits until they have.
+std::unique_ptr<AudioDevice> OpenSoundAside(const Options& options) {
+#ifdef __EMSCRIPTEN__
+  return nullptr;
+#else
+  AudioDeviceOptions audio;
+  audio.headless = options.headless;
+  return std::make_unique<AsyncAudioDevice>([audio] { return OpenAudioDevice(audio); });
+#endif
+}
+
 }  // namespace
 
 void WindowedGame::MatchScreen() {
@@ -64,9 +78,10 @@ std::unique_ptr<WindowedGame> OpenWindowedGame(const Options& options, const Dis
   bool started = false;
   std::string error;
   std::shared_ptr<GlRenderer::Device> device;
+  std::unique_ptr<AudioDevice> sound = OpenSoundAside(options);
   RunBeside(
       [&] {
-        g.host = std::make_unique<GameHost>(options);
+        g.host = std::make_unique<GameHost>(options, std::move(sound));
         ApplyGraphicsQuality(gl, g.host->GetEngine(), options);
         g.host->UseRenderer(std::move(renderer));
         started = StartOrExplain(*g.host);
