@@ -85,6 +85,7 @@ std::unique_ptr<WindowedGame> OpenWindowedGame(const Options& options, const Dis
         ApplyGraphicsQuality(gl, g.host->GetEngine(), options);
         g.host->UseRenderer(std::move(renderer));
         started = StartOrExplain(*g.host);
+        if (started) gl.PaintOverlayImages(displayOptions.width, displayOptions.height);
       },
       [&] {
         g.display = Display::Create(displayOptions, error);

@@ -541,7 +541,19 @@ ImagePtr GlRenderer::RenderPicture(const MeshPtr& mesh, const PictureView& view)
   image->PaintLater([this, alive = std::weak_ptr<const bool>(alive_), mesh, view](std::vector<uint8_t>& rgba) {
     if (alive.lock() && device_) PaintPicture(mesh, view, rgba);
   });
+  std::erase_if(pictures_, [](const std::weak_ptr<const ImageData>& p) { return p.expired(); });
+  pictures_.push_back(image);
   return image;
+}
+
+void GlRenderer::PaintOverlayImages(int width, int height) {
+  DrawList2D list;
+  for (const OverlaySource& source : OverlaySources()) source(list, width, height);
+  for (const ImagePtr& image : list.images) {
+    const bool picture = std::any_of(pictures_.begin(), pictures_.end(),
+                                     [&](const std::weak_ptr<const ImageData>& p) { return p.lock() == image; });
+    if (!picture) image->Pixels();
+  }
 }
 
 void GlRenderer::PaintPicture(const MeshPtr& mesh, const PictureView& view, std::vector<uint8_t>& rgba) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/auto_quality.h"
 #include "platform/render/render_quality.h"
@@ -32,6 +33,9 @@ class GlRenderer : public Renderer {
   bool CaptureScreenshot(const std::string& path) override;
   bool IsHeadless() const override { return false; }
   ImagePtr RenderPicture(const MeshPtr& mesh, const PictureView& view) override;
+  // Paints now, on the calling thread, the images the overlay would show at this size, so the
+  // first frame only uploads them; needs no device. Pictures of models wait for their frame.
+  void PaintOverlayImages(int width, int height);
 
   // The shadow volume's reach, for tuning (the shadow map's size comes with the quality).
   FrameBuilder& Builder() { return builder_; }
@@ -61,6 +65,8 @@ class GlRenderer : public Renderer {
   // Held while the renderer lives: a picture asked for before the device came, or painted after
   // the renderer went, checks it.
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
+  // The pictures handed out, which only the device paints.
+  std::vector<std::weak_ptr<const ImageData>> pictures_;
   std::string pendingCapture_;
   // Why the last screenshot was not written; empty when it was.
   std::string captureError_;
