@@ -389,10 +389,12 @@ struct GlRenderer::Device {
     return complete;
   }
 
-  void OverlayPass(const RenderFrame& f) {
+  // The overlay's vertices and textures, made ready while the scene is still being drawn.
+  void PrepareOverlay(const RenderFrame& f) {
     const DrawList2D& list = f.overlay;
-    if (list.quads.empty()) return;
     overlayVertices.clear();
+    runs.clear();
+    if (list.quads.empty()) return;
     for (const Quad2D& q : list.quads) {
       OverlayVertex v[4];
       for (int i = 0; i < 4; ++i)
@@ -400,6 +402,13 @@ struct GlRenderer::Device {
       overlayVertices.insert(overlayVertices.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
     }
     SplitOverlayRuns(list, runs);
+    for (const OverlayRun& r : runs)
+      if (r.image) Texture(r.image, list);
+  }
+
+  void OverlayPass(const RenderFrame& f) {
+    const DrawList2D& list = f.overlay;
+    if (list.quads.empty()) return;
     api.Disable(GL_DEPTH_TEST);
     api.Enable(GL_BLEND);
     api.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -524,6 +533,11 @@ void GlRenderer::DrawScene(int w, int h) {
     d.SkyPass(frame_);
     d.EffectPass(frame_);
   }
+  // The scene goes to the rasteriser now, and the overlay's vertices and textures are made
+  // ready while it draws: the present below waits for the scene, which in a software
+  // rasteriser is the longest wait of a frame (and of the first frame most of all).
+  api.Flush();
+  d.PrepareOverlay(frame_);
   if (offscreen) {
     d.sceneTarget.Present(w, h);
     api.Viewport(0, 0, w, h);
