@@ -77,7 +77,7 @@ void AddEngineFigures(const Programs& p, std::vector<Figure>& out) {
 void AddStorageFigures(const Programs& p, std::vector<Figure>& out) {
   BenchmarkRun storage(p.benchStorage);
   out.push_back(FromValue("save codec vs BinaryFormatter", storage.Field("BM_CompareWithBinaryFormatter", "codec_times_faster"), "x",
-                          {Goal::AtLeast, 20}, "three records encoded and decoded, mono's .NET", storage.Missing("BM_CompareWithBinaryFormatter")));
+                          {Goal::AtLeast, 20}, "three records encoded and decoded, mono's .NET, median of 3 pairs", storage.Missing("BM_CompareWithBinaryFormatter")));
   auto round = storage.Microseconds("BM_StoreAndLoadAllRecords_Disk"), calls = storage.Microseconds("BM_SystemCallsOfARound_Disk");
   out.push_back(FromValue("durable store+load vs its system calls", Ratio(round, calls), "", {Goal::AtMost, 1.5},
                           "open, write, fsync, rename; read back", storage.Missing("BM_StoreAndLoadAllRecords_Disk")));

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench/alloc_counter.h"
 #include "game/state/global_variables.h"
@@ -120,29 +121,42 @@ double MonoNanosecondsPerRound(const std::string& arguments) {
 }
 
 // The head-to-head with BinaryFormatter as counters: how many times faster ours is, with files
-// in memory and for the codec alone.
+// in memory and for the codec alone. Each side is timed in turn, three times over, and the
+// median of the three ratios is kept: ours runs in a tenth of a second, so one burst of other
+// work on a shared machine would otherwise swing the figure by a third.
 void BM_CompareWithBinaryFormatter(benchmark::State& state) {
 #if defined(BRONTOR_MONO) && defined(BRONTOR_REFERENCE_TOOL)
-  double theirFiles = 0, ourFiles = 0, theirCodec = 0, ourCodec = 0;
+  constexpr int kPairs = 3;
+  std::vector<double> files, codec, theirCodecUs, ourCodecUs;
   for (auto _ : state) {
-    const std::string folder = MakeFolder(MemoryParent());
-    theirFiles = MonoNanosecondsPerRound("bench " + folder + " " + std::to_string(kCompareRounds));
-    DataFolder::Set(folder);
-    G::ResetToInitialValues();
-    ourFiles = NanosecondsPerRound(kCompareRounds, Round);
-    std::filesystem::remove_all(folder);
-    theirCodec = MonoNanosecondsPerRound("bench-codec " + std::to_string(kCompareCodecRounds));
-    std::vector<uint8_t> buffer;
-    ourCodec = NanosecondsPerRound(kCompareCodecRounds, [&buffer] { CodecRound(buffer); });
+    for (int pair = 0; pair < kPairs; ++pair) {
+      const std::string folder = MakeFolder(MemoryParent());
+      const double theirFiles = MonoNanosecondsPerRound("bench " + folder + " " + std::to_string(kCompareRounds));
+      DataFolder::Set(folder);
+      G::ResetToInitialValues();
+      const double ourFiles = NanosecondsPerRound(kCompareRounds, Round);
+      std::filesystem::remove_all(folder);
+      const double theirCodec = MonoNanosecondsPerRound("bench-codec " + std::to_string(kCompareCodecRounds));
+      std::vector<uint8_t> buffer;
+      const double ourCodec = NanosecondsPerRound(kCompareCodecRounds, [&buffer] { CodecRound(buffer); });
+      if (theirFiles <= 0 || theirCodec <= 0) {
+        state.SkipWithError("BinaryFormatter timing failed");
+        return;
+      }
+      files.push_back(theirFiles / ourFiles);
+      codec.push_back(theirCodec / ourCodec);
+      theirCodecUs.push_back(theirCodec / 1000);
+      ourCodecUs.push_back(ourCodec / 1000);
+    }
   }
-  if (theirFiles <= 0 || theirCodec <= 0) {
-    state.SkipWithError("BinaryFormatter timing failed");
-    return;
-  }
-  state.counters["files_times_faster"] = theirFiles / ourFiles;
-  state.counters["codec_times_faster"] = theirCodec / ourCodec;
-  state.counters["binaryformatter_codec_us"] = theirCodec / 1000;
-  state.counters["ours_codec_us"] = ourCodec / 1000;
+  auto median = [](std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+  };
+  state.counters["files_times_faster"] = median(files);
+  state.counters["codec_times_faster"] = median(codec);
+  state.counters["binaryformatter_codec_us"] = median(theirCodecUs);
+  state.counters["ours_codec_us"] = median(ourCodecUs);
 #else
   for (auto _ : state) {
   }
