@@ -1,6 +1,8 @@
 #include "platform/storage/nrbf_writer.h"
 
 #include <bit>
+#include <cstring>
+#include <type_traits>
 
 #include "platform/storage/nrbf_types.h"
 
@@ -12,19 +14,25 @@ constexpr int32_t kRootId = 1;
 constexpr int32_t kLibraryId = 2;
 constexpr int32_t kFirstReferencedId = 3;
 
+// Numbers go out little-endian. On a little-endian machine (every desktop and phone we build
+// for) a value is copied in one append instead of byte by byte, which was a quarter of a store.
 class ByteSink {
  public:
   explicit ByteSink(std::vector<uint8_t>& out) : out_(out) {}
   void U8(uint8_t v) { out_.push_back(v); }
   void Record(RecordType type) { U8(static_cast<uint8_t>(type)); }
-  void U32(uint32_t v) {
-    for (int i = 0; i < 4; ++i) out_.push_back(static_cast<uint8_t>(v >> (8 * i)));
-  }
+  void U32(uint32_t v) { Number(v); }
   void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
-  void U64(uint64_t v) {
-    for (int i = 0; i < 8; ++i) out_.push_back(static_cast<uint8_t>(v >> (8 * i)));
-  }
+  void U64(uint64_t v) { Number(v); }
   void F32(float v) { U32(std::bit_cast<uint32_t>(v)); }
+  template <class T>
+  void Numbers(std::span<const T> values) {
+    if constexpr (std::endian::native == std::endian::little) {
+      Append(values.data(), values.size_bytes());
+    } else {
+      for (T v : values) Number(std::bit_cast<std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>(v));
+    }
+  }
   void String(std::string_view s) {
     size_t length = s.size();
     do {
@@ -33,10 +41,24 @@ class ByteSink {
       if (length != 0) byte |= 0x80;
       U8(byte);
     } while (length != 0);
-    out_.insert(out_.end(), s.begin(), s.end());
+    Append(s.data(), s.size());
   }
 
  private:
+  template <class Unsigned>
+  void Number(Unsigned v) {
+    if constexpr (std::endian::native == std::endian::little) {
+      Append(&v, sizeof v);
+    } else {
+      for (size_t i = 0; i < sizeof v; ++i) out_.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    }
+  }
+  void Append(const void* data, size_t size) {
+    const size_t at = out_.size();
+    out_.resize(at + size);
+    std::memcpy(out_.data() + at, data, size);
+  }
+
   std::vector<uint8_t>& out_;
 };
 
@@ -92,7 +114,7 @@ void WriteArrayRecord(ByteSink& sink, const Member::Value& value, int32_t& nextI
     sink.I32(nextId++);
     sink.I32(static_cast<int32_t>(ints->size()));
     sink.U8(static_cast<uint8_t>(PrimitiveType::Int32));
-    for (int32_t v : *ints) sink.I32(v);
+    sink.Numbers(*ints);
   } else if (const auto* bools = std::get_if<std::span<const bool>>(&value)) {
     sink.Record(RecordType::ArraySinglePrimitive);
     sink.I32(nextId++);
@@ -108,7 +130,7 @@ void WriteArrayRecord(ByteSink& sink, const Member::Value& value, int32_t& nextI
     sink.I32(matrix->columns);
     sink.U8(static_cast<uint8_t>(BinaryType::Primitive));
     sink.U8(static_cast<uint8_t>(PrimitiveType::Single));
-    for (float v : matrix->values) sink.F32(v);
+    sink.Numbers(matrix->values);
   }
 }
 
