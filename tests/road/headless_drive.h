@@ -141,11 +141,12 @@ class HeadlessDrive {
     if (!mc) return;
     Vec3 at = mc->GetTransform().Position();
     ahead_.clear();
-    for (Object* o : GetEngine().AllObjects()) {
-      // The tag first: it rules out nearly every object without reading further into it.
-      if (!(o->CompareTag("Truck") || o->CompareTag("Tank")) || !o->ActiveInHierarchy()) continue;
-      Vec3 p = o->transform.Position();
-      if (p.z > at.z - 8 && p.z < at.z + kLookAhead) ahead_.push_back(p.x);
+    for (const char* tag : {"Truck", "Tank"}) {
+      GetEngine().FindGameObjectsWithTag(tag, tagged_);
+      for (Object* o : tagged_) {
+        Vec3 p = o->transform.Position();
+        if (p.z > at.z - 8 && p.z < at.z + kLookAhead) ahead_.push_back(p.x);
+      }
     }
     auto blocked = [&](int lane) {
       float x = mc->firstLaneXPos + mc->laneDistance * lane;
@@ -169,6 +170,7 @@ class HeadlessDrive {
   std::filesystem::path dir_;
   std::unique_ptr<GameHost> host_;
   std::vector<float> ahead_;  // x of the trucks and tanks in the next stretch of road
+  std::vector<Object*> tagged_;
   Ref<Object> player_;
   Ref<Object> gameController_;
   int smashes_ = 0;
