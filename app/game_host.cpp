@@ -26,7 +26,7 @@ SettableClock::Source ClockSource(const Options& options, const Engine& engine) 
 
 }  // namespace
 
-GameHost::GameHost(const Options& options) : options_(options), clock_(ClockSource(options_, engine_)) {
+GameHost::GameHost(const Options& options, std::unique_ptr<AudioDevice> sound) : options_(options), clock_(ClockSource(options_, engine_)) {
   if (options_.seed) Random::Seed(*options_.seed);
   if (!options_.dataDir.empty()) DataFolder::Set(options_.dataDir);
   SaveAccess::CheckAtLaunch();
@@ -48,7 +48,7 @@ GameHost::GameHost(const Options& options) : options_(options), clock_(ClockSour
   engine_.RegisterService<UiSystem>(ui_.get());
   AudioDeviceOptions audioOptions;
   audioOptions.headless = options_.headless;
-  audio_ = std::make_unique<AudioSystem>(OpenAudioDevice(audioOptions));
+  audio_ = std::make_unique<AudioSystem>(sound ? std::move(sound) : OpenAudioDevice(audioOptions));
   audio_->Attach(engine_);
   UseRenderer(std::make_unique<NullRenderer>());
   ConfigureGameEngine(engine_);

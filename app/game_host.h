@@ -21,7 +21,9 @@ namespace brontor {
 // steps frames. The window loop and the automation channel both drive the game through it.
 class GameHost {
  public:
-  explicit GameHost(const Options& options);
+  // The sound device comes from the caller where it opened one (a window opens it on a thread
+  // of its own); otherwise it is opened here.
+  explicit GameHost(const Options& options, std::unique_ptr<AudioDevice> sound = nullptr);
   ~GameHost();
 
   // Loads what the game cannot run without and builds the game scene for the first time.

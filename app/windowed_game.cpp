@@ -3,11 +3,15 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <string>
+#include <thread>
 
 #include "app/game_commands.h"
 #include "app/graphics_quality.h"
+#include "platform/audio/async_audio_device.h"
+#include "platform/audio/openal_audio_device.h"
 #include "platform/render/gl_renderer.h"
 
 namespace brontor {
@@ -25,6 +29,31 @@ bool FellBackOffscreen() {
   return driver && std::string(driver) == "offscreen" && !(asked && std::string(asked) == "offscreen");
 }
 
+// Runs `aside` on a second thread while `here` runs on this one; in a browser, which gives the
+// game no threads, `here` first, then `aside`.
+void RunBeside(const std::function<void()>& aside, const std::function<void()>& here) {
+#ifdef __EMSCRIPTEN__
+  here();
+  aside();
+#else
+  std::thread thread(aside);
+  here();
+  thread.join();
+#endif
+}
+
+// The sound card opens on a thread of its own while the game is built. It is started before
+// anything else: a thread started while the window's libraries load waits until they have.
+std::unique_ptr<AudioDevice> OpenSoundAside(const Options& options) {
+#ifdef __EMSCRIPTEN__
+  return nullptr;
+#else
+  AudioDeviceOptions audio;
+  audio.headless = options.headless;
+  return std::make_unique<AsyncAudioDevice>([audio] { return OpenAudioDevice(audio); });
+#endif
+}
+
 }  // namespace
 
 void WindowedGame::MatchScreen() {
@@ -35,21 +64,41 @@ void WindowedGame::MatchScreen() {
 
 std::unique_ptr<WindowedGame> OpenWindowedGame(const Options& options, const DisplayOptions& displayOptions) {
   auto game = std::make_unique<WindowedGame>();
+  WindowedGame& g = *game;
+  auto renderer = std::make_unique<GlRenderer>([&g](int& w, int& h) {
+    PixelSize size = g.display->DrawableSize();
+    w = size.width;
+    h = size.height;
+  });
+  GlRenderer& gl = *renderer;
+  // The game's start (its saves, its sound, its font, its first scene) needs no GL, and opening
+  // the window (loading the driver, making the context, compiling the programs) needs no game:
+  // the game starts on a second thread meanwhile. The renderer it is built around gets its
+  // device once both are done.
+  bool started = false;
   std::string error;
-  game->display = Display::Create(displayOptions, error);
-  if (!game->display) return Explain(error);
-  if (FellBackOffscreen()) return Explain("no display is available");
-  std::unique_ptr<GlRenderer> renderer = game->display->CreateRenderer(error);
-  if (!renderer) return Explain(error);
-
-  game->host = std::make_unique<GameHost>(options);
-  GameHost& host = *game->host;
-  ApplyGraphicsQuality(*renderer, host.GetEngine(), options);
-  host.UseRenderer(std::move(renderer));
-  Display& display = *game->display;
-  host.afterFrame = [&display] { display.Swap(); };
-  game->MatchScreen();
-  if (!StartOrExplain(host)) return nullptr;
+  std::shared_ptr<GlRenderer::Device> device;
+  std::unique_ptr<AudioDevice> sound = OpenSoundAside(options);
+  RunBeside(
+      [&] {
+        g.host = std::make_unique<GameHost>(options, std::move(sound));
+        ApplyGraphicsQuality(gl, g.host->GetEngine(), options);
+        g.host->UseRenderer(std::move(renderer));
+        started = StartOrExplain(*g.host);
+        if (started) gl.PaintOverlayImages(displayOptions.width, displayOptions.height);
+      },
+      [&] {
+        g.display = Display::Create(displayOptions, error);
+        if (!g.display) return;
+        if (FellBackOffscreen()) error = "no display is available";
+        else device = GlRenderer::OpenDevice(g.display->IsGles(), error);
+      });
+  if (!device) return Explain(error);
+  if (!started) return nullptr;
+  gl.UseDevice(std::move(device));
+  Display& display = *g.display;
+  g.host->afterFrame = [&display] { display.Swap(); };
+  g.MatchScreen();
   return game;
 }
 

@@ -26,6 +26,7 @@ namespace brontor::gl {
   X(PFNGLREADPIXELSPROC, ReadPixels)                              \
   X(PFNGLPIXELSTOREIPROC, PixelStorei)                            \
   X(PFNGLFINISHPROC, Finish)                                      \
+  X(PFNGLFLUSHPROC, Flush)                                        \
   X(PFNGLCREATESHADERPROC, CreateShader)                          \
   X(PFNGLSHADERSOURCEPROC, ShaderSource)                          \
   X(PFNGLCOMPILESHADERPROC, CompileShader)                        \

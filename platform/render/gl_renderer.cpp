@@ -389,10 +389,12 @@ struct GlRenderer::Device {
     return complete;
   }
 
-  void OverlayPass(const RenderFrame& f) {
+  // The overlay's vertices and textures, made ready while the scene is still being drawn.
+  void PrepareOverlay(const RenderFrame& f) {
     const DrawList2D& list = f.overlay;
-    if (list.quads.empty()) return;
     overlayVertices.clear();
+    runs.clear();
+    if (list.quads.empty()) return;
     for (const Quad2D& q : list.quads) {
       OverlayVertex v[4];
       for (int i = 0; i < 4; ++i)
@@ -400,6 +402,13 @@ struct GlRenderer::Device {
       overlayVertices.insert(overlayVertices.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
     }
     SplitOverlayRuns(list, runs);
+    for (const OverlayRun& r : runs)
+      if (r.image) Texture(r.image, list);
+  }
+
+  void OverlayPass(const RenderFrame& f) {
+    const DrawList2D& list = f.overlay;
+    if (list.quads.empty()) return;
     api.Disable(GL_DEPTH_TEST);
     api.Enable(GL_BLEND);
     api.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -422,15 +431,24 @@ struct GlRenderer::Device {
   }
 };
 
-GlRenderer::GlRenderer(SizeSource size, bool gles) : size_(std::move(size)), gles_(gles) {}
+GlRenderer::GlRenderer(SizeSource size) : size_(std::move(size)) {}
 
 GlRenderer::~GlRenderer() = default;
 
-std::unique_ptr<GlRenderer> GlRenderer::Create(SizeSource size, bool gles, std::string& error) {
+std::shared_ptr<GlRenderer::Device> GlRenderer::OpenDevice(bool gles, std::string& error) {
   if (!gl::api.DrawElementsInstanced && !gl::Load(SDL_GL_GetProcAddress, error)) return nullptr;
-  std::unique_ptr<GlRenderer> r(new GlRenderer(std::move(size), gles));
-  r->device_ = std::make_unique<Device>();
-  if (!r->device_->Init(gles, error)) return nullptr;
+  auto device = std::make_shared<Device>();
+  if (!device->Init(gles, error)) return nullptr;
+  return device;
+}
+
+void GlRenderer::UseDevice(std::shared_ptr<Device> device) { device_ = std::move(device); }
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(SizeSource size, bool gles, std::string& error) {
+  std::shared_ptr<Device> device = OpenDevice(gles, error);
+  if (!device) return nullptr;
+  auto r = std::make_unique<GlRenderer>(std::move(size));
+  r->UseDevice(std::move(device));
   return r;
 }
 
@@ -444,12 +462,12 @@ void GlRenderer::ChooseQualityAutomatically(Preferences* preferences) {
   level_ = autoQuality_->Level();
 }
 
-int GlRenderer::Multisamples() const { return device_->sceneTarget.Samples(); }
+int GlRenderer::Multisamples() const { return device_ ? device_->sceneTarget.Samples() : 0; }
 
 void GlRenderer::Draw(Engine& engine) {
   int w = 0, h = 0;
   if (size_) size_(w, h);
-  if (w <= 0 || h <= 0) return;
+  if (!device_ || w <= 0 || h <= 0) return;
   const bool measuring = autoQuality_ && autoQuality_->Measuring();
   const auto start = std::chrono::steady_clock::now();
   const RenderQuality& q = QualityOf(level_);
@@ -515,6 +533,11 @@ void GlRenderer::DrawScene(int w, int h) {
     d.SkyPass(frame_);
     d.EffectPass(frame_);
   }
+  // The scene goes to the rasteriser now, and the overlay's vertices and textures are made
+  // ready while it draws: the present below waits for the scene, which in a software
+  // rasteriser is the longest wait of a frame (and of the first frame most of all).
+  api.Flush();
+  d.PrepareOverlay(frame_);
   if (offscreen) {
     d.sceneTarget.Present(w, h);
     api.Viewport(0, 0, w, h);
@@ -529,10 +552,22 @@ ImagePtr GlRenderer::RenderPicture(const MeshPtr& mesh, const PictureView& view)
   auto image = std::make_shared<ImageData>();
   image->width = view.width;
   image->height = view.height;
-  image->PaintLater([this, alive = std::weak_ptr<Device>(device_), mesh, view](std::vector<uint8_t>& rgba) {
-    if (alive.lock()) PaintPicture(mesh, view, rgba);
+  image->PaintLater([this, alive = std::weak_ptr<const bool>(alive_), mesh, view](std::vector<uint8_t>& rgba) {
+    if (alive.lock() && device_) PaintPicture(mesh, view, rgba);
   });
+  std::erase_if(pictures_, [](const std::weak_ptr<const ImageData>& p) { return p.expired(); });
+  pictures_.push_back(image);
   return image;
+}
+
+void GlRenderer::PaintOverlayImages(int width, int height) {
+  DrawList2D list;
+  for (const OverlaySource& source : OverlaySources()) source(list, width, height);
+  for (const ImagePtr& image : list.images) {
+    const bool picture = std::any_of(pictures_.begin(), pictures_.end(),
+                                     [&](const std::weak_ptr<const ImageData>& p) { return p.lock() == image; });
+    if (!picture) image->Pixels();
+  }
 }
 
 void GlRenderer::PaintPicture(const MeshPtr& mesh, const PictureView& view, std::vector<uint8_t>& rgba) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/auto_quality.h"
 #include "platform/render/render_quality.h"
@@ -19,12 +20,22 @@ class GlRenderer : public Renderer {
 
   // Needs a current context; fails with a message when the GL functions or shaders are missing.
   static std::unique_ptr<GlRenderer> Create(SizeSource size, bool gles, std::string& error);
+  // The GL side of a renderer (its programs and buffers), opened on the thread whose context is
+  // current. The rest needs no context: a renderer made without one can be installed and the
+  // game built around it while the window opens, and draws nothing until it is given its device.
+  struct Device;
+  static std::shared_ptr<Device> OpenDevice(bool gles, std::string& error);
+  explicit GlRenderer(SizeSource size);
+  void UseDevice(std::shared_ptr<Device> device);
   ~GlRenderer() override;
 
   void Draw(Engine& engine) override;
   bool CaptureScreenshot(const std::string& path) override;
   bool IsHeadless() const override { return false; }
   ImagePtr RenderPicture(const MeshPtr& mesh, const PictureView& view) override;
+  // Paints now, on the calling thread, the images the overlay would show at this size, so the
+  // first frame only uploads them; needs no device. Pictures of models wait for their frame.
+  void PaintOverlayImages(int width, int height);
 
   // The shadow volume's reach, for tuning (the shadow map's size comes with the quality).
   FrameBuilder& Builder() { return builder_; }
@@ -44,16 +55,18 @@ class GlRenderer : public Renderer {
   bool WriteFramebufferPng(const std::string& path, std::string& error) const;
 
  private:
-  struct Device;
-  GlRenderer(SizeSource size, bool gles);
   void DrawScene(int width, int height);
   void PaintPicture(const MeshPtr& mesh, const PictureView& view, std::vector<uint8_t>& rgba);
 
   SizeSource size_;
-  bool gles_;
   FrameBuilder builder_;
   RenderFrame frame_;
   std::shared_ptr<Device> device_;
+  // Held while the renderer lives: a picture asked for before the device came, or painted after
+  // the renderer went, checks it.
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
+  // The pictures handed out, which only the device paints.
+  std::vector<std::weak_ptr<const ImageData>> pictures_;
   std::string pendingCapture_;
   // Why the last screenshot was not written; empty when it was.
   std::string captureError_;

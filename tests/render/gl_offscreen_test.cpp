@@ -71,6 +71,35 @@ Png ReadPng(const std::string& path) {
   return p;
 }
 
+// A window's start: the renderer is made and the game built around it before the device opens.
+TEST_F(GlOffscreenTest, ARendererMadeBeforeItsDevicePaintsSpritesAheadAndLeavesPicturesForTheDevice) {
+  GlRenderer early([this](int& w, int& h) {
+    PixelSize s = display->DrawableSize();
+    w = s.width;
+    h = s.height;
+  });
+  PictureView view;
+  view.width = 64;
+  view.height = 40;
+  ImagePtr picture = early.RenderPicture(render_sample::MeshMaker().Box({0, 1, 0}, {2, 2, 4}, Color::White()).Build("Box"), view);
+  ASSERT_TRUE(picture);
+  auto sprite = std::make_shared<ImageData>();
+  sprite->width = sprite->height = 2;
+  bool painted = false;
+  sprite->PaintLater([&](std::vector<uint8_t>& rgba) {
+    painted = true;
+    rgba.assign(16, 255);
+  });
+  early.AddOverlaySource([&](DrawList2D& out, int, int) { out.images = {picture, sprite}; });
+  early.PaintOverlayImages(540, 960);
+  EXPECT_TRUE(painted);
+  std::string error;
+  early.UseDevice(GlRenderer::OpenDevice(display->IsGles(), error));
+  const std::vector<uint8_t>& rgba = picture->Pixels();
+  ASSERT_EQ(rgba.size(), size_t(64) * 40 * 4) << "the picture waits for the device: " << error;
+  EXPECT_EQ(rgba[(size_t(20) * 64 + 32) * 4 + 3], 255);
+}
+
 TEST_F(GlOffscreenTest, SmallSceneIsWrittenAsAPngOfTheDrawableSize) {
   render_sample::BuildBusyRoad(engine, {8, 8, 4});
   renderer->AddOverlaySource(render_sample::FillHud);
