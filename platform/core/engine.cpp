@@ -37,6 +37,7 @@ Engine::~Engine() {
   invokes_.clear();
   objects_.clear();
   templates_.clear();
+  tagIndex_.Clear();
   live_.clear();
   updates_.clear();
   fixedUpdates_.clear();
@@ -62,6 +63,7 @@ Object* Engine::NewObject(std::string name, Object* parent, bool isTemplate) {
   Object* o = owned.get();
   owned_.push_back(std::move(owned));
   o->template_ = isTemplate || (parent && parent->template_);
+  o->seq_ = nextObjectSeq_++;
   o->parent_ = parent;
   if (parent) parent->children_.push_back(o);
   o->activeInHierarchy_ = !o->template_ && (!parent || parent->activeInHierarchy_);
@@ -69,6 +71,7 @@ Object* Engine::NewObject(std::string name, Object* parent, bool isTemplate) {
     if (!parent) templates_.push_back(o);
   } else {
     objects_.push_back(o);
+    tagIndex_.Add(*o);
   }
   return o;
 }
@@ -148,15 +151,15 @@ void Engine::DontDestroyOnLoad(Object* object) {
 // ---- queries ---------------------------------------------------------------------------
 
 Object* Engine::FindWithTag(std::string_view tag) const {
-  for (Object* o : objects_)
-    if (o->tag == tag && o->activeInHierarchy_) return o;
+  for (Object* o : tagIndex_.Of(tag))
+    if (o->activeInHierarchy_) return o;
   return nullptr;
 }
 
 void Engine::FindGameObjectsWithTag(std::string_view tag, std::vector<Object*>& out) const {
   out.clear();
-  for (Object* o : objects_)
-    if (o->tag == tag && o->activeInHierarchy_) out.push_back(o);
+  for (Object* o : tagIndex_.Of(tag))
+    if (o->activeInHierarchy_) out.push_back(o);
 }
 
 std::vector<Object*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
@@ -167,9 +170,14 @@ std::vector<Object*> Engine::FindGameObjectsWithTag(std::string_view tag) const 
 
 int Engine::CountWithTag(std::string_view tag) const {
   int n = 0;
-  for (Object* o : objects_)
-    if (o->tag == tag && o->activeInHierarchy_) ++n;
+  for (Object* o : tagIndex_.Of(tag))
+    if (o->activeInHierarchy_) ++n;
   return n;
+}
+
+void Engine::OnTagChanged(Object& o, std::string_view from) {
+  // Templates are never listed; a removed object waits in its old list to be dropped.
+  if (!o.template_ && o.Alive()) tagIndex_.Move(o, from);
 }
 
 static Object* FindIn(const std::vector<Object*>& objects, std::string_view path, bool activeOnly) {
@@ -458,6 +466,7 @@ void Engine::RemoveNow(Object& o) {
   for (auto& c : o.components_) c->EndLife();
   DetachFromParent(o);
   o.EndLife();
+  if (!o.template_) tagIndex_.NoteRemoved(o);
   liveDirty_ = true;
 }
 
@@ -470,6 +479,7 @@ void Engine::CompactLists() {
   auto deadObj = [](Object* o) { return !o->Alive(); };
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(), deadObj), objects_.end());
   templates_.erase(std::remove_if(templates_.begin(), templates_.end(), deadObj), templates_.end());
+  tagIndex_.DropRemoved();
   owned_.erase(std::remove_if(owned_.begin(), owned_.end(), [](const std::unique_ptr<Object>& o) { return !o->Alive(); }),
                owned_.end());
   liveDirty_ = false;

@@ -14,6 +14,7 @@
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
 #include "platform/core/screen.h"
+#include "platform/core/tag_index.h"
 #include "platform/core/time.h"
 
 namespace brontor {
@@ -159,6 +160,7 @@ class Engine {
 
  private:
   friend class Object;
+  friend class ObjectTag;
   friend class Component;
   friend struct detail::WaitAwaiter;
 
@@ -188,6 +190,7 @@ class Engine {
   Object* CopyTree(const Object& original, Object* parent, CloneMap& map);
   Object* CopyAndCreate(const Object& original, Object* parent, const Pose* pose);
   void OnAttached(Component& c);
+  void OnTagChanged(Object& o, std::string_view from);
   void SetActive(Object& o, bool active, bool force = false);
   void PropagateActive(Object& o, bool parentActive, std::vector<Object*>& changed);
   void CompactLists();
@@ -221,6 +224,7 @@ class Engine {
   std::vector<Object*> objects_;
   std::vector<std::unique_ptr<Object>> owned_;
   std::vector<Object*> templates_;
+  TagIndex tagIndex_;  // of objects_
   // Every live component, and those that take part in frame and physics steps, each in
   // schedule order (execution order, then creation).
   std::vector<Component*> live_;
@@ -240,6 +244,7 @@ class Engine {
   std::vector<Object*> scratch_;
   SceneBuilder builder_;
   uint64_t nextSeq_ = 1;
+  uint64_t nextObjectSeq_ = 1;
   uint64_t nextRoutineId_ = 1;
   uint64_t sceneLoads_ = 0;
   int stepsLastFrame_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/lifetime.h"
+#include "platform/core/object_tag.h"
 #include "platform/core/transform.h"
 
 namespace brontor {
@@ -32,7 +34,7 @@ class Object : public Lifetime {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
-  std::string tag = "Untagged";
+  ObjectTag tag{*this};
   std::string name;
   Transform transform{*this};
 
@@ -106,6 +108,7 @@ class Object : public Lifetime {
 
  private:
   friend class Engine;
+  friend class TagIndex;
   void Attach(std::unique_ptr<Component> component);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -117,8 +120,8 @@ class Object : public Lifetime {
   Engine& engine_;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  // Position in the engine's object list, kept so removal does not search.
-  size_t slot_ = 0;
+  // Creation number: the tag lists keep creation order by it.
+  uint64_t seq_ = 0;
 };
 
 }  // namespace brontor

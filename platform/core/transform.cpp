@@ -59,16 +59,14 @@ void PoseFollower::Unfollow() {
 
 Vec3 Transform::Position() const {
   Vec3 p = localPosition_;
-  for (const Object* o = owner_.Parent(); o; o = o->Parent()) {
-    const Transform& t = o->transform;
-    p = t.localRotation_ * Scale(t.localScale_, p) + t.localPosition_;
-  }
+  for (const Object* o = owner_.Parent(); o; o = o->Parent()) p = o->transform.Carry(p);
   return p;
 }
 
 Quat Transform::Rotation() const {
   Quat r = localRotation_;
-  for (const Object* o = owner_.Parent(); o; o = o->Parent()) r = o->transform.localRotation_ * r;
+  for (const Object* o = owner_.Parent(); o; o = o->Parent())
+    if (!o->transform.shifted_) r = o->transform.localRotation_ * r;
   return r;
 }
 
@@ -84,7 +82,8 @@ void Transform::WorldPose(Vec3& position, Quat& rotation, Vec3* scale) const {
   if (scale) *scale = localScale_;
   for (const Object* o = owner_.Parent(); o; o = o->Parent()) {
     const Transform& t = o->transform;
-    position = t.localRotation_ * Scale(t.localScale_, position) + t.localPosition_;
+    position = t.Carry(position);
+    if (t.shifted_) continue;
     rotation = t.localRotation_ * rotation;
     if (scale) *scale = Scale(*scale, t.localScale_);
   }

@@ -22,9 +22,17 @@ class Transform {
   Vec3 LocalScale() const { return localScale_; }
   Vec3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
   void SetLocalPosition(Vec3 p) { localPosition_ = p; Touch(); }
-  void SetLocalRotation(Quat r) { localRotation_ = r; Touch(); }
+  void SetLocalRotation(Quat r) {
+    localRotation_ = r;
+    NoteShape();
+    Touch();
+  }
   void SetLocalEulerAngles(Vec3 e) { SetLocalRotation(Quat::Euler(e)); }
-  void SetLocalScale(Vec3 s) { localScale_ = s; Touch(); }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    NoteShape();
+    Touch();
+  }
 
   Vec3 Position() const;
   Quat Rotation() const;
@@ -66,12 +74,18 @@ class Transform {
     if (followed_) TellFollowers();
   }
   void TellFollowers();
+  void NoteShape() { shifted_ = localRotation_ == Quat::Identity() && localScale_ == Vec3::One(); }
+  // A point below this transform, carried one level up: through the rotation and scale only
+  // where it has them.
+  Vec3 Carry(Vec3 p) const { return shifted_ ? p + localPosition_ : localRotation_ * Scale(localScale_, p) + localPosition_; }
   void CountInChain(const Transform* from, int delta);
 
   Object& owner_;
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
+  // Neither turned nor scaled: the walks up the parents only add its position.
+  bool shifted_ = true;
   PoseFollower* followers_ = nullptr;
   // Followers of this transform and of every transform below it: a move is passed down only
   // where someone follows.

@@ -34,7 +34,7 @@ ImagePtr KnobSprite() {
 
 }  // namespace
 
-std::string Switch::PreferenceKey() const { return key.empty() ? GetObject().tag + "Switch" : key; }
+std::string Switch::PreferenceKey() const { return key.empty() ? GetObject().tag.str() + "Switch" : key; }
 
 void Switch::OnEnable() {
   Selectable::OnEnable();

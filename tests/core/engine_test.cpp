@@ -279,5 +279,52 @@ TEST_F(EngineTest, SetParentKeepsWorldPlace) {
   EXPECT_EQ(car->transform.Position(), (Vec3{5, 0.3f, 2020}));
 }
 
+// The walks up the parents skip the turn and scale of a parent that has neither; a parent
+// turned or scaled, before or after its child was read, or set back, is carried in full.
+TEST_F(EngineTest, WorldValuesFollowAParentTurnedScaledAndSetBack) {
+  engine.LoadSceneNow();
+  Object* road = engine.CreateObject("Road");
+  road->transform.SetLocalPosition({1, 2, 3});
+  Object* car = engine.CreateObject("Car", road);
+  car->transform.SetLocalPosition({4, 0, 10});
+  car->transform.SetLocalRotation(Quat::Euler(0, 30, 0));
+  Object* wheel = engine.CreateObject("Wheel", car);
+  wheel->transform.SetLocalPosition({1, -1, 2});
+  struct Case {
+    const char* what;
+    Quat turn;
+    Vec3 scale;
+  };
+  const Case cases[] = {
+      {"plain", Quat::Identity(), Vec3::One()},
+      {"turned", Quat::Euler(0, 90, 0), Vec3::One()},
+      {"scaled", Quat::Identity(), {2, 2, 2}},
+      {"both", Quat::Euler(10, 180, 0), {3, 3, 3}},
+      {"set back", Quat::Identity(), Vec3::One()},
+  };
+  auto near = [](Vec3 a, Vec3 b) { return Distance(a, b) < 1e-4f; };
+  for (const Case& c : cases) {
+    (void)wheel->transform.Position();  // read before the parent changes
+    road->transform.SetLocalRotation(c.turn);
+    road->transform.SetLocalScale(c.scale);
+    const Vec3 carAt = c.turn * Scale(c.scale, Vec3{4, 0, 10}) + Vec3{1, 2, 3};
+    const Quat carTurn = c.turn * Quat::Euler(0, 30, 0);
+    const Vec3 wheelAt = carTurn * Scale(c.scale, Vec3{1, -1, 2}) + carAt;
+    EXPECT_TRUE(near(car->transform.Position(), carAt)) << c.what;
+    EXPECT_TRUE(near(wheel->transform.Position(), wheelAt)) << c.what;
+    EXPECT_TRUE(near(wheel->transform.TransformPoint({}), wheelAt)) << c.what;
+    EXPECT_TRUE(near(wheel->transform.Forward(), carTurn * Vec3::Forward())) << c.what;
+    Vec3 at, scale;
+    Quat turn;
+    wheel->transform.WorldPose(at, turn, &scale);
+    EXPECT_TRUE(near(at, wheelAt)) << c.what;
+    EXPECT_TRUE(near(turn * Vec3::Right(), carTurn * Vec3::Right())) << c.what;
+    EXPECT_TRUE(near(scale, c.scale)) << c.what;
+    wheel->transform.SetPosition(wheelAt + Vec3{0, 1, 0});  // back through the parents
+    EXPECT_TRUE(near(wheel->transform.Position(), wheelAt + Vec3{0, 1, 0})) << c.what;
+    wheel->transform.SetLocalPosition({1, -1, 2});
+  }
+}
+
 }  // namespace
 }  // namespace brontor

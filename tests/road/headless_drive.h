@@ -92,9 +92,14 @@ class HeadlessDrive {
     return o;
   }
   Object* Player() { return Tagged(player_, "Player"); }
-  MoveCar* Car() {
-    Object* p = Player();
-    return p ? p->GetComponent<MoveCar>() : nullptr;
+  MoveCar* Car() { return Kept(car_, Player()); }
+  // The component of that type on the object, kept like the objects themselves.
+  template <class T>
+  T* Kept(Ref<T>& kept, Object* on) {
+    T* c = kept.Get();
+    if (!on) return nullptr;
+    if (!c || &c->GetObject() != on) kept = Ref<T>(c = on->GetComponent<T>());
+    return c;
   }
   bool Driving() {
     MoveCar* mc = Car();
@@ -125,8 +130,7 @@ class HeadlessDrive {
       smashes_ += Grown(mc->noOfCarSmashed, lastSmashed_);
       fuelCans_ += Grown(mc->noOfHealthPickup, lastFuelCans_);
     }
-    if (Object* o = Tagged(gameController_, "GameController"))
-      if (auto* gc = o->GetComponent<GameController>()) gc->currentScore = gc->initialScore;
+    if (auto* gc = Kept(controller_, Tagged(gameController_, "GameController"))) gc->currentScore = gc->initialScore;
   }
   // How much a run counter grew since last seen; a new run starts it from 0 again.
   static int Grown(int now, int& last) {
@@ -141,11 +145,12 @@ class HeadlessDrive {
     if (!mc) return;
     Vec3 at = mc->GetTransform().Position();
     ahead_.clear();
-    for (Object* o : GetEngine().AllObjects()) {
-      // The tag first: it rules out nearly every object without reading further into it.
-      if (!(o->CompareTag("Truck") || o->CompareTag("Tank")) || !o->ActiveInHierarchy()) continue;
-      Vec3 p = o->transform.Position();
-      if (p.z > at.z - 8 && p.z < at.z + kLookAhead) ahead_.push_back(p.x);
+    for (const char* tag : {"Truck", "Tank"}) {
+      GetEngine().FindGameObjectsWithTag(tag, tagged_);
+      for (Object* o : tagged_) {
+        Vec3 p = o->transform.Position();
+        if (p.z > at.z - 8 && p.z < at.z + kLookAhead) ahead_.push_back(p.x);
+      }
     }
     auto blocked = [&](int lane) {
       float x = mc->firstLaneXPos + mc->laneDistance * lane;
@@ -169,8 +174,11 @@ class HeadlessDrive {
   std::filesystem::path dir_;
   std::unique_ptr<GameHost> host_;
   std::vector<float> ahead_;  // x of the trucks and tanks in the next stretch of road
+  std::vector<Object*> tagged_;
   Ref<Object> player_;
   Ref<Object> gameController_;
+  Ref<MoveCar> car_;
+  Ref<GameController> controller_;
   int smashes_ = 0;
   int lastSmashed_ = 0;
   int fuelCans_ = 0;
