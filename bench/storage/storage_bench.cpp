@@ -29,9 +29,12 @@ namespace {
 
 using G = GlobalVariables;
 
-// Rounds for the head-to-head timings with mono, with files and in memory.
+// Rounds for the head-to-head timings with mono, with files and in memory. Ours runs about 25
+// times as many codec rounds as mono's, so that both sides are timed over the same few seconds
+// and see the same share of whatever else the machine is doing.
 constexpr int kCompareRounds = 3000;
 constexpr int kCompareCodecRounds = 30000;
+constexpr int kOurCompareCodecRounds = 25 * kCompareCodecRounds;
 
 std::string MakeFolder(const std::filesystem::path& parent) {
   std::string pattern = (parent / "brontor-bench-storage-XXXXXX").string();
@@ -138,7 +141,7 @@ void BM_CompareWithBinaryFormatter(benchmark::State& state) {
       std::filesystem::remove_all(folder);
       const double theirCodec = MonoNanosecondsPerRound("bench-codec " + std::to_string(kCompareCodecRounds));
       std::vector<uint8_t> buffer;
-      const double ourCodec = NanosecondsPerRound(kCompareCodecRounds, [&buffer] { CodecRound(buffer); });
+      const double ourCodec = NanosecondsPerRound(kOurCompareCodecRounds, [&buffer] { CodecRound(buffer); });
       if (theirFiles <= 0 || theirCodec <= 0) {
         state.SkipWithError("BinaryFormatter timing failed");
         return;
