@@ -247,6 +247,35 @@ TEST_F(EngineTest, StepListsKeepExecutionOrderAsComponentsArriveAndLeave) {
   EXPECT_EQ(gCalls, (std::vector<std::string>{"plain.Fixed", "late.Fixed", "early.Update"}));
 }
 
+// Removed objects leave the object lists at the end of their frame, while the component lists
+// are swept only now and then: in between, no removed component may take a step, and the
+// survivors and newcomers keep theirs, in order.
+TEST_F(EngineTest, RemovalsOneByOneNeverLeaveARemovedObjectListedOrStepping) {
+  engine.LoadSceneNow();
+  std::vector<Object*> objects;
+  for (int i = 0; i < 100; ++i) {
+    objects.push_back(engine.CreateObject("o" + std::to_string(i)));
+    objects.back()->AddComponent<Recorder>(std::to_string(i));
+  }
+  Frame();
+  for (int i = 0; i < 60; ++i) {
+    engine.Destroy(objects[static_cast<size_t>(i)]);
+    engine.CreateObject("n" + std::to_string(i))->AddComponent<Recorder>("n" + std::to_string(i));
+    Frame();
+    gCalls.clear();
+    Frame();
+    ASSERT_EQ(engine.LiveObjectCount(), 100u) << "after removal " << i;
+    for (Object* o : engine.AllObjects()) ASSERT_TRUE(o->Alive());
+    EXPECT_EQ(engine.Find("o" + std::to_string(i)), nullptr);
+    EXPECT_FALSE(Called(std::to_string(i) + ".Update"));
+    EXPECT_TRUE(Called(std::to_string(i + 1) + ".Update"));
+    EXPECT_TRUE(Called("n" + std::to_string(i) + ".Update"));
+    ASSERT_EQ(gCalls.size(), 100u) << "one step for each living component, after removal " << i;
+    EXPECT_EQ(gCalls.front(), std::to_string(i + 1) + ".Update") << "creation order kept";
+    EXPECT_EQ(gCalls.back(), "n" + std::to_string(i) + ".Update");
+  }
+}
+
 TEST_F(EngineTest, ReloadRebuildsSceneAndKeepsSurvivors) {
   int builds = 0;
   engine.SetSceneBuilder([&](Engine& e) {
