@@ -355,5 +355,47 @@ TEST_F(EngineTest, WorldValuesFollowAParentTurnedScaledAndSetBack) {
   }
 }
 
+// TranslateAlong walks the parents once for both ends of the move; it must land exactly where
+// reading the world pose and setting the world position would.
+TEST_F(EngineTest, TranslateAlongLandsWhereReadingAndSettingTheWorldPoseWould) {
+  engine.LoadSceneNow();
+  Object* road = engine.CreateObject("Road");
+  road->transform.SetLocalPosition({1, 2, 3});
+  Object* section = engine.CreateObject("Section", road);
+  section->transform.SetLocalPosition({0, 0, 50});
+  Object* car = engine.CreateObject("Car", section);
+  car->transform.SetLocalRotation(Quat::Euler(0, 30, 0));
+  struct Case {
+    const char* what;
+    Quat roadTurn;
+    Vec3 roadScale;
+    Quat sectionTurn;
+  };
+  const Case cases[] = {
+      {"all shifted", Quat::Identity(), Vec3::One(), Quat::Identity()},
+      {"road turned", Quat::Euler(0, 90, 0), Vec3::One(), Quat::Identity()},
+      {"road scaled", Quat::Identity(), {2, 3, 2}, Quat::Identity()},
+      {"section turned under a turned scaled road", Quat::Euler(10, 180, 0), {3, 3, 3}, Quat::Euler(0, -45, 5)},
+  };
+  for (const Case& c : cases) {
+    road->transform.SetLocalRotation(c.roadTurn);
+    road->transform.SetLocalScale(c.roadScale);
+    section->transform.SetLocalRotation(c.sectionTurn);
+    for (Object* o : {road, section, car}) {
+      const Vec3 start = o->transform.LocalPosition();
+      Vec3 at;
+      Quat turn;
+      o->transform.WorldPose(at, turn);
+      o->transform.SetPosition(at + turn * Vec3::Forward() * 2.5f);
+      const Vec3 expected = o->transform.LocalPosition();
+      o->transform.SetLocalPosition(start);
+      o->transform.TranslateAlong(Vec3::Forward(), 2.5f);
+      EXPECT_EQ(o->transform.LocalPosition(), expected) << c.what << ", " << o->name;
+      EXPECT_NEAR(Distance(o->transform.Position(), at), 2.5f, 1e-3f) << c.what << ", " << o->name;
+      o->transform.SetLocalPosition(start);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace brontor
