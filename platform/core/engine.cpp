@@ -401,7 +401,7 @@ void Engine::RunFixedSteps() {
     time.deltaTime = time.fixedDeltaTime;
     for (size_t i = 0; i < fixedUpdates_.size(); ++i) {
       Component* c = fixedUpdates_[i];
-      if (c->started_ && c->enabled_ && c->object_->activeInHierarchy_) c->FixedUpdate();
+      if (c->Alive() && c->started_ && c->enabled_ && c->object_->activeInHierarchy_) c->FixedUpdate();
     }
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsStep(*this, time.fixedDeltaTime);
     ++steps;
@@ -414,7 +414,7 @@ void Engine::RunFixedSteps() {
 void Engine::RunUpdates() {
   for (size_t i = 0; i < updates_.size(); ++i) {
     Component* c = updates_[i];
-    if (c->started_ && c->enabled_ && c->object_->activeInHierarchy_) c->Update();
+    if (c->Alive() && c->started_ && c->enabled_ && c->object_->activeInHierarchy_) c->Update();
   }
 }
 
@@ -464,18 +464,30 @@ void Engine::RemoveNow(Object& o) {
   std::vector<Object*> children = o.children_;
   for (Object* child : children) RemoveNow(*child);
   for (auto& c : o.components_) c->EndLife();
+  removedComponents_ += o.components_.size();
   DetachFromParent(o);
   o.EndLife();
   if (!o.template_) tagIndex_.NoteRemoved(o);
   liveDirty_ = true;
 }
 
+// Removed objects leave the object lists at once. The component lists, and the storage of the
+// removed objects, are swept only once a share of the components are removed ones: the sweep
+// visits every component, and something is removed nearly every frame. Until then the steps
+// pass over removed components, which are no longer alive.
+void Engine::DropRemovedObjects() {
+  auto deadObj = [](Object* o) { return !o->Alive(); };
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), deadObj), objects_.end());
+  templates_.erase(std::remove_if(templates_.begin(), templates_.end(), deadObj), templates_.end());
+  tagIndex_.DropRemoved();
+  liveDirty_ = false;
+  if (removedComponents_ * kRemovedShareToSweep >= live_.size()) CompactLists();
+}
+
 void Engine::CompactLists() {
   auto deadComp = [](Component* c) { return !c->Alive(); };
-  for (auto* list : {&live_, &updates_, &fixedUpdates_})
+  for (auto* list : {&live_, &updates_, &fixedUpdates_, &added_, &pendingStart_})
     list->erase(std::remove_if(list->begin(), list->end(), deadComp), list->end());
-  added_.erase(std::remove_if(added_.begin(), added_.end(), deadComp), added_.end());
-  pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), deadComp), pendingStart_.end());
   auto deadObj = [](Object* o) { return !o->Alive(); };
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(), deadObj), objects_.end());
   templates_.erase(std::remove_if(templates_.begin(), templates_.end(), deadObj), templates_.end());
@@ -483,6 +495,7 @@ void Engine::CompactLists() {
   owned_.erase(std::remove_if(owned_.begin(), owned_.end(), [](const std::unique_ptr<Object>& o) { return !o->Alive(); }),
                owned_.end());
   liveDirty_ = false;
+  removedComponents_ = 0;
 }
 
 void Engine::FlushRemovals() {
@@ -514,7 +527,7 @@ void Engine::FlushRemovals() {
       freeRoutines_.push_back(std::move(routines_[i]));
   }
   routines_.resize(keep);
-  if (liveDirty_) CompactLists();
+  if (liveDirty_) DropRemovedObjects();
 }
 
 // ---- scene loading ---------------------------------------------------------------------

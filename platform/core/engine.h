@@ -193,6 +193,7 @@ class Engine {
   void OnTagChanged(Object& o, std::string_view from);
   void SetActive(Object& o, bool active, bool force = false);
   void PropagateActive(Object& o, bool parentActive, std::vector<Object*>& changed);
+  void DropRemovedObjects();
   void CompactLists();
   void ActivateComponents(Object& o);
   void DeactivateComponents(Object& o);
@@ -252,6 +253,8 @@ class Engine {
   bool loadPending_ = false;
   bool inFrame_ = false;
   bool liveDirty_ = false;
+  size_t removedComponents_ = 0;  // removed since the component lists were last swept
+  static constexpr size_t kRemovedShareToSweep = 16;  // sweep once one in this many is removed
   int copying_ = 0;
   bool appPaused_ = false;
   uint64_t phase_ = 0;

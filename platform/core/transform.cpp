@@ -103,11 +103,30 @@ void Transform::SetPosition(Vec3 world) {
   SetLocalPosition({local.x / s.x, local.y / s.y, local.z / s.z});
 }
 
+// One walk up the chain for both this transform's world pose and its parent's, each worked
+// out step by step as WorldPose would.
 void Transform::TranslateAlong(Vec3 axis, float distance) {
-  Vec3 at;
-  Quat turn;
-  WorldPose(at, turn);
-  SetPosition(at + turn * axis * distance);
+  const Object* parent = owner_.Parent();
+  if (!parent) {
+    SetLocalPosition(localPosition_ + localRotation_ * axis * distance);
+    return;
+  }
+  const Transform& up = parent->transform;
+  Vec3 at = up.Carry(localPosition_);
+  Quat turn = up.shifted_ ? localRotation_ : up.localRotation_ * localRotation_;
+  Vec3 position = up.localPosition_, s = up.localScale_;
+  Quat rotation = up.localRotation_;
+  for (const Object* o = parent->Parent(); o; o = o->Parent()) {
+    const Transform& t = o->transform;
+    at = t.Carry(at);
+    position = t.Carry(position);
+    if (t.shifted_) continue;
+    turn = t.localRotation_ * turn;
+    rotation = t.localRotation_ * rotation;
+    s = Scale(s, t.localScale_);
+  }
+  Vec3 local = rotation.Inverse() * (at + turn * axis * distance - position);
+  SetLocalPosition({local.x / s.x, local.y / s.y, local.z / s.z});
 }
 
 void Transform::SetRotation(Quat world) {

@@ -172,7 +172,9 @@ void PhysicsWorld::Impl::RemoveFromSweep(Entity* e) {
 
 void PhysicsWorld::Impl::EnterBullet(Entity* e) {
   btRigidBody& o = *e->object;
-  // The pose pushed for this step; the velocity is worked out in the step from the last one.
+  // The velocity of the last pass, and the pose pushed for this step; the step works out the
+  // new velocity from the last pose.
+  if (e->kinematic) e->GiveBulletVelocity();
   o.setWorldTransform(e->pose);
   world->addRigidBody(&o, e->IsStatic() ? kStaticGroup : e->kinematic ? kKinematicGroup : kDynamicGroup,
                       e->IsStatic() ? kStaticMask : e->kinematic ? kKinematicMask : kDynamicMask);

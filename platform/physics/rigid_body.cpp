@@ -47,12 +47,12 @@ Vec3 RigidBody::Position() const {
 
 Vec3 RigidBody::Velocity() const {
   BRONTOR_ENTITY_OR(Vec3{});
-  return FromBt(e->object->getLinearVelocity());
+  return FromBt(e->LinearVelocity());
 }
 
 Vec3 RigidBody::AngularVelocity() const {
   BRONTOR_ENTITY_OR(Vec3{});
-  return FromBt(e->object->getAngularVelocity());
+  return FromBt(e->AngularVelocity());
 }
 
 void RigidBody::SetVelocity(Vec3 v) {

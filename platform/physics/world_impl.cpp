@@ -329,6 +329,7 @@ void PhysicsWorld::Impl::RebuildShape(Entity* e) {
     return;
   }
   if (!e->IsDynamic()) {
+    e->velocityPose = anchorPose;
     e->object->setWorldTransform(anchorPose);
     e->object->setInterpolationWorldTransform(anchorPose);
     e->motion->setWorldTransform(anchorPose);
@@ -368,6 +369,8 @@ void PhysicsWorld::Impl::AddToWorld(Entity* e) {
   btRigidBody& o = *e->object;
   const btTransform pose = WorldPose(*e->anchor);
   e->pose = pose;
+  e->velocityPose = pose;
+  e->linear = e->angular = btVector3(0, 0, 0);
   int flags = o.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   o.setLinearVelocity(btVector3(0, 0, 0));
   o.setAngularVelocity(btVector3(0, 0, 0));

@@ -52,6 +52,11 @@ struct Entity : PoseFollower {
   std::unique_ptr<btDefaultMotionState> motion;
   std::unique_ptr<btRigidBody> object;
   btTransform pose = btTransform::getIdentity();
+  // A kinematic body's pose at the last velocity pass and the velocity worked out there. Its
+  // Bullet object is given them only while it is in Bullet's world (EnterBullet copies them in),
+  // which spares touching every car's Bullet object in every step.
+  btTransform velocityPose = btTransform::getIdentity();
+  btVector3 linear{0, 0, 0}, angular{0, 0, 0};
   bool kinematic = false;
   // A kinematic body that the game moved since the last step, or that still carries the
   // velocity of such a move.
@@ -80,6 +85,10 @@ struct Entity : PoseFollower {
   bool IsStatic() const { return body == nullptr; }
   bool IsDynamic() const { return body && !kinematic; }
   ColliderEntry* Child(int index) const;
+  btVector3 LinearVelocity() const { return kinematic ? linear : object->getLinearVelocity(); }
+  btVector3 AngularVelocity() const { return kinematic ? angular : object->getAngularVelocity(); }
+  // Hands the velocity pass's pose and velocity to the Bullet object.
+  void GiveBulletVelocity();
 };
 
 // A pair of colliders seen in contact in this step.

@@ -62,19 +62,19 @@ void PhysicsWorld::Impl::SaveKinematicVelocities(btScalar dt) {
   for (Entity* entity : velocityList) {
     Entity& e = *entity;
     if (e.inWorld && e.kinematic) {
-      btRigidBody& o = *e.object;
       // The pose last pushed.
       const btTransform& now = e.pose;
-      const btTransform& before = o.getInterpolationWorldTransform();
+      const btTransform& before = e.velocityPose;
       btVector3 linear = (now.getOrigin() - before.getOrigin()) / dt;
       btVector3 angular(0, 0, 0);
       if (!(now.getBasis() == before.getBasis())) btTransformUtil::calculateVelocity(before, now, dt, linear, angular);
-      o.setWorldTransform(now);
-      o.setInterpolationWorldTransform(now);
-      o.setLinearVelocity(linear);
-      o.setAngularVelocity(angular);
-      o.setInterpolationLinearVelocity(linear);
-      o.setInterpolationAngularVelocity(angular);
+      e.velocityPose = now;
+      e.linear = linear;
+      e.angular = angular;
+      if (e.inBullet) {
+        e.object->setWorldTransform(now);
+        e.GiveBulletVelocity();
+      }
     }
     e.hasVelocity = e.movedThisStep && e.inWorld && e.kinematic;
     e.movedThisStep = false;
@@ -82,6 +82,15 @@ void PhysicsWorld::Impl::SaveKinematicVelocities(btScalar dt) {
     if (e.hasVelocity) velocityList[keep++] = &e;
   }
   velocityList.resize(keep);
+}
+
+void Entity::GiveBulletVelocity() {
+  btRigidBody& o = *object;
+  o.setInterpolationWorldTransform(velocityPose);
+  o.setLinearVelocity(linear);
+  o.setAngularVelocity(angular);
+  o.setInterpolationLinearVelocity(linear);
+  o.setInterpolationAngularVelocity(angular);
 }
 
 // Bullet refreshes the bounds of every active object each step, and kinematic bodies never
@@ -180,8 +189,8 @@ void PhysicsWorld::Impl::ScanContacts() {
     ev.serialA = t.a->serial;
     ev.serialB = t.b->serial;
     ev.trigger = t.a->collider->IsTrigger() || t.b->collider->IsTrigger();
-    ev.velocityA = t.a->owner->body ? FromBt(t.a->owner->object->getLinearVelocity()) : Vec3{};
-    ev.velocityB = t.b->owner->body ? FromBt(t.b->owner->object->getLinearVelocity()) : Vec3{};
+    ev.velocityA = t.a->owner->body ? FromBt(t.a->owner->LinearVelocity()) : Vec3{};
+    ev.velocityB = t.b->owner->body ? FromBt(t.b->owner->LinearVelocity()) : Vec3{};
     ev.point = FromBt(t.point);
     events.push_back(std::move(ev));
   }

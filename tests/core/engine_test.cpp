@@ -247,6 +247,35 @@ TEST_F(EngineTest, StepListsKeepExecutionOrderAsComponentsArriveAndLeave) {
   EXPECT_EQ(gCalls, (std::vector<std::string>{"plain.Fixed", "late.Fixed", "early.Update"}));
 }
 
+// Removed objects leave the object lists at the end of their frame, while the component lists
+// are swept only now and then: in between, no removed component may take a step, and the
+// survivors and newcomers keep theirs, in order.
+TEST_F(EngineTest, RemovalsOneByOneNeverLeaveARemovedObjectListedOrStepping) {
+  engine.LoadSceneNow();
+  std::vector<Object*> objects;
+  for (int i = 0; i < 100; ++i) {
+    objects.push_back(engine.CreateObject("o" + std::to_string(i)));
+    objects.back()->AddComponent<Recorder>(std::to_string(i));
+  }
+  Frame();
+  for (int i = 0; i < 60; ++i) {
+    engine.Destroy(objects[static_cast<size_t>(i)]);
+    engine.CreateObject("n" + std::to_string(i))->AddComponent<Recorder>("n" + std::to_string(i));
+    Frame();
+    gCalls.clear();
+    Frame();
+    ASSERT_EQ(engine.LiveObjectCount(), 100u) << "after removal " << i;
+    for (Object* o : engine.AllObjects()) ASSERT_TRUE(o->Alive());
+    EXPECT_EQ(engine.Find("o" + std::to_string(i)), nullptr);
+    EXPECT_FALSE(Called(std::to_string(i) + ".Update"));
+    EXPECT_TRUE(Called(std::to_string(i + 1) + ".Update"));
+    EXPECT_TRUE(Called("n" + std::to_string(i) + ".Update"));
+    ASSERT_EQ(gCalls.size(), 100u) << "one step for each living component, after removal " << i;
+    EXPECT_EQ(gCalls.front(), std::to_string(i + 1) + ".Update") << "creation order kept";
+    EXPECT_EQ(gCalls.back(), "n" + std::to_string(i) + ".Update");
+  }
+}
+
 TEST_F(EngineTest, ReloadRebuildsSceneAndKeepsSurvivors) {
   int builds = 0;
   engine.SetSceneBuilder([&](Engine& e) {
@@ -323,6 +352,48 @@ TEST_F(EngineTest, WorldValuesFollowAParentTurnedScaledAndSetBack) {
     wheel->transform.SetPosition(wheelAt + Vec3{0, 1, 0});  // back through the parents
     EXPECT_TRUE(near(wheel->transform.Position(), wheelAt + Vec3{0, 1, 0})) << c.what;
     wheel->transform.SetLocalPosition({1, -1, 2});
+  }
+}
+
+// TranslateAlong walks the parents once for both ends of the move; it must land exactly where
+// reading the world pose and setting the world position would.
+TEST_F(EngineTest, TranslateAlongLandsWhereReadingAndSettingTheWorldPoseWould) {
+  engine.LoadSceneNow();
+  Object* road = engine.CreateObject("Road");
+  road->transform.SetLocalPosition({1, 2, 3});
+  Object* section = engine.CreateObject("Section", road);
+  section->transform.SetLocalPosition({0, 0, 50});
+  Object* car = engine.CreateObject("Car", section);
+  car->transform.SetLocalRotation(Quat::Euler(0, 30, 0));
+  struct Case {
+    const char* what;
+    Quat roadTurn;
+    Vec3 roadScale;
+    Quat sectionTurn;
+  };
+  const Case cases[] = {
+      {"all shifted", Quat::Identity(), Vec3::One(), Quat::Identity()},
+      {"road turned", Quat::Euler(0, 90, 0), Vec3::One(), Quat::Identity()},
+      {"road scaled", Quat::Identity(), {2, 3, 2}, Quat::Identity()},
+      {"section turned under a turned scaled road", Quat::Euler(10, 180, 0), {3, 3, 3}, Quat::Euler(0, -45, 5)},
+  };
+  for (const Case& c : cases) {
+    road->transform.SetLocalRotation(c.roadTurn);
+    road->transform.SetLocalScale(c.roadScale);
+    section->transform.SetLocalRotation(c.sectionTurn);
+    for (Object* o : {road, section, car}) {
+      const Vec3 start = o->transform.LocalPosition();
+      Vec3 at;
+      Quat turn;
+      o->transform.WorldPose(at, turn);
+      o->transform.SetPosition(at + turn * Vec3::Forward() * 2.5f);
+      const Vec3 expected = o->transform.LocalPosition();
+      o->transform.SetLocalPosition(start);
+      o->transform.TranslateAlong(Vec3::Forward(), 2.5f);
+      EXPECT_EQ(o->transform.LocalPosition(), expected) << c.what << ", " << o->name;
+      EXPECT_NEAR(Distance(o->transform.Position(), at), 2.5f, 1e-3f) << c.what << ", " << o->name;
+      o->transform.SetLocalPosition(start);
+    }
   }
 }
 
