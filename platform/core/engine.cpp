@@ -481,20 +481,14 @@ void Engine::DropRemovedObjects() {
   templates_.erase(std::remove_if(templates_.begin(), templates_.end(), deadObj), templates_.end());
   tagIndex_.DropRemoved();
   liveDirty_ = false;
-  if (removedComponents_ * kRemovedShareToSweep >= live_.size()) CompactLists();
 }
 
 void Engine::CompactLists() {
   auto deadComp = [](Component* c) { return !c->Alive(); };
   for (auto* list : {&live_, &updates_, &fixedUpdates_, &added_, &pendingStart_})
     list->erase(std::remove_if(list->begin(), list->end(), deadComp), list->end());
-  auto deadObj = [](Object* o) { return !o->Alive(); };
-  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), deadObj), objects_.end());
-  templates_.erase(std::remove_if(templates_.begin(), templates_.end(), deadObj), templates_.end());
-  tagIndex_.DropRemoved();
   owned_.erase(std::remove_if(owned_.begin(), owned_.end(), [](const std::unique_ptr<Object>& o) { return !o->Alive(); }),
                owned_.end());
-  liveDirty_ = false;
   removedComponents_ = 0;
 }
 
@@ -527,7 +521,9 @@ void Engine::FlushRemovals() {
       freeRoutines_.push_back(std::move(routines_[i]));
   }
   routines_.resize(keep);
-  if (liveDirty_) DropRemovedObjects();
+  if (!liveDirty_) return;
+  DropRemovedObjects();
+  if (removedComponents_ * kRemovedShareToSweep >= live_.size()) CompactLists();
 }
 
 // ---- scene loading ---------------------------------------------------------------------
@@ -550,6 +546,8 @@ void Engine::Unload() {
   for (Object* t : templates_) doomed.push_back(t);
   for (Object* o : doomed) RemoveNow(*o);
   removals_.clear();
+  // A reload sweeps everything it removed, whatever its share.
+  DropRemovedObjects();
   CompactLists();
   FlushRemovals();
 }

@@ -19,8 +19,14 @@ struct ImageData {
   // Bumped whenever the pixels change, so the renderer knows to upload again.
   uint32_t version = 1;
 
-  // Paints rgba on first use rather than now: a game without a screen never asks.
-  void PaintLater(std::function<void(std::vector<uint8_t>&)> painter) { painter_ = std::move(painter); }
+  // Paints rgba on first use rather than now: a game without a screen never asks. `onDevice`
+  // marks a painter that only the renderer's graphics device can run, on its own thread.
+  void PaintLater(std::function<void(std::vector<uint8_t>&)> painter, bool onDevice = false) {
+    painter_ = std::move(painter);
+    onDevice_ = onDevice;
+  }
+  // Still to be painted, and only the graphics device can.
+  bool PaintsOnDevice() const { return painter_ && onDevice_; }
   const std::vector<uint8_t>& Pixels() const {
     if (painter_) {
       auto painter = std::move(painter_);
@@ -33,6 +39,7 @@ struct ImageData {
 
  private:
   mutable std::function<void(std::vector<uint8_t>&)> painter_;
+  bool onDevice_ = false;
 };
 using ImagePtr = std::shared_ptr<const ImageData>;
 

@@ -552,22 +552,18 @@ ImagePtr GlRenderer::RenderPicture(const MeshPtr& mesh, const PictureView& view)
   auto image = std::make_shared<ImageData>();
   image->width = view.width;
   image->height = view.height;
-  image->PaintLater([this, alive = std::weak_ptr<const bool>(alive_), mesh, view](std::vector<uint8_t>& rgba) {
+  auto paint = [this, alive = std::weak_ptr<const bool>(alive_), mesh, view](std::vector<uint8_t>& rgba) {
     if (alive.lock() && device_) PaintPicture(mesh, view, rgba);
-  });
-  std::erase_if(pictures_, [](const std::weak_ptr<const ImageData>& p) { return p.expired(); });
-  pictures_.push_back(image);
+  };
+  image->PaintLater(std::move(paint), /*onDevice=*/true);
   return image;
 }
 
 void GlRenderer::PaintOverlayImages(int width, int height) {
   DrawList2D list;
   for (const OverlaySource& source : OverlaySources()) source(list, width, height);
-  for (const ImagePtr& image : list.images) {
-    const bool picture = std::any_of(pictures_.begin(), pictures_.end(),
-                                     [&](const std::weak_ptr<const ImageData>& p) { return p.lock() == image; });
-    if (!picture) image->Pixels();
-  }
+  for (const ImagePtr& image : list.images)
+    if (!image->PaintsOnDevice()) image->Pixels();
 }
 
 void GlRenderer::PaintPicture(const MeshPtr& mesh, const PictureView& view, std::vector<uint8_t>& rgba) {

@@ -65,8 +65,6 @@ class GlRenderer : public Renderer {
   // Held while the renderer lives: a picture asked for before the device came, or painted after
   // the renderer went, checks it.
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
-  // The pictures handed out, which only the device paints.
-  std::vector<std::weak_ptr<const ImageData>> pictures_;
   std::string pendingCapture_;
   // Why the last screenshot was not written; empty when it was.
   std::string captureError_;
