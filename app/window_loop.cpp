@@ -1,7 +1,5 @@
 #include "app/window_loop.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <condition_variable>
@@ -15,6 +13,7 @@
 #include "app/autoplay.h"
 #include "app/game_commands.h"
 #include "app/windowed_game.h"
+#include "platform/sdl/sdl_api.h"
 
 namespace brontor {
 namespace {
@@ -73,7 +72,7 @@ int RunWindowed(const Options& options) {
       std::optional<std::string> line = reader.Poll(ended);
       if (ended) break;
       if (!line) {
-        SDL_Delay(2);
+        sdl::api.Delay(2);
         continue;
       }
       std::cout << channel.HandleLine(*line) << '\n' << std::flush;
@@ -86,12 +85,12 @@ int RunWindowed(const Options& options) {
   std::optional<AutoplaySession> autoplay;
   if (options.autoplay) autoplay.emplace(host, options, std::cout);
   Engine& engine = host.GetEngine();
-  uint64_t last = SDL_GetPerformanceCounter();
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  uint64_t last = sdl::api.GetPerformanceCounter();
+  const double frequency = static_cast<double>(sdl::api.GetPerformanceFrequency());
   long frames = 0;
   while (display.PumpEvents(host.GetInput(), engine)) {
     game->MatchScreen();
-    uint64_t now = SDL_GetPerformanceCounter();
+    uint64_t now = sdl::api.GetPerformanceCounter();
     // A stall (a dragged window, a breakpoint) must not fling the game forward.
     float dt = std::clamp(static_cast<float>((now - last) / frequency), 0.0001f, 0.1f);
     last = now;
