@@ -48,6 +48,11 @@ class LineReader {
   std::thread thread_;
 };
 
+// Past the last frame the window and its GL context are left for the system to free at exit,
+// which it does far faster than the driver tears itself down (that takes longer than a frame).
+Display* leftToTheSystem = nullptr;
+void LeaveToTheSystem(std::unique_ptr<Display> display) { leftToTheSystem = display.release(); }
+
 }  // namespace
 
 int RunWindowed(const Options& options) {
@@ -100,6 +105,10 @@ int RunWindowed(const Options& options) {
     if (options.seconds && engine.time.time >= *options.seconds) break;
     if (autoplay && (autoplay->Done() || autoplay->Stuck())) break;
   }
+  // The game saves what it keeps as its host closes, with the window still up.
+  autoplay.reset();
+  game->host.reset();
+  LeaveToTheSystem(std::move(game->display));
   return 0;
 }
 
