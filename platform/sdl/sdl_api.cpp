@@ -2,7 +2,11 @@
 
 #include <mutex>
 
-#ifndef __EMSCRIPTEN__
+// Where SDL comes linked into the app (the browser; a phone, whose system loads it before the
+// game) the table holds the linked functions.
+#if defined(__EMSCRIPTEN__) || defined(__ANDROID__)
+#define BRONTOR_SDL_LINKED 1
+#else
 #include <dlfcn.h>
 #endif
 
@@ -10,12 +14,12 @@ namespace brontor::sdl {
 
 Api api;
 
-#ifdef __EMSCRIPTEN__
+#ifdef BRONTOR_SDL_LINKED
 
 bool LoadFrom(const char*, Api& into, std::string&) {
-#define BRONTOR_SDL_LINKED(name) into.name = &::SDL_##name;
-  BRONTOR_SDL_FUNCTIONS(BRONTOR_SDL_LINKED)
-#undef BRONTOR_SDL_LINKED
+#define BRONTOR_SDL_TAKE(name) into.name = &::SDL_##name;
+  BRONTOR_SDL_FUNCTIONS(BRONTOR_SDL_TAKE)
+#undef BRONTOR_SDL_TAKE
   return true;
 }
 

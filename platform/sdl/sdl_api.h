@@ -8,8 +8,8 @@ namespace brontor::sdl {
 
 // The SDL functions the game calls. On the desktop SDL is opened at run time, privately: its
 // forty-odd libraries then stay out of the scope every later library (the GL driver above all)
-// is linked against, which makes loading the driver markedly faster. In the browser the table
-// holds the linked functions themselves.
+// is linked against, which makes loading the driver markedly faster. In the browser (and on a
+// phone) the table holds the linked functions themselves.
 #define BRONTOR_SDL_FUNCTIONS(X) \
   X(GetError)                    \
   X(free)                        \
