@@ -1,7 +1,5 @@
 #include "app/window_loop.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <condition_variable>
@@ -15,6 +13,7 @@
 #include "app/autoplay.h"
 #include "app/game_commands.h"
 #include "app/windowed_game.h"
+#include "platform/sdl/sdl_api.h"
 
 namespace brontor {
 namespace {
@@ -49,6 +48,11 @@ class LineReader {
   std::thread thread_;
 };
 
+// Past the last frame the window and its GL context are left for the system to free at exit,
+// which it does far faster than the driver tears itself down (that takes longer than a frame).
+Display* leftToTheSystem = nullptr;
+void LeaveToTheSystem(std::unique_ptr<Display> display) { leftToTheSystem = display.release(); }
+
 }  // namespace
 
 int RunWindowed(const Options& options) {
@@ -73,7 +77,7 @@ int RunWindowed(const Options& options) {
       std::optional<std::string> line = reader.Poll(ended);
       if (ended) break;
       if (!line) {
-        SDL_Delay(2);
+        sdl::api.Delay(2);
         continue;
       }
       std::cout << channel.HandleLine(*line) << '\n' << std::flush;
@@ -86,12 +90,12 @@ int RunWindowed(const Options& options) {
   std::optional<AutoplaySession> autoplay;
   if (options.autoplay) autoplay.emplace(host, options, std::cout);
   Engine& engine = host.GetEngine();
-  uint64_t last = SDL_GetPerformanceCounter();
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  uint64_t last = sdl::api.GetPerformanceCounter();
+  const double frequency = static_cast<double>(sdl::api.GetPerformanceFrequency());
   long frames = 0;
   while (display.PumpEvents(host.GetInput(), engine)) {
     game->MatchScreen();
-    uint64_t now = SDL_GetPerformanceCounter();
+    uint64_t now = sdl::api.GetPerformanceCounter();
     // A stall (a dragged window, a breakpoint) must not fling the game forward.
     float dt = std::clamp(static_cast<float>((now - last) / frequency), 0.0001f, 0.1f);
     last = now;
@@ -101,6 +105,10 @@ int RunWindowed(const Options& options) {
     if (options.seconds && engine.time.time >= *options.seconds) break;
     if (autoplay && (autoplay->Done() || autoplay->Stuck())) break;
   }
+  // The game saves what it keeps as its host closes, with the window still up.
+  autoplay.reset();
+  game->host.reset();
+  LeaveToTheSystem(std::move(game->display));
   return 0;
 }
 

@@ -1,7 +1,5 @@
 #include "app/windowed_game.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -13,6 +11,7 @@
 #include "platform/audio/async_audio_device.h"
 #include "platform/audio/openal_audio_device.h"
 #include "platform/render/gl_renderer.h"
+#include "platform/sdl/sdl_api.h"
 
 namespace brontor {
 namespace {
@@ -24,7 +23,7 @@ std::unique_ptr<WindowedGame> Explain(const std::string& error) {
 
 // SDL falls back to drawing offscreen when no display answers; a player would see nothing.
 bool FellBackOffscreen() {
-  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* driver = sdl::api.GetCurrentVideoDriver();
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   return driver && std::string(driver) == "offscreen" && !(asked && std::string(asked) == "offscreen");
 }

@@ -1,7 +1,5 @@
 #include "platform/render/gl_renderer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -14,6 +12,7 @@
 #include "platform/render/gl_scene_target.h"
 #include "platform/render/gl_shaders.h"
 #include "platform/render/sky_dome.h"
+#include "platform/sdl/sdl_api.h"
 
 namespace brontor {
 
@@ -436,7 +435,7 @@ GlRenderer::GlRenderer(SizeSource size) : size_(std::move(size)) {}
 GlRenderer::~GlRenderer() = default;
 
 std::shared_ptr<GlRenderer::Device> GlRenderer::OpenDevice(bool gles, std::string& error) {
-  if (!gl::api.DrawElementsInstanced && !gl::Load(SDL_GL_GetProcAddress, error)) return nullptr;
+  if (!gl::api.DrawElementsInstanced && !gl::Load(sdl::api.GL_GetProcAddress, error)) return nullptr;
   auto device = std::make_shared<Device>();
   if (!device->Init(gles, error)) return nullptr;
   return device;

@@ -1,38 +1,37 @@
 #include "platform/sdl/display.h"
 
-#include <SDL.h>
-
 #include "platform/core/log.h"
 #include "platform/render/gl_api.h"
+#include "platform/sdl/sdl_api.h"
 
 namespace brontor {
 
 namespace {
 
 bool TryContext(const DisplayOptions& o, bool gles, SDL_Window*& window, SDL_GLContext& context, std::string& why) {
-  SDL_GL_ResetAttributes();
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  sdl::api.GL_ResetAttributes();
+  sdl::api.GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  sdl::api.GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  sdl::api.GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+  sdl::api.GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  sdl::api.GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  sdl::api.GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  sdl::api.GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  sdl::api.GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   Uint32 flags = SDL_WINDOW_OPENGL;
   if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (o.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
   if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-  window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+  window = sdl::api.CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
   if (!window) {
-    why = SDL_GetError();
+    why = sdl::api.GetError();
     return false;
   }
-  context = SDL_GL_CreateContext(window);
+  context = sdl::api.GL_CreateContext(window);
   if (!context) {
-    why = SDL_GetError();
-    SDL_DestroyWindow(window);
+    why = sdl::api.GetError();
+    sdl::api.DestroyWindow(window);
     window = nullptr;
     return false;
   }
@@ -40,19 +39,20 @@ bool TryContext(const DisplayOptions& o, bool gles, SDL_Window*& window, SDL_GLC
 }
 
 void OpenSensors() {
-  if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
-  for (int i = 0; i < SDL_NumSensors(); ++i)
-    if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) SDL_SensorOpen(i);
+  if (sdl::api.InitSubSystem(SDL_INIT_SENSOR) != 0) return;
+  for (int i = 0; i < sdl::api.NumSensors(); ++i)
+    if (sdl::api.SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) sdl::api.SensorOpen(i);
 }
 
 }  // namespace
 
 std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::string& error) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = std::string("no display is available (") + SDL_GetError() + ")";
+  if (!sdl::Load(error)) return nullptr;
+  if (sdl::api.InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("no display is available (") + sdl::api.GetError() + ")";
     return nullptr;
   }
-  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  sdl::api.InitSubSystem(SDL_INIT_GAMECONTROLLER);
   OpenSensors();
   std::unique_ptr<Display> d(new Display());
   SDL_Window* window = nullptr;
@@ -66,15 +66,15 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
   }
   if (!ok) {
     error = "no OpenGL 3.3 core or OpenGL ES 3.0 context could be created on the " +
-            std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "current") + " display (" +
+            std::string(sdl::api.GetCurrentVideoDriver() ? sdl::api.GetCurrentVideoDriver() : "current") + " display (" +
             (whyCore.empty() ? "" : "core: " + whyCore + "; ") + "ES: " + whyEs + ")";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    sdl::api.QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   d->window_ = window;
   d->context_ = context;
   d->gles_ = gles;
-  if (!gl::Load(SDL_GL_GetProcAddress, error)) return nullptr;
+  if (!gl::Load(sdl::api.GL_GetProcAddress, error)) return nullptr;
   auto str = [](GLenum e) {
     const GLubyte* s = gl::api.GetString(e);
     return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
@@ -86,9 +86,9 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
 }
 
 Display::~Display() {
-  if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
-  if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (context_) sdl::api.GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+  if (window_) sdl::api.DestroyWindow(window_);
+  sdl::api.QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 std::unique_ptr<GlRenderer> Display::CreateRenderer(std::string& error) {
@@ -111,7 +111,7 @@ bool Display::PumpEvents(Input& input, Engine& engine) {
   mapper_.BeginPump(input);
   bool open = true;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
+  while (sdl::api.PollEvent(&e)) {
     if (e.type == SDL_QUIT) open = false;
     if (e.type == SDL_WINDOWEVENT) {
       switch (e.window.event) {
@@ -147,25 +147,25 @@ bool Display::PumpEvents(Input& input, Engine& engine) {
 // SDL keeps the screen awake while its window is up; the system's own setting lets it dim.
 void Display::ApplyScreenSettings(const ScreenSettings& screen) {
   const bool neverSleep = screen.sleepTimeout == ScreenSettings::kNeverSleep;
-  if (neverSleep == (SDL_IsScreenSaverEnabled() == SDL_FALSE)) return;
-  if (neverSleep) SDL_DisableScreenSaver();
-  else SDL_EnableScreenSaver();
+  if (neverSleep == (sdl::api.IsScreenSaverEnabled() == SDL_FALSE)) return;
+  if (neverSleep) sdl::api.DisableScreenSaver();
+  else sdl::api.EnableScreenSaver();
 }
 
-void Display::Swap() { SDL_GL_SwapWindow(window_); }
+void Display::Swap() { sdl::api.GL_SwapWindow(window_); }
 
 void Display::PaceFrame(int targetFrameRate) {
-  uint64_t freq = SDL_GetPerformanceFrequency();
-  uint64_t now = SDL_GetPerformanceCounter();
+  uint64_t freq = sdl::api.GetPerformanceFrequency();
+  uint64_t now = sdl::api.GetPerformanceCounter();
   if (targetFrameRate > 0 && lastFrameCounter_ != 0) {
     uint64_t period = freq / uint64_t(targetFrameRate);
     uint64_t due = lastFrameCounter_ + period;
     if (now < due) {
       uint64_t ms = (due - now) * 1000 / freq;
-      if (ms > 1) SDL_Delay(Uint32(ms - 1));
-      while (SDL_GetPerformanceCounter() < due) {
+      if (ms > 1) sdl::api.Delay(Uint32(ms - 1));
+      while (sdl::api.GetPerformanceCounter() < due) {
       }
-      now = SDL_GetPerformanceCounter();
+      now = sdl::api.GetPerformanceCounter();
     }
   }
   lastFrameCounter_ = now;
@@ -173,13 +173,13 @@ void Display::PaceFrame(int targetFrameRate) {
 
 PixelSize Display::DrawableSize() const {
   PixelSize s;
-  SDL_GL_GetDrawableSize(window_, &s.width, &s.height);
+  sdl::api.GL_GetDrawableSize(window_, &s.width, &s.height);
   return s;
 }
 
 PixelSize Display::WindowSize() const {
   PixelSize s;
-  SDL_GetWindowSize(window_, &s.width, &s.height);
+  sdl::api.GetWindowSize(window_, &s.width, &s.height);
   return s;
 }
 
@@ -190,16 +190,16 @@ bool Display::CapturePng(const std::string& path) const {
 }
 
 void Display::SetFullscreen(bool fullscreen) {
-  SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  sdl::api.SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   UpdateSizes();
 }
 
-bool Display::Fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+bool Display::Fullscreen() const { return (sdl::api.GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 void Display::SetVsync(bool vsync) {
   // Adaptive vsync first, then plain; drivers without either just run free.
-  if (vsync && SDL_GL_SetSwapInterval(-1) == 0) return;
-  SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+  if (vsync && sdl::api.GL_SetSwapInterval(-1) == 0) return;
+  sdl::api.GL_SetSwapInterval(vsync ? 1 : 0);
 }
 
 }  // namespace brontor

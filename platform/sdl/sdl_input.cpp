@@ -1,9 +1,9 @@
 #include "platform/sdl/sdl_input.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/sdl/sdl_api.h"
 
 namespace brontor {
 
@@ -91,7 +91,7 @@ void SdlInputMapper::HandleEvent(const SDL_Event& e, Input& input) {
       break;
     }
     case SDL_CONTROLLERDEVICEADDED:
-      SDL_GameControllerOpen(e.cdevice.which);
+      sdl::api.GameControllerOpen(e.cdevice.which);
       break;
     case SDL_CONTROLLERBUTTONDOWN:
       if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT) Swipe(-1, input);
@@ -104,8 +104,8 @@ void SdlInputMapper::HandleEvent(const SDL_Event& e, Input& input) {
       }
       break;
     case SDL_SENSORUPDATE: {
-      SDL_Sensor* s = SDL_SensorFromInstanceID(e.sensor.which);
-      if (s && SDL_SensorGetType(s) == SDL_SENSOR_ACCEL) {
+      SDL_Sensor* s = sdl::api.SensorFromInstanceID(e.sensor.which);
+      if (s && sdl::api.SensorGetType(s) == SDL_SENSOR_ACCEL) {
         // Metres per second squared to g; the game reads x across the screen.
         hasSensor_ = true;
         sensor_ = {e.sensor.data[0] / SDL_STANDARD_GRAVITY, e.sensor.data[1] / SDL_STANDARD_GRAVITY,

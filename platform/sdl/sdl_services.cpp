@@ -1,18 +1,20 @@
 #include "platform/sdl/sdl_services.h"
 
-#include <SDL.h>
+#include "platform/sdl/sdl_api.h"
 
 namespace brontor {
 
 bool SdlUrlOpener::OpenInBrowser(const std::string& url, std::string& error) {
-  if (SDL_OpenURL(url.c_str()) == 0) return true;
-  error = SDL_GetError();
+  if (!sdl::Load(error)) return false;
+  if (sdl::api.OpenURL(url.c_str()) == 0) return true;
+  error = sdl::api.GetError();
   return false;
 }
 
 bool SdlClipboard::Copy(const std::string& text, std::string& error) {
-  if (SDL_SetClipboardText(text.c_str()) == 0) return true;
-  error = SDL_GetError();
+  if (!sdl::Load(error)) return false;
+  if (sdl::api.SetClipboardText(text.c_str()) == 0) return true;
+  error = sdl::api.GetError();
   return false;
 }
 

@@ -1,11 +1,10 @@
 #include "platform/storage/data_folder.h"
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/sdl/sdl_api.h"
 
 namespace brontor {
 namespace {
@@ -44,13 +43,15 @@ void MoveEarlierFolder(const std::filesystem::path& folder) {
 
 std::string DataFolder::PerUserFolder() {
   // No organisation: SDL then gives the app's own folder directly under the per-user data home.
-  char* pref = SDL_GetPrefPath("", "brontor");
+  std::string error;
+  char* pref = sdl::Load(error) ? sdl::api.GetPrefPath("", "brontor") : nullptr;
   if (pref == nullptr) {
-    Log::Warning(std::string("no per-user data folder (") + SDL_GetError() + "); using the current folder");
+    if (error.empty()) error = sdl::api.GetError();
+    Log::Warning("no per-user data folder (" + error + "); using the current folder");
     return ".";
   }
   std::string path = WithoutTrailingSlash(pref);
-  SDL_free(pref);
+  sdl::api.free(pref);
   MoveEarlierFolder(path);
   return path;
 }
