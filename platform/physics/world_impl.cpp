@@ -318,7 +318,7 @@ void PhysicsWorld::Impl::RebuildShape(Entity* e) {
       broadphase->getOverlappingPairCache()->cleanProxyFromPairs(e->object->getBroadphaseHandle(), dispatcher.get());
   }
   e->pose = anchorPose;
-  MarkBoundsStale(*e);
+  Remeasure(*e);
   if (e->colliders.empty()) {
     RemoveFromWorld(e);
     return;
