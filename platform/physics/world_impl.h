@@ -49,7 +49,6 @@ struct Entity : PoseFollower {
   Object* anchor = nullptr;   // the object whose pose the Bullet object takes
   std::vector<ColliderEntry*> colliders;  // in compound child order
   std::unique_ptr<btCompoundShape> compound;
-  std::unique_ptr<btDefaultMotionState> motion;
   std::unique_ptr<btRigidBody> object;
   btTransform pose = btTransform::getIdentity();
   // A kinematic body's pose at the last velocity pass and the velocity worked out there. Its
