@@ -162,6 +162,8 @@ struct PhysicsWorld::Impl {
 
   // The step.
   void Step(float dt);
+  bool NothingForBullet() const;
+  void StepScenery(float dt);
   void ResolvePending();
   void PushMoved();
   void PullDynamic();

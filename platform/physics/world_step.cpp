@@ -15,9 +15,30 @@ void PhysicsWorld::Impl::Step(float dt) {
   PushMoved();
   stepSeconds = dt;
   Sweep();
-  world->stepSimulation(dt, 0);
+  if (NothingForBullet())
+    StepScenery(dt);
+  else
+    world->stepSimulation(dt, 0);
   PullDynamic();
   Deliver();
+}
+
+// Most steps nothing is thrown: Bullet's world holds only scenery and the ground, none of which
+// meet each other, so its step would move nothing, make no pair and solve nothing.
+bool PhysicsWorld::Impl::NothingForBullet() const {
+  return world->getNonStaticRigidBodies().size() == 0 && world->getNumConstraints() == 0 &&
+         broadphase->getOverlappingPairCache()->getNumOverlappingPairs() == 0;
+}
+
+// Of Bullet's step, what keeps state when nothing moves: the velocity pass (for the bodies moved
+// by position, which stay outside Bullet's world) and the upkeep of its broadphase tree, whose
+// shape decides the order pairs are found in later; then the contact scan, for the sweep's
+// touches.
+void PhysicsWorld::Impl::StepScenery(float dt) {
+  if (btFuzzyZero(dt)) return;  // Bullet too leaves such a step out
+  SaveKinematicVelocities(dt);
+  broadphase->calculateOverlappingPairs(dispatcher.get());
+  ScanContacts();
 }
 
 void PhysicsWorld::Impl::PushMoved() {
