@@ -124,4 +124,9 @@ class Object : public Lifetime {
   uint64_t seq_ = 0;
 };
 
+inline Vec3 Transform::Position() const {
+  const Object* parent = owner_.Parent();
+  return parent ? PositionBelow(*parent) : localPosition_;
+}
+
 }  // namespace brontor

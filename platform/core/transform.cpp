@@ -57,9 +57,9 @@ void PoseFollower::Unfollow() {
   next_ = nullptr;
 }
 
-Vec3 Transform::Position() const {
+Vec3 Transform::PositionBelow(const Object& parent) const {
   Vec3 p = localPosition_;
-  for (const Object* o = owner_.Parent(); o; o = o->Parent()) p = o->transform.Carry(p);
+  for (const Object* o = &parent; o; o = o->Parent()) p = o->transform.Carry(p);
   return p;
 }
 

@@ -34,7 +34,9 @@ class Transform {
     Touch();
   }
 
-  Vec3 Position() const;
+  // Inline (object.h defines it): most objects asked are at the top of their hierarchy, whose
+  // world position is their own.
+  inline Vec3 Position() const;
   Quat Rotation() const;
   Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
   Vec3 LossyScale() const;
@@ -79,6 +81,7 @@ class Transform {
   // where it has them.
   Vec3 Carry(Vec3 p) const { return shifted_ ? p + localPosition_ : localRotation_ * Scale(localScale_, p) + localPosition_; }
   void CountInChain(const Transform* from, int delta);
+  Vec3 PositionBelow(const Object& parent) const;
 
   Object& owner_;
   Vec3 localPosition_{};

@@ -24,8 +24,6 @@ bool Overlap(const SweepItem& a, const SweepItem& b) {
 // dynamic body in them, and holds a body moved by position only while a dynamic one is near.
 void PhysicsWorld::Impl::Sweep() {
   swept.clear();
-  for (Entity* e : staleBounds) MeasureBounds(*e);
-  staleBounds.clear();
   for (Entity* e : dynamics) DynamicBounds(*e);
   SortSweep();
   for (size_t i = 0; i < sweep.size(); ++i) {
@@ -36,16 +34,15 @@ void PhysicsWorld::Impl::Sweep() {
   UpdateBulletPresence();
 }
 
-void PhysicsWorld::Impl::MarkBoundsStale(Entity& e) {
-  if (!e.inWorld || e.boundsStale || e.IsDynamic()) return;
-  e.boundsStale = true;
-  staleBounds.push_back(&e);
+// Measured as soon as the pose or the shape changes, while the entity is at hand, rather than in
+// a pass of its own over the moved entities before the sweep.
+void PhysicsWorld::Impl::Remeasure(Entity& e) {
+  if (e.inWorld && !e.IsDynamic()) MeasureBounds(e);
 }
 
 // The colliders' bounds in the world, grown by half the distance a touch holds at. Most of the
 // road never turns, which spares the matrix products.
 void PhysicsWorld::Impl::MeasureBounds(Entity& e) {
-  e.boundsStale = false;
   e.boxesStale = true;
   const btTransform& pose = e.pose;
   const bool upright = IsIdentity(pose.getBasis());
@@ -163,8 +160,6 @@ void PhysicsWorld::Impl::AddToSweep(Entity* e) {
 }
 
 void PhysicsWorld::Impl::RemoveFromSweep(Entity* e) {
-  if (e->boundsStale) std::erase(staleBounds, e);
-  e->boundsStale = false;
   const size_t index = e->sweepIndex;
   if (index + 1 != sweep.size()) Place(sweep.back(), index);
   sweep.pop_back();

@@ -228,8 +228,9 @@ Entity* PhysicsWorld::Impl::NewEntity(RigidBody* rb, Object& anchor) {
   e->kinematic = rb ? rb->IsKinematic() : false;
   // Few children per body: a linear walk beats a per-compound tree.
   e->compound = std::make_unique<btCompoundShape>(false, 2);
-  e->motion = std::make_unique<btDefaultMotionState>();
-  btRigidBody::btRigidBodyConstructionInfo info(0.0f, e->motion.get(), e->compound.get());
+  // No motion state: poses are read off the Bullet object itself (PullDynamic), and Bullet would
+  // otherwise work out an interpolated pose for it for every awake dynamic body in every step.
+  btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, e->compound.get());
   info.m_friction = physics_tuning::kFriction;
   info.m_restitution = physics_tuning::kRestitution;
   info.m_linearSleepingThreshold = physics_tuning::kSleepLinear;
@@ -318,7 +319,7 @@ void PhysicsWorld::Impl::RebuildShape(Entity* e) {
       broadphase->getOverlappingPairCache()->cleanProxyFromPairs(e->object->getBroadphaseHandle(), dispatcher.get());
   }
   e->pose = anchorPose;
-  MarkBoundsStale(*e);
+  Remeasure(*e);
   if (e->colliders.empty()) {
     RemoveFromWorld(e);
     return;
@@ -332,7 +333,6 @@ void PhysicsWorld::Impl::RebuildShape(Entity* e) {
     e->velocityPose = anchorPose;
     e->object->setWorldTransform(anchorPose);
     e->object->setInterpolationWorldTransform(anchorPose);
-    e->motion->setWorldTransform(anchorPose);
   } else {
     UpdateMass(e);
   }
@@ -379,7 +379,6 @@ void PhysicsWorld::Impl::AddToWorld(Entity* e) {
   o.setInterpolationWorldTransform(pose);
   o.setInterpolationLinearVelocity(btVector3(0, 0, 0));
   o.setInterpolationAngularVelocity(btVector3(0, 0, 0));
-  e->motion->setWorldTransform(pose);
   if (e->IsStatic()) {
     o.setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
     o.setMassProps(0, btVector3(0, 0, 0));

@@ -49,7 +49,6 @@ struct Entity : PoseFollower {
   Object* anchor = nullptr;   // the object whose pose the Bullet object takes
   std::vector<ColliderEntry*> colliders;  // in compound child order
   std::unique_ptr<btCompoundShape> compound;
-  std::unique_ptr<btDefaultMotionState> motion;
   std::unique_ptr<btRigidBody> object;
   btTransform pose = btTransform::getIdentity();
   // A kinematic body's pose at the last velocity pass and the velocity worked out there. Its
@@ -71,10 +70,10 @@ struct Entity : PoseFollower {
   bool inBullet = false;
   uint64_t nearDynamicAt = 0;  // the last step in which a dynamic body was near (plus one)
   // For the sweep: the colliders' bounds around the anchor, and their boxes in the world, placed
-  // only when the bounds meet another's; both remeasured after a move.
+  // only when the bounds meet another's; the bounds are remeasured at a move, the boxes placed
+  // again when next needed.
   btVector3 localCentre{0, 0, 0}, localExtent{0, 0, 0};
   std::vector<WorldBox> boxes;
-  bool boundsStale = false;
   bool boxesStale = true;
   bool childrenUpright = true;  // every collider sits unturned on the anchor
   size_t sweepIndex = 0;
@@ -163,6 +162,8 @@ struct PhysicsWorld::Impl {
 
   // The step.
   void Step(float dt);
+  bool NothingForBullet() const;
+  void StepScenery(float dt);
   void ResolvePending();
   void PushMoved();
   void PullDynamic();
@@ -174,7 +175,7 @@ struct PhysicsWorld::Impl {
   // The sweep (overlap_sweep.cpp): contacts among bodies moved by position and scenery, and
   // which of those bodies Bullet needs because a dynamic body is near.
   void Sweep();
-  void MarkBoundsStale(physics_detail::Entity& e);
+  void Remeasure(physics_detail::Entity& e);
   void MeasureBounds(physics_detail::Entity& e);
   void PlaceBoxes(physics_detail::Entity& e);
   void DynamicBounds(physics_detail::Entity& e);
@@ -221,7 +222,6 @@ struct PhysicsWorld::Impl {
   std::vector<physics_detail::Entity*> velocityList;
   std::vector<physics_detail::Entity*> dynamics;  // dynamic entities in the world
   std::vector<physics_detail::SweepItem> sweep;    // every entity in the world, by least z
-  std::vector<physics_detail::Entity*> staleBounds;
   std::vector<physics_detail::Entity*> nearNow;       // bodies moved by position near a dynamic one
   std::vector<physics_detail::Entity*> heldByBullet;  // such bodies in Bullet's world
   std::vector<physics_detail::Touch> swept;        // the sweep's touches of this step

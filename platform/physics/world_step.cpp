@@ -15,9 +15,30 @@ void PhysicsWorld::Impl::Step(float dt) {
   PushMoved();
   stepSeconds = dt;
   Sweep();
-  world->stepSimulation(dt, 0);
+  if (NothingForBullet())
+    StepScenery(dt);
+  else
+    world->stepSimulation(dt, 0);
   PullDynamic();
   Deliver();
+}
+
+// Most steps nothing is thrown: Bullet's world holds only scenery and the ground, none of which
+// meet each other, so its step would move nothing, make no pair and solve nothing.
+bool PhysicsWorld::Impl::NothingForBullet() const {
+  return world->getNonStaticRigidBodies().size() == 0 && world->getNumConstraints() == 0 &&
+         broadphase->getOverlappingPairCache()->getNumOverlappingPairs() == 0;
+}
+
+// Of Bullet's step, what keeps state when nothing moves: the velocity pass (for the bodies moved
+// by position, which stay outside Bullet's world) and the upkeep of its broadphase tree, whose
+// shape decides the order pairs are found in later; then the contact scan, for the sweep's
+// touches.
+void PhysicsWorld::Impl::StepScenery(float dt) {
+  if (btFuzzyZero(dt)) return;  // Bullet too leaves such a step out
+  SaveKinematicVelocities(dt);
+  broadphase->calculateOverlappingPairs(dispatcher.get());
+  ScanContacts();
 }
 
 void PhysicsWorld::Impl::PushMoved() {
@@ -28,7 +49,7 @@ void PhysicsWorld::Impl::PushMoved() {
     btTransform pose = WorldPose(*e.anchor);
     if (SamePose(pose, e.pose)) continue;
     e.pose = pose;
-    MarkBoundsStale(e);
+    Remeasure(e);
     btRigidBody& o = *e.object;
     if (e.kinematic) {
       // Bullet reads a kinematic body's motion state only in its own velocity pass, which
@@ -77,6 +98,9 @@ void PhysicsWorld::Impl::SaveKinematicVelocities(btScalar dt) {
       }
     }
     e.hasVelocity = e.movedThisStep && e.inWorld && e.kinematic;
+    // Its bounds in Bullet's tree, here rather than in a second pass over the list: nothing in
+    // between (gravity, the dynamic bodies' predicted motion) touches a kinematic body.
+    if (e.hasVelocity && e.inBullet) world->updateSingleAabb(e.object.get());
     e.movedThisStep = false;
     e.inVelocityList = e.hasVelocity;
     if (e.hasVelocity) velocityList[keep++] = &e;
@@ -95,13 +119,11 @@ void Entity::GiveBulletVelocity() {
 
 // Bullet refreshes the bounds of every active object each step, and kinematic bodies never
 // sleep: the road's parked pickups and obstacles would be measured again and again. Only the
-// kinematic bodies moved in this step and the awake dynamic ones need it; scenery that moves is
-// refreshed as it is pushed.
+// kinematic bodies moved in this step (refreshed in the velocity pass) and the awake dynamic ones
+// need it; scenery that moves is refreshed as it is pushed.
 void SteppedWorld::updateAabbs() { impl->UpdateBounds(); }
 
 void PhysicsWorld::Impl::UpdateBounds() {
-  for (Entity* e : velocityList)
-    if (e->hasVelocity && e->inBullet) world->updateSingleAabb(e->object.get());
   for (Entity* e : dynamics)
     if (e->object->isActive()) world->updateSingleAabb(e->object.get());
 }
