@@ -35,13 +35,17 @@ std::string GoalText(const Figure& f) {
 
 void PrintTable(const std::vector<Figure>& figures) {
   std::printf("%-40s %12s %12s  %-8s %s\n", "figure", "value", "goal", "", "how");
-  int met = 0;
+  int met = 0, goals = 0;
   for (const Figure& f : figures) {
-    met += f.Met();
-    std::printf("%-40s %12s %12s  %-8s %s\n", f.name.c_str(), Number(f.value, f.unit).c_str(), GoalText(f).c_str(),
-                !f.Measured() ? "missing" : f.Met() ? "met" : "not met", f.note.c_str());
+    // A figure shown for reference (the high setting's frame) has no goal to meet or miss.
+    const bool hasGoal = f.goal.kind != Goal::None;
+    goals += hasGoal;
+    met += hasGoal && f.Met();
+    const char* verdict = !f.Measured() ? "missing" : !hasGoal ? "" : f.Met() ? "met" : "not met";
+    std::printf("%-40s %12s %12s  %-8s %s\n", f.name.c_str(), Number(f.value, f.unit).c_str(), GoalText(f).c_str(), verdict,
+                f.note.c_str());
   }
-  std::printf("%d of %zu goals met\n", met, figures.size());
+  std::printf("%d of %d goals met\n", met, goals);
 }
 
 void PrintJson(const std::vector<Figure>& figures) {
@@ -52,7 +56,7 @@ void PrintJson(const std::vector<Figure>& figures) {
                    {"value", f.Measured() ? nlohmann::json(f.value) : nlohmann::json()},
                    {"unit", f.unit},
                    {"goal", {{"kind", kinds[f.goal.kind]}, {"value", f.goal.value}}},
-                   {"met", f.Met()},
+                   {"met", f.goal.kind == Goal::None ? nlohmann::json() : nlohmann::json(f.Met())},
                    {"note", f.note}});
   }
   std::cout << out.dump(2) << "\n";
