@@ -14,6 +14,7 @@ std::string AppServices::AnalyticsPath() { return DataFolder::Path() + "/analyti
 
 AppServices::AppServices(Engine& engine, const Options& options, Preferences& preferences)
     : engine_(engine), settings_(LoadSettings(SettingsPath())) {
+  player_ = std::make_unique<PlayerSettings>(&preferences, settings_.graphics.quality);
   if (options.headless) {
     urls_ = std::make_unique<NullUrlOpener>();
     clipboard_ = std::make_unique<NullClipboard>();
@@ -35,6 +36,7 @@ AppServices::AppServices(Engine& engine, const Options& options, Preferences& pr
   engine_.AddSystem(&callbacks_);
   engine_.RegisterService<ServiceCallbacks>(&callbacks_);
   engine_.RegisterService<Settings>(&settings_);
+  engine_.RegisterService<PlayerSettings>(player_.get());
   engine_.RegisterService<UrlOpener>(urls_.get());
   engine_.RegisterService<Clipboard>(clipboard_.get());
   engine_.RegisterService<Analytics>(analytics_.get());

@@ -10,6 +10,7 @@
 #include "platform/services/clipboard.h"
 #include "platform/services/desktop_rating.h"
 #include "platform/services/desktop_share.h"
+#include "platform/services/player_settings.h"
 #include "platform/services/push.h"
 #include "platform/services/service_callbacks.h"
 #include "platform/services/settings.h"
@@ -35,6 +36,7 @@ class AppServices {
   AppServices& operator=(const AppServices&) = delete;
 
   const Settings& GetSettings() const { return settings_; }
+  PlayerSettings& GetPlayerSettings() { return *player_; }
   ServiceCallbacks& Callbacks() { return callbacks_; }
   UrlOpener& Urls() { return *urls_; }
   Clipboard& GetClipboard() { return *clipboard_; }
@@ -53,6 +55,7 @@ class AppServices {
  private:
   Engine& engine_;
   Settings settings_;
+  std::unique_ptr<PlayerSettings> player_;
   ServiceCallbacks callbacks_;
   std::unique_ptr<UrlOpener> urls_;
   std::unique_ptr<Clipboard> clipboard_;

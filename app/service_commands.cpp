@@ -47,6 +47,16 @@ Json SharesJson(const ShareService& share) {
   return list;
 }
 
+Json PlayerSettingsJson(const PlayerSettingsValues& v) {
+  return Json{{"musicVolume", JsonFloat(v.musicVolume)},
+              {"effectsVolume", JsonFloat(v.effectsVolume)},
+              {"quality", GraphicsQualityName(v.quality)},
+              {"vibration", v.vibration},
+              {"reduceMotion", v.reduceMotion},
+              {"reduceFlashing", v.reduceFlashing},
+              {"largeText", v.largeText}};
+}
+
 Json ServicesJson(AppServices& services) {
   const RatingService::Record& rating = services.Rating().GetRecord();
   const PushService::Record& push = services.Push().GetRecord();
@@ -77,6 +87,7 @@ Json ServicesJson(AppServices& services) {
 
 void AddServiceCommands(AutomationChannel& channel, GameHost& host) {
   channel.AddStateField("services", [&host] { return ServicesJson(host.GetServices()); });
+  channel.AddStateField("settings", [&host] { return PlayerSettingsJson(host.GetServices().GetPlayerSettings().Values()); });
   channel.AddCommand("prefs", [&host](const Json& r) -> Json {
     const std::string key = AutomationChannel::String(r, "key");
     auto* prefs = host.GetEngine().GetService<Preferences>();

@@ -90,12 +90,6 @@ const char* Expected(const Rule& rule) {
   return "";
 }
 
-std::optional<GraphicsQuality> QualityNamed(const std::string& name) {
-  for (auto [quality, text] : kQualityNames)
-    if (name == text) return quality;
-  return std::nullopt;
-}
-
 // Puts the value into the slot when the rule accepts it.
 bool Take(const Json& value, const Rule& rule, const Slot& slot) {
   switch (rule.kind) {
@@ -121,7 +115,7 @@ bool Take(const Json& value, const Rule& rule, const Slot& slot) {
       *std::get<bool*>(slot) = value.get<bool>();
       return true;
     case Kind::Quality: {
-      const auto quality = value.is_string() ? QualityNamed(value.get<std::string>()) : std::nullopt;
+      const auto quality = value.is_string() ? GraphicsQualityNamed(value.get<std::string>()) : std::nullopt;
       if (quality) *std::get<GraphicsQuality*>(slot) = *quality;
       return quality.has_value();
     }
@@ -174,6 +168,12 @@ void Apply(const Json& node, const std::string& name, Settings& settings, const 
 }
 
 }  // namespace
+
+std::optional<GraphicsQuality> GraphicsQualityNamed(std::string_view name) {
+  for (auto [quality, text] : kQualityNames)
+    if (name == text) return quality;
+  return std::nullopt;
+}
 
 const char* GraphicsQualityName(GraphicsQuality quality) {
   for (auto [q, text] : kQualityNames)

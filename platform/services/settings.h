@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@ class Engine;
 // How much the renderer may spend on a frame; Auto lets it choose from the frame times it measures.
 enum class GraphicsQuality { Auto, Low, Medium, High };
 const char* GraphicsQualityName(GraphicsQuality quality);
+// The quality a name ("auto", "low", "medium", "high") stands for; nothing for any other text.
+std::optional<GraphicsQuality> GraphicsQualityNamed(std::string_view name);
 
 // Every address, id and condition of the game's outside services, in one place. The values below
 // are the defaults; a settings file (data/settings.json shows every entry, its default and what
