@@ -111,6 +111,33 @@ TEST_F(LevelEndTest, AFingerStillDownFromSteeringDoesNotSkipTheScreen) {
   EXPECT_EQ(GetEngine().SceneLoadCount(), loads + 1);
 }
 
+// A finger's tap lasts several frames: the press loads the next level at its first frame and is
+// still down when the new scene starts. Its start screen shows all the same, and only a press
+// that begins there starts the run.
+TEST_F(LevelEndTest, APressOfSeveralFramesShowsTheNextStartScreenAndANewPressStartsTheRun) {
+  for (int frames : {3, 40}) {
+    SCOPED_TRACE(frames);
+    // Level 5 next: neither level 2's control choice nor level 4's interstitial takes the taps.
+    Relaunch("ready", true);
+    PlayLevel(4);
+    Drive();
+    FinishLevel();
+    const uint64_t loads = GetEngine().SceneLoadCount();
+    Ask({{"cmd", "press"}, {"x", 540}, {"y", 1500}});
+    Step(frames);
+    Ask({{"cmd", "release"}, {"x", 540}, {"y", 1500}});
+    Step(2);
+    EXPECT_EQ(GetEngine().SceneLoadCount(), loads + 1);
+    EXPECT_EQ(RunState(), "start");
+    EXPECT_EQ(State()["car"]["enabled"], false);
+    EXPECT_TRUE(Shown("TapText"));
+    EXPECT_EQ(State()["globals"]["level"], 5);
+    StartRun();
+    Step(1);
+    EXPECT_EQ(RunState(), "driving");
+  }
+}
+
 TEST_F(LevelEndTest, AnInterstitialOnlyWhenTheNewLevelIsAMultipleOfFour) {
   const std::pair<int, bool> cases[] = {{3, true}, {5, false}, {7, true}, {10, false}};
   for (auto [level, shown] : cases) {
