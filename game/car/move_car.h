@@ -151,12 +151,15 @@ class MoveCar : public ComponentT<MoveCar> {
   void PickCoin(Object& collider);
   void PickDiamond(Object& pickup, int worth, const AudioClipPtr& sound);
   bool DrivesHeavyVehicle() const;
-  void HitTruck(Vec3 at);
+  bool FirstContactWith(Object& part);
+  void HitTruck(Object& part, Vec3 at);
   void HitTank(Vec3 at);
 
   RoutineHandle drain_;
   // Fingers whose touch began while the steering was reading; only their releases are swipes.
   std::vector<int> fingersDown_;
+  // The trucks and buses that have cost fuel, while they are on the road.
+  std::vector<Ref<Object>> trucksHit_;
   bool gameOverAsked_ = false;
   int gameOverRequests_ = 0;
 };
