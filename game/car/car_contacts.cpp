@@ -143,6 +143,7 @@ void MoveCar::HitTruck(Object& part, Vec3 at) {
   if (Effects) Effects->TruckHit(at);
   if (DrivesHeavyVehicle() || !FirstContactWith(part)) return;
   ++noOfBusHit;
+  lastLoss = FuelLoss::Truck;
   health = health <= kTruckFloor ? 0 : health - kTruckShare * health;
   PlaySound(TruckSound);
   HealthSet();
@@ -151,6 +152,7 @@ void MoveCar::HitTruck(Object& part, Vec3 at) {
 void MoveCar::HitTank(Vec3 at) {
   if (auto* analytics = GetEngine().GetService<Analytics>()) analytics->DesignEvent("HitTank");
   health = 0;
+  lastLoss = FuelLoss::Tank;
   PlaySound(SmashSound);
   if (Effects) Effects->TankHit(at);
   HealthSet();

@@ -20,6 +20,9 @@ class GameController;
 class CarEffects;
 struct Collision;
 
+// What last took the car's fuel; the continue offer says which ended the run.
+enum class FuelLoss { Drain, Truck, Tank };
+
 // The player's car controller: lanes and steering, the car's properties at run start, its fuel
 // (which is also its health) and everything it touches on the road. It is switched off when the
 // scene loads and switched on by the starting tap.
@@ -78,6 +81,7 @@ class MoveCar : public ComponentT<MoveCar> {
   int noOfBusHit = 0;
   // Drain ticks since the run start; a continue keeps counting.
   int timer = 0;
+  FuelLoss lastLoss = FuelLoss::Drain;
 
   Color orange{1, 0.513f, 0.02f, 1};
   Color Green{0, 1, 0, 1};
