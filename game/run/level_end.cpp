@@ -108,6 +108,9 @@ void GameController::AnalyticsOnComplete() {
 void GameController::DisablePlayer() {
   if (mc) mc->moveSpeed = 0;
   if (Player) Player->SetActive(false);
+  // Coins and diamonds stay on the road past the line, and the HUD counts what the car picks
+  // up there: stored again now, what the HUD showed is what is kept.
+  GlobalVariables::Save();
   if (ContinueText) {
     if (auto* label = ContinueText->GetComponent<Text>()) label->text = "(Tap to Continue)";
     ContinueText->SetActive(true);

@@ -78,6 +78,27 @@ TEST_F(LevelEndTest, TheCarIsParkedTwoGameSecondsAfterTheLineAndTheRunIsReported
   EXPECT_EQ(coinEvents, std::vector<float>{100 + 5 * 3});
 }
 
+// Coins and diamonds stay on the road for the drive-out past the line; what the car picks up
+// there is on the HUD, and is kept from the moment the car is parked.
+TEST_F(LevelEndTest, PickupsPastTheLineAreKeptOnceTheCarIsParked) {
+  GlobalVariables::coins = 40;
+  GlobalVariables::diamonds = 99;
+  Drive();
+  ReachTarget();
+  ASSERT_GE(StepUntilState("finished", 200), 0);
+  Json car = State()["car"];
+  for (const char* pickup : {"Diamond", "Coin"})
+    Ask({{"cmd", "spawn"}, {"template", pickup}, {"x", car["x"]}, {"y", 0}, {"z", car["z"].get<float>() + 8}});
+  ASSERT_GE(StepUntil([&] { return Shown("GiftBoxPanel"); }, 60), 0);
+  EXPECT_EQ(TextOf("DiamondText"), "100");
+  EXPECT_EQ(TextOf("totalCoinsText"), "$145");
+  Relaunch();
+  Json g = State()["globals"];
+  EXPECT_EQ(g["diamonds"], 100);
+  EXPECT_EQ(g["coins"], 145);
+  EXPECT_EQ(g["level"], 2);
+}
+
 TEST_F(LevelEndTest, TapsOnTheInterfaceNeverLoadTheNextLevelATapElsewhereDoes) {
   Drive();
   FinishLevel();
