@@ -7,6 +7,7 @@
 #include "game/run/game_controller.h"
 #include "game/run/upgrade_rule.h"
 #include "game/state/global_variables.h"
+#include "game/state/saturating.h"
 #include "platform/core/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -20,6 +21,8 @@ namespace {
 // The two levels whose box always holds a car, and the car.
 constexpr int kFirstCarLevel = 6, kFirstCar = 1;
 constexpr int kSportsCarLevel = 31, kSportsCar = 4;
+constexpr int32_t kRewardDiamonds = 10;
+constexpr int32_t kRewardCoins = 500;
 
 void Show(const Ref<Object>& o, bool shown) {
   if (o) o->SetActive(shown);
@@ -112,8 +115,8 @@ void GiftBoxScript::GrantReward(int type) {
         Log::Info("Car Collected");
       }
       break;
-    case 2: G::diamonds += 10; break;
-    case 3: G::coins += 500; break;
+    case 2: G::diamonds = SaturatingAdd(G::diamonds, kRewardDiamonds); break;
+    case 3: G::coins = SaturatingAdd(G::coins, kRewardCoins); break;
     case 4: StepUpgrade(Upgrade::Speed, car, false); break;
     case 5: StepUpgrade(Upgrade::Fuel, car, false); break;
     default: break;

@@ -1,5 +1,7 @@
 #include "tests/spine/progression_fixture.h"
 
+#include <limits>
+
 #include "game/run/daily_rewards.h"
 #include "platform/services/settings.h"
 #include "platform/services/url_opener.h"
@@ -134,6 +136,22 @@ TEST_F(DailyRewardTest, AnUncollectedStepIsNeverStoredAndIsPaidOnlyOnce) {
   Controller().OnDailyRewardClicked(2);
   EXPECT_EQ(Globals()["diamonds"], 10);
   EXPECT_EQ(Controller().PendingRewardDay(), 0);
+}
+
+TEST_F(DailyRewardTest, ARewardFillsTheBalanceUpToTheLargestInt) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  // Streak day before, the balance rewarded, the day's reward.
+  const std::pair<int, const char*> cases[] = {{5, "coins"}, {6, "diamonds"}};
+  for (auto [before, balance] : cases) {
+    SCOPED_TRACE(balance);
+    Set(balance, kMax - 1);
+    StartAfter(25, before);
+    Click(Day(before + 1));
+    EXPECT_EQ(Globals()[balance], kMax);
+    Set(balance, 0);
+    ASSERT_TRUE(Load(1));
+    EXPECT_EQ(Globals()[balance], kMax);
+  }
 }
 
 TEST_F(DailyRewardTest, CoinsFromTheRewardRedrawTheUpgradeButtons) {

@@ -1,5 +1,7 @@
 #include "tests/spine/progression_fixture.h"
 
+#include <limits>
+
 #include "game/garage/gift_box_script.h"
 #include "platform/core/random.h"
 #include "platform/ui/ui_system.h"
@@ -148,6 +150,19 @@ TEST_F(GiftBoxTest, ARewardIsStoredAsItsCardShowsAndGrantedOnce) {
   EXPECT_EQ(Globals()["carSpeed"][2], 2) << "the free upgrade, on disk before COLLECT";
   Reload();
   EXPECT_EQ(Globals()["carSpeed"][2], 2) << "left on the card, granted all the same, and once";
+}
+
+TEST_F(GiftBoxTest, RewardsFillTheBalancesUpToTheLargestInt) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  const std::pair<int, const char*> cases[] = {{2, "diamonds"}, {3, "coins"}};
+  for (auto [type, balance] : cases) {
+    SCOPED_TRACE(balance);
+    Set(balance, kMax - 3);
+    DrawRandomReward(type);
+    EXPECT_EQ(Globals()[balance], kMax);
+    Click(kCollect);
+    EXPECT_EQ(Globals()[balance], kMax);
+  }
 }
 
 using GiftBoxLevelEndTest = RunEndTest;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/state/global_variables.h"
 #include "platform/ui/image.h"
 #include "tests/spine/run_end_fixture.h"
@@ -48,6 +50,31 @@ TEST_F(LevelEndTest, CrossingPaysAStoresTheNextLevelAndCelebrates) {
     EXPECT_EQ(GlobalVariables::level, 2);
     EXPECT_EQ(GlobalVariables::coins, 40 + won);
     EXPECT_FALSE(GlobalVariables::firstRun);
+  }
+}
+
+// A balance near the largest int takes the payout up to it and no further, at the line and in a
+// lost run alike.
+TEST_F(LevelEndTest, ThePayoutStopsAtTheLargestBalance) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  for (bool cleared : {true, false}) {
+    SCOPED_TRACE(cleared);
+    Relaunch(cleared ? "ready" : "never", true);
+    GlobalVariables::coins = kMax - 10;
+    Drive();
+    if (cleared) {
+      ReachTarget();
+      ASSERT_GE(StepUntilState("finished", 200), 0);
+    } else {
+      ScoreTo(999);
+      RunDry();
+      ASSERT_GE(StepUntilState("over", 100), 0);
+    }
+    EXPECT_EQ(GlobalVariables::coins, kMax);
+    EXPECT_EQ(TextOf("totalCoinsText"), "$2147483647");
+    GlobalVariables::coins = 0;
+    ASSERT_TRUE(GlobalVariables::Load());
+    EXPECT_EQ(GlobalVariables::coins, kMax);
   }
 }
 
