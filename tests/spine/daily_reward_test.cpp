@@ -88,7 +88,8 @@ TEST_F(DailyRewardTest, TheStreakDayFollowsTheHoursSinceTheLastStep) {
     int offered;  // 0: no panel
     int coins, diamonds;
   };
-  const Case cases[] = {{23, 1, 0, 0, 0}, {25, 1, 2, 0, 10}, {49, 3, 1, 500, 0}, {30, 7, 1, 500, 0}, {-5, 2, 0, 0, 0}};
+  const Case cases[] = {{23, 1, 0, 0, 0},  {25, 1, 2, 0, 10}, {49, 3, 1, 500, 0},
+                        {25, 6, 7, 0, 50}, {30, 7, 1, 500, 0}, {-5, 2, 0, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hours);
     Set("coins", 0);
@@ -169,7 +170,9 @@ TEST_F(DailyRewardTest, FeedbackPromptsFindRegularAndReturningPlayers) {
     int64_t days;
     const char* shown;  // "Engaged", "Disengaged" or nullptr
   };
+  // Every tenth session, not every fifth: 5 and 15 ask nothing.
   const Case cases[] = {{10, 1, 0, "Engaged"},    {12, 1, 0, nullptr},       {20, 3, 1, "Engaged"},
+                        {5, 1, 0, nullptr},       {15, 2, 1, nullptr},
                         {10, 2, 31, nullptr},     {3, 2, 8, "Disengaged"},   {4, 2, 8, nullptr},
                         {3, 1, 8, nullptr},       {1, 2, 6, nullptr}};
   for (const Case& c : cases) {
