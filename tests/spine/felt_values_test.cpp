@@ -61,6 +61,20 @@ TEST_F(FeltValuesTest, TiltMovesTheCarByTheTiltRateEachPhysicsStep) {
   }
 }
 
+TEST_F(FeltValuesTest, ALaneChangeClosesTheSameShareOfTheGapEachPhysicsStep) {
+  Drive();
+  // From lane 1 (x 5) towards lane 0 (x -5), each physics step of 0.02 s closes
+  // min(1, 0.02 × 8) = 16 % of what is left: 10 × 0.84^n short of the lane after n steps.
+  const std::pair<int, float> cases[] = {{1, 3.4f}, {2, 2.056f}, {5, -0.8179f}, {30, -4.9463f}};
+  for (auto [steps, x] : cases) {
+    Transform& t = Car().GetTransform();
+    t.SetPosition({5, t.Position().y, t.Position().z});
+    Car().laneNumber = 0;
+    for (int i = 0; i < steps; ++i) Car().FixedUpdate();
+    EXPECT_NEAR(t.Position().x, x, 1e-3f) << steps << " steps";
+  }
+}
+
 TEST_F(FeltValuesTest, TheLevelBarFillsWithTheScoreGainedTowardsTheTarget) {
   // Level, the score when the target was set, the score now, the bar's fill.
   const struct {
