@@ -154,7 +154,8 @@ TEST_F(GameOverTest, TheOffersTitleSaysWhatEndedTheRun) {
     }
     ASSERT_GE(StepUntilState("offer", 100), 0);
     EXPECT_EQ(TextOf("ContinueButton/Title"), c.title);
-    for (const Json& e : Ask({{"cmd", "ui"}})["elements"]) {
+    const Json ui = Ask({{"cmd", "ui"}});
+    for (const Json& e : ui["elements"]) {
       if (!c.vehicle || !e.contains("text") || e["path"].get<std::string>().find("ContinueButton") == std::string::npos) continue;
       std::string text = e["text"];
       for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
