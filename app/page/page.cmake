@@ -4,12 +4,24 @@ target_sources(brontor_app PRIVATE browser_loop.cpp page_channel.cpp)
 target_link_libraries(brontor_app PUBLIC brontor_web)
 set(page ${CMAKE_CURRENT_SOURCE_DIR}/page)
 # The one file the game reads that it does not write: its font, at the path the desktop reads.
+# The page carries only the characters the game bakes (the ranges in platform/ui/font.cpp), the
+# same outlines and metrics at a fiftieth of the size; the baked atlas is the same, byte for byte.
 set(font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
-set_target_properties(brontor PROPERTIES SUFFIX ".html" LINK_DEPENDS "${page}/shell.html;${page}/page_channel.js")
+set(page_font ${CMAKE_CURRENT_BINARY_DIR}/page/DejaVuSans-Bold.ttf)
+# Debian's python, which has Debian's fontTools.
+add_custom_command(OUTPUT ${page_font}
+  COMMAND /usr/bin/python3 -m fontTools.subset ${font} "--unicodes=U+0020-007E,U+00A0-00FF,U+2022,U+2026"
+          --no-hinting --layout-features= --output-file=${page_font}
+  DEPENDS ${font}
+  COMMENT "Keeping the font's baked characters for the page")
+add_custom_target(brontor_page_font DEPENDS ${page_font})
+add_dependencies(brontor brontor_page_font)
+set_target_properties(brontor PROPERTIES SUFFIX ".html"
+  LINK_DEPENDS "${page}/shell.html;${page}/page_channel.js;${page_font}")
 target_link_options(brontor PRIVATE
   "SHELL:--shell-file ${page}/shell.html"
   "SHELL:--js-library ${page}/page_channel.js"
-  "SHELL:--preload-file ${font}@${font}"
+  "SHELL:--preload-file ${page_font}@${font}"
   # Debian's emscripten cannot minify the page (a packaging fault); the page is small anyway.
   -sMINIFY_HTML=0
   -sENVIRONMENT=web
