@@ -46,8 +46,10 @@ TEST(HapticPatterns, AreShortAndToldApartByTheirRhythm) {
     int total = 0;
     for (int ms : HapticTimings(a)) total += ms;
     EXPECT_LE(total, 500) << HapticPatternName(a);
-    for (HapticPattern b : all)
-      if (a != b) EXPECT_NE(HapticTimings(a), HapticTimings(b)) << HapticPatternName(a) << " " << HapticPatternName(b);
+    for (HapticPattern b : all) {
+      if (a == b) continue;
+      EXPECT_NE(HapticTimings(a), HapticTimings(b)) << HapticPatternName(a) << " " << HapticPatternName(b);
+    }
   }
 }
 
