@@ -17,7 +17,7 @@ add_custom_command(OUTPUT ${page_font}
 add_custom_target(brontor_page_font DEPENDS ${page_font})
 add_dependencies(brontor brontor_page_font)
 set_target_properties(brontor PROPERTIES SUFFIX ".html"
-  LINK_DEPENDS "${page}/shell.html;${page}/page_channel.js;${page_font}")
+  LINK_DEPENDS "${page}/shell.html;${page}/page_channel.js;${page_font};${page}/service_worker.js;${page}/manifest.webmanifest")
 target_link_options(brontor PRIVATE
   "SHELL:--shell-file ${page}/shell.html"
   "SHELL:--js-library ${page}/page_channel.js"
@@ -31,3 +31,24 @@ target_link_options(brontor PRIVATE
   -sEXPORTED_FUNCTIONS=_main
   -sEXPORTED_RUNTIME_METHODS=ccall
 )
+
+# The page's icons, painted by the game's own painter at build time: the icon tool built for
+# node, which writes them to the build folder.
+add_executable(brontor_page_icon ${CMAKE_CURRENT_SOURCE_DIR}/icon_tool.cpp)
+target_link_libraries(brontor_page_icon PRIVATE brontor_game)
+# One file: this emscripten would fetch a separate .wasm, which node cannot do from a path.
+target_link_options(brontor_page_icon PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1)
+set(page_icons ${PROJECT_BINARY_DIR}/icons/192x192.png ${PROJECT_BINARY_DIR}/icons/512x512.png
+               ${PROJECT_BINARY_DIR}/icons/maskable-512x512.png)
+add_custom_command(OUTPUT ${page_icons}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/icons
+  COMMAND node $<TARGET_FILE:brontor_page_icon> ${PROJECT_BINARY_DIR}/icons 192 512 m512
+  DEPENDS brontor_page_icon
+  COMMENT "Painting the page's icons")
+add_custom_target(brontor_page_icons ALL DEPENDS ${page_icons})
+add_dependencies(brontor brontor_page_icons)
+
+# The installable app: the manifest and the service worker that keeps this build for offline play.
+add_custom_command(TARGET brontor POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DPAGE_SOURCE=${page} -DOUT=${PROJECT_BINARY_DIR} -P ${page}/service_worker.cmake
+  COMMENT "Writing the page's service worker and manifest")
