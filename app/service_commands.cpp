@@ -47,6 +47,12 @@ Json SharesJson(const ShareService& share) {
   return list;
 }
 
+Json VibrationsJson(const Haptics& haptics) {
+  Json list = Json::array();
+  for (HapticPattern pattern : haptics.Played()) list.push_back(HapticPatternName(pattern));
+  return list;
+}
+
 Json PlayerSettingsJson(const PlayerSettingsValues& v) {
   return Json{{"musicVolume", JsonFloat(v.musicVolume)},
               {"effectsVolume", JsonFloat(v.effectsVolume)},
@@ -80,7 +86,9 @@ Json ServicesJson(AppServices& services) {
                 {"appId", push.appId}}},
               {"attribution",
                {{"starts", attribution.Starts()}, {"running", attribution.Running()}, {"appId", attribution.Config().appId}}},
-              {"analyticsStarted", services.GetAnalytics().Started()}};
+              {"analyticsStarted", services.GetAnalytics().Started()},
+              {"vibrationCount", services.GetHaptics().PlayCount()},
+              {"vibrations", VibrationsJson(services.GetHaptics())}};
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,8 +161,9 @@ class MoveCar : public ComponentT<MoveCar> {
   void HitTank(Vec3 at);
 
   RoutineHandle drain_;
-  // Fingers whose touch began while the steering was reading; only their releases are swipes.
-  std::vector<int> fingersDown_;
+  // The finger that steers: the first one down, and its touch began while the steering was
+  // reading; only its release is a swipe.
+  std::optional<int> steeringFinger_;
   // The trucks and buses that have cost fuel, while they are on the road.
   std::vector<Ref<Object>> trucksHit_;
   bool gameOverAsked_ = false;

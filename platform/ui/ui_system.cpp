@@ -26,7 +26,7 @@ void VisitShown(const Object& o, const UiLayout& layout, Fn& fn) {
 template <class Fn>
 void VisitCanvases(const UiSystem& ui, const Engine& engine, Fn&& fn) {
   for (const Canvas* canvas : ui.ShownCanvases(engine))
-    VisitShown(canvas->GetObject(), LayoutCanvas(*canvas, ui.ScreenWidth(), ui.ScreenHeight()), fn);
+    VisitShown(canvas->GetObject(), LayoutCanvas(*canvas, ui.ScreenWidth(), ui.ScreenHeight(), ui.SafeArea()), fn);
 }
 
 bool CatchesHits(const Graphic& g) { return g.raycastTarget && g.IsActiveAndEnabled(); }
@@ -187,7 +187,7 @@ std::vector<UiElementInfo> UiSystem::Describe(Engine& engine) const {
 
 std::optional<UiElementInfo> UiSystem::Describe(const Object& object) const {
   FindInput(object.GetEngine());
-  auto layout = ComputeLayout(object, ScreenWidth(), ScreenHeight());
+  auto layout = ComputeLayout(object, ScreenWidth(), ScreenHeight(), insets_);
   if (!layout) return std::nullopt;
   return DescribeAt(object, *layout);
 }

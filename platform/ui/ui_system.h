@@ -43,6 +43,10 @@ class UiSystem : public EngineSystem {
   void SetScreenSize(int width, int height);
   float ScreenWidth() const;
   float ScreenHeight() const;
+  // The window's safe-area insets (none on a desktop); canvases that keep to the safe area lay
+  // out inside them.
+  void SetSafeArea(const UiInsets& insets) { insets_ = insets; }
+  const UiInsets& SafeArea() const { return insets_; }
 
   void BeginFrame(Engine& engine) override;
   // Fills the list on demand (the renderer's overlay asks once per drawn frame), so headless
@@ -74,6 +78,7 @@ class UiSystem : public EngineSystem {
 
   mutable Input* input_ = nullptr;
   int width_ = 0, height_ = 0;
+  UiInsets insets_;
   Ref<Selectable> pressed_;
   // Kept between frames so a drawn frame allocates nothing once warm.
   mutable DrawList2D scratch_;
