@@ -2,6 +2,7 @@
 
 #include "game/run/game_controller.h"
 #include "game/state/global_variables.h"
+#include "game/state/saturating.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/preferences.h"
@@ -48,7 +49,7 @@ void AdMob::Awake() {
     return;
   }
   instance = this;
-  GlobalVariables::sessionCount += 1;
+  GlobalVariables::sessionCount = SaturatingAdd(GlobalVariables::sessionCount, 1);
   Log::Info("Session count" + std::to_string(GlobalVariables::sessionCount));
   GlobalVariables::Save2();
   GetEngine().DontDestroyOnLoad(&GetObject());

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/child_process.h"
 #include "tests/test_folder.h"
 
 namespace {
@@ -199,6 +200,53 @@ TEST(EndToEnd, ScreenshotsThatCannotBeWrittenAnswerErrors) {
     EXPECT_NE(a["error"].get<std::string>().find(bad[i]), std::string::npos) << a.dump();
   }
   EXPECT_TRUE(fs::is_directory(dir / "folder"));
+  fs::remove_all(dir);
+}
+
+// The real program, asked one request at a time: the autopilot plays a level to its end, then a
+// finger presses "(Tap to Continue)" for three frames, as a quick tap does.
+TEST(EndToEnd, ALongTapOnTapToContinueShowsTheNextStartScreen) {
+  const fs::path dir = brontor::TestFolder("brontor_e2e_long_tap");
+  fs::remove_all(dir);
+  brontor::test::ChildProcess game({BRONTOR_EXE, "--headless", "--drive", "--seed", "3", "--data-dir", dir.string()});
+  ASSERT_TRUE(game.Started());
+  std::vector<std::string> answers;
+  auto ask = [&](const Json& request) {
+    const size_t before = answers.size();
+    game.Send(request.dump() + "\n");
+    while (answers.size() == before && game.Pump(answers, 5000)) {
+    }
+    return answers.size() > before ? Json::parse(answers.back()) : Json();
+  };
+  auto runState = [&] { return ask({{"cmd", "state"}})["run"]["state"]; };
+  ask({{"cmd", "click"}, {"object", "AcceptButton"}});
+  // Level 4 ends on level 5, whose start screen opens no control choice and no interstitial.
+  ask({{"cmd", "set"}, {"field", "firstRun"}, {"value", false}});
+  ask({{"cmd", "set"}, {"field", "level"}, {"value", 4}});
+  ask({{"cmd", "save"}, {"record", 1}});
+  ask({{"cmd", "reload"}});
+  ask({{"cmd", "autoplay"}, {"on", true}});
+  for (int frames = 0; frames < 6000 && runState() != "finished"; frames += 5) ask({{"cmd", "step"}, {"frames", 5}});
+  ASSERT_EQ(runState(), "finished");
+  ask({{"cmd", "autoplay"}, {"on", false}});
+  auto continueShown = [&] {
+    const Json ui = ask({{"cmd", "ui"}, {"object", "ContinueText"}});
+    return ui["ok"] == true && ui["elements"][0]["active"] == true;
+  };
+  for (int frames = 0; frames < 90 && !continueShown(); ++frames) ask({{"cmd", "step"}, {"frames", 1}});
+  ASSERT_TRUE(continueShown());
+  ask({{"cmd", "press"}, {"x", 540}, {"y", 1500}});
+  ask({{"cmd", "step"}, {"frames", 3}});
+  ask({{"cmd", "release"}, {"x", 540}, {"y", 1500}});
+  ask({{"cmd", "step"}, {"frames", 2}});
+  const Json state = ask({{"cmd", "state"}});
+  EXPECT_EQ(state["run"]["state"], "start");
+  EXPECT_EQ(state["globals"]["level"], 5);
+  EXPECT_EQ(state["car"]["enabled"], false);
+  game.Send("{\"cmd\":\"quit\"}\n");
+  while (game.Pump(answers, 1000)) {
+  }
+  EXPECT_EQ(game.Wait(), 0);
   fs::remove_all(dir);
 }
 
