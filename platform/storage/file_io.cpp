@@ -172,6 +172,17 @@ bool FileExists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0;
 }
 
+bool NothingAt(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+bool SetAside(const std::string& path, std::string& error) {
+  if (std::rename(path.c_str(), (path + ".bad").c_str()) == 0 || errno == ENOENT || errno == ENOTDIR) return true;
+  error = Reason("cannot set aside", path);
+  return false;
+}
+
 bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
 
 }  // namespace brontor

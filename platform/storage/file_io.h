@@ -38,6 +38,12 @@ bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std
 bool KeepDamagedCopy(const std::string& path, std::span<const uint8_t> bytes);
 
 bool FileExists(const std::string& path);
+// True only when nothing at all stands at `path`: no file, no folder, not even a link to nothing.
+// Whatever cannot be looked at (a link loop, a folder that may not be searched) is not absent.
+bool NothingAt(const std::string& path);
+// Moves what stands at `path` to `<path>.bad`, for recovery by hand, so that a record is never
+// removed without a copy. True when it was moved or nothing was there; false, with the reason.
+bool SetAside(const std::string& path, std::string& error);
 // Removes a file; a missing file is not an error.
 bool RemoveFile(const std::string& path);
 
