@@ -10,6 +10,7 @@
 #include <iostream>
 #include "game/car/move_car.h"
 #include "game/run/game_controller.h"
+#include "game/state/field_ranges.h"
 #include "game/state/state_json.h"
 #include "game/tutorial/tutorial_script.h"
 #include "platform/ui/ui_system.h"
@@ -123,8 +124,12 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     if (field == "car.health" || field == "car.moveSpeed") {
       MoveCar* mc = FindCar(engine);
       if (!mc) throw AutomationError("there is no car in the scene");
-      float v = AutomationChannel::Float(r, "value");
-      (field == "car.health" ? mc->health : mc->moveSpeed) = v;
+      const bool health = field == "car.health";
+      // A car holds no more fuel than its tank, and goes from parked to its top speed.
+      const FieldRange<float> range{0, health ? mc->maxHealth : MoveCar::kTopSpeed};
+      const float v = AutomationChannel::Float(r, "value");
+      if (!range.Holds(v)) throw AutomationError("field '" + field + "' expects a value " + RangeText(range));
+      (health ? mc->health : mc->moveSpeed) = v;
       return Json::object();
     }
     std::string error;

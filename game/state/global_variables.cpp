@@ -50,7 +50,8 @@ enum class Restored { Loaded, Missing, Refused };
 
 // A file that cannot be read at all (no permission, a folder in its place) loads nothing and is
 // left alone: the stores refuse to replace it. One that reads but does not decode is kept beside
-// the original as ".bad", so that the player's progress can still be recovered by hand.
+// the original as ".bad", so that the player's progress can still be recovered by hand. A value
+// out of its range is replaced, and the rest of the record loads.
 template <class Record>
 Restored Restore(const char* fileName) {
   const std::string path = PathOf(fileName);
@@ -60,6 +61,9 @@ Restored Restore(const char* fileName) {
   if (read == ReadResult::Missing) return Restored::Missing;
   Record record;
   if (read == ReadResult::Ok && Decode(bytes, record, error)) {
+    std::vector<std::string> replaced;
+    KeepInRange(record, replaced);
+    for (const std::string& line : replaced) Problem("save: " + path + ": " + line);
     ApplyToGlobals(record);
     return Restored::Loaded;
   }

@@ -1,5 +1,5 @@
-// Values a save file may hold that no play could have made: they load as they are, and the
-// game brings them into range where it uses them.
+// Values a save file may hold that no play could have made: each is replaced as the record
+// loads, the rest of the record is kept, and the game plays on.
 #include "tests/spine/run_end_fixture.h"
 
 #include <limits>
@@ -35,31 +35,37 @@ class StoredValuesTest : public RunEndTest {
   }
 };
 
-TEST_F(StoredValuesTest, OutOfRangeFileLoadsAndTheLevelIsPlayed) {
+// A one-byte damage once made the car's speed NaN: its position went with it, and the level could
+// never be cleared.
+TEST_F(StoredValuesTest, OutOfRangeValuesAreReplacedAndTheLevelIsCleared) {
   PlayerData r1 = PlayerDataFromGlobals();
   r1.level = kMax;
-  r1.coins = -5;
+  r1.coins = 4321;
   r1.diamonds = -7;
+  r1.carProperties[0] = {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+  r1.carSpeed[0] = 3;
   Store(r1, kPlayerDataFile);
   PlayerData2 r2 = PlayerData2FromGlobals();
   r2.continuousDays = 99;
-  r2.sessionCount = -1;
-  r2.isCarUnlocked = {};
+  r2.sessionCount = 12;
   Store(r2, kPlayerData2File);
   Ask({{"cmd", "reload"}});
   Step(1);
-  Json s = State();
-  EXPECT_EQ(s["globals"]["level"], kMax) << "the record is kept as stored";
-  EXPECT_EQ(s["globals"]["coins"], -5);
-  EXPECT_EQ(s["globals"]["continuousDays"], 99);
-  EXPECT_EQ(s["run"]["levelTarget"], 625000000.0);
-  EXPECT_EQ(Ui("TargetText")["text"], "Target. 6.25e+08");
+  Json g = State()["globals"];
+  EXPECT_EQ(g["level"], 1);
+  EXPECT_EQ(g["diamonds"], 0);
+  EXPECT_EQ(g["carProperties"][0], Json({100.0, 45.0}));
+  EXPECT_EQ(g["continuousDays"], 0);
+  EXPECT_EQ(g["coins"], 4321) << "the rest of the record is kept";
+  EXPECT_EQ(g["carSpeed"][0], 3);
+  EXPECT_EQ(g["sessionCount"], 12);
   Drive();
+  EXPECT_EQ(State()["car"]["moveSpeed"], 45.0);
   FinishLevel();
   G::ResetToInitialValues();
   ASSERT_TRUE(G::Load());
-  EXPECT_EQ(G::level, kHighestLevel + 1) << "the level after the one played";
-  EXPECT_EQ(G::coins, -5 + 62500000);
+  EXPECT_EQ(G::level, 2) << "the level was cleared";
+  EXPECT_EQ(G::carProperties[0][1], 45.0f);
 }
 
 TEST_F(StoredValuesTest, ChannelRefusesWhatNoSaveHoldsAndRecordNumbersItCannotRead) {
