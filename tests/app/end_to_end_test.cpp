@@ -140,7 +140,7 @@ TEST(EndToEnd, ScreenSetsTheWindowSize) {
 // saved: the next launch, on the same data folder, starts with sound on.
 TEST(EndToEnd, SoundOffLastsTheLaunchAndTheNextLaunchHasSound) {
   const std::string requests =
-      "{\"cmd\":\"step\",\"frames\":2}\n"
+      "{\"cmd\":\"click\",\"object\":\"AcceptButton\"}\n"
       "{\"cmd\":\"click\",\"object\":\"MusicButton\"}\n"
       "{\"cmd\":\"reload\"}\n"
       "{\"cmd\":\"save\",\"record\":1}\n"

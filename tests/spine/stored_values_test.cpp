@@ -85,5 +85,30 @@ TEST_F(StoredValuesTest, ChannelRefusesWhatNoSaveHoldsAndRecordNumbersItCannotRe
   EXPECT_EQ(State()["globals"]["coins"], 0);
 }
 
+// What the car can do, and nothing beyond: a speed of 3.4e38 once left the car at no position.
+TEST_F(StoredValuesTest, SetTakesExactlyWhatTheCarCanHold) {
+  Drive();
+  const float tank = State()["car"]["maxHealth"].get<float>();
+  const struct {
+    const char* field;
+    double value;
+    const char* range;  // empty: accepted
+  } cases[] = {
+      {"car.moveSpeed", 3.4e38, "from 0 to 150"}, {"car.moveSpeed", 150.5, "from 0 to 150"},
+      {"car.moveSpeed", -1, "from 0 to 150"},     {"car.health", tank + 1, "from 0 to 100"},
+      {"car.health", -0.5, "from 0 to 100"},      {"car.moveSpeed", 150, ""},
+      {"car.moveSpeed", 0, ""},                   {"car.health", tank, ""},
+  };
+  for (const auto& c : cases) {
+    Json a = Json::parse(channel_->HandleLine(Json{{"cmd", "set"}, {"field", c.field}, {"value", c.value}}.dump()));
+    EXPECT_EQ(a["ok"], *c.range == '\0') << c.field << " " << c.value << ": " << a.dump();
+    if (*c.range == '\0') continue;
+    const std::string expected = std::string("'") + c.field + "' expects a value " + c.range;
+    EXPECT_NE(a.value("error", "").find(expected), std::string::npos) << a.dump();
+  }
+  EXPECT_EQ(State()["car"]["moveSpeed"], 0.0);
+  EXPECT_EQ(State()["car"]["health"], tank);
+}
+
 }  // namespace
 }  // namespace brontor
