@@ -100,8 +100,10 @@ TEST_F(ConsentTest, TheNextLaunchsAdGatewayForwardsTheStoredConsent) {
     Launch();
     for (const char* click : c.answer) Click(click);
     const Json asked = Ask({{"cmd", "state"}})["ads"]["consent"];
-    for (const Json& call : asked)
-      if (call["network"] == "AppLovin") EXPECT_EQ(call["value"], "false") << "the gateway started before the answer";
+    for (const Json& call : asked) {
+      if (call["network"] != "AppLovin") continue;
+      EXPECT_EQ(call["value"], "false") << "the gateway started before the answer";
+    }
     Launch();
     const Json ads = Ask({{"cmd", "state"}})["ads"];
     bool told = false;
