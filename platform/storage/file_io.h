@@ -22,9 +22,10 @@ ReadResult ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, std
 // read cannot be kept, so it is never replaced.
 bool CanReplace(const std::string& path, std::string& error);
 
-// Replaces `path` so that a crash or a full disk at any moment leaves either the old file or the
-// new one, never a mix: the bytes go to a temporary file in the same folder, are flushed to the
-// device, and the temporary file is then renamed over the old one. On failure the old file is
+// Replaces `path` so that a crash, a power loss or a full disk at any moment leaves either the old
+// file or the new one, never a mix: the bytes go to a temporary file in the same folder, are
+// flushed to the device, the temporary file is renamed over the old one, and the folder is then
+// flushed so that the rename outlasts a power loss. On failure the old file is
 // untouched, the temporary file is removed, and `error` says why. A stale temporary file is
 // removed first; what CanReplace refuses is left as it is.
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string& error);
