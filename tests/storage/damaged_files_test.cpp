@@ -239,21 +239,24 @@ TEST_F(DamagedFilesTest, WhatTheGameStoresLoadsAsItIs) {
   EXPECT_TRUE(log.lines.empty()) << log.lines.front();
 }
 
-// Every scene load reads the records again: each problem they hold is said once in a launch.
+// Every scene load reads the records again and stores some: each problem they meet is said once
+// in a launch (a damaged record once took three lines a scene, a FIFO in a record's place 19 in
+// a short session).
 TEST_F(DamagedFilesTest, EachProblemIsSaidOncePerLaunch) {
   test::WriteBytes(folder.Path() + kPlayerDataFile, Text("not a save"));
+  test::MakeFifo(folder.Path() + kPlayerData2File);
   G::ResetToInitialValues();
-  G::sessionCount = -1;
-  G::Save2();
   test::LogCapture log;
-  for (int load = 0; load < 3; ++load) {
+  for (int scene = 0; scene < 3; ++scene) {
     G::Load();
     G::Load2();
+    G::Load();
+    G::Save2();
   }
-  EXPECT_EQ(log.lines.size(), 2u);
+  EXPECT_EQ(log.lines.size(), 3u) << "record 1 damaged, record 2 neither read nor stored";
   G::ResetToInitialValues();
   G::Load();
-  EXPECT_EQ(log.lines.size(), 3u) << "a new launch says it again";
+  EXPECT_EQ(log.lines.size(), 4u) << "a new launch says it again";
 }
 
 TEST_F(DamagedFilesTest, EveryTruncationOfEveryRecordIsRefused) {
