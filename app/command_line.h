@@ -35,8 +35,9 @@ struct ParseResult {
 };
 
 // Parses the command line. --help prints the usage and the desktop controls, --version the
-// version, both exiting 0; a bad option or value prints one clear line to standard error,
-// pointing at --help, and exits with status 2.
+// version, both exiting 0; a bad option or value, options that contradict each other, or a
+// headless run with nothing to end it print one clear line to standard error, pointing at
+// --help, and exit with status 2 before anything starts.
 ParseResult ParseCommandLine(int argc, char** argv, Options& options);
 
 }  // namespace brontor

@@ -108,6 +108,13 @@ bool GameHost::Start(std::string& error) {
   return true;
 }
 
+void GameHost::WriteStats(std::ostream& out) {
+  const Time& t = engine_.time;
+  out << "{\"frames\": " << t.frameCount << ", \"gameTime\": " << t.time << ", \"realTime\": " << t.realtimeSinceStartup
+      << ", \"objects\": " << engine_.LiveObjectCount() << ", \"peakObjects\": " << peakObjects_ << "}\n"
+      << std::flush;
+}
+
 void GameHost::Frame(float realSeconds) {
   if (beforeFrame) beforeFrame();
   engine_.RunFrame(realSeconds);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "app/app_services.h"
@@ -42,6 +43,9 @@ class GameHost {
   SimulatedAdService& GetAds() { return services_->Ads(); }
   const Options& GetOptions() const { return options_; }
   size_t PeakObjectCount() const { return peakObjects_; }
+  // The run's figures (--stats) as one JSON line: frames, game and real time, live and peak
+  // objects.
+  void WriteStats(std::ostream& out);
 
   // Replaces the headless renderer with a real one (the window build).
   void UseRenderer(std::unique_ptr<Renderer> renderer);

@@ -82,6 +82,7 @@ int RunWindowed(const Options& options) {
       }
       std::cout << channel.HandleLine(*line) << '\n' << std::flush;
     }
+    if (options.stats) host.WriteStats(std::cerr);
     // The reader thread may still be blocked on standard input; leave without joining it.
     std::cout.flush();
     std::_Exit(0);
@@ -105,6 +106,7 @@ int RunWindowed(const Options& options) {
     if (options.seconds && engine.time.time >= *options.seconds) break;
     if (autoplay && (autoplay->Done() || autoplay->Stuck())) break;
   }
+  if (options.stats) host.WriteStats(std::cerr);
   // The game saves what it keeps as its host closes, with the window still up.
   autoplay.reset();
   game->host.reset();

@@ -80,7 +80,7 @@ void AddStorageFigures(const Programs& p, std::vector<Figure>& out) {
                           {Goal::AtLeast, 20}, "three records encoded and decoded, mono's .NET, median of 3 pairs", storage.Missing("BM_CompareWithBinaryFormatter")));
   auto round = storage.Microseconds("BM_StoreAndLoadAllRecords_Disk"), calls = storage.Microseconds("BM_SystemCallsOfARound_Disk");
   out.push_back(FromValue("durable store+load vs its system calls", Ratio(round, calls), "", {Goal::AtMost, 1.5},
-                          "open, write, fsync, rename; read back", storage.Missing("BM_StoreAndLoadAllRecords_Disk")));
+                          "open, write, fsync, rename, folder fsync; read back", storage.Missing("BM_StoreAndLoadAllRecords_Disk")));
 }
 
 void AddRenderFigures(const Programs& p, std::vector<Figure>& out) {

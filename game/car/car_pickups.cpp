@@ -17,6 +17,7 @@ constexpr float kBoostFactor = 1.25f;
 // At this speed or above a boost adds nothing, though it still runs and still counts as nitro.
 constexpr float kBoostSpeedLimit = 120;
 constexpr float kBoostSeconds = 5;
+static_assert(kBoostSpeedLimit * kBoostFactor == MoveCar::kTopSpeed);
 
 }  // namespace
 

@@ -31,6 +31,10 @@ class MoveCar : public ComponentT<MoveCar> {
  public:
   MoveCar() { SetEnabled(false); }
 
+  // The fastest the car ever goes: a nitro boost just below the speed at which boosts stop adding
+  // (a level-up step stops adding speed before it).
+  static constexpr float kTopSpeed = 150;
+
   // Lanes and steering.
   float moveSpeed = 0;
   int laneNumber = 1;

@@ -192,11 +192,29 @@ std::optional<UiElementInfo> UiSystem::Describe(const Object& object) const {
   return DescribeAt(object, *layout);
 }
 
-bool UiSystem::Click(Object& object, std::string* error) {
+const Object* UiSystem::CoverOf(const Object& object) const {
+  FindInput(object.GetEngine());
+  auto layout = ComputeLayout(object, ScreenWidth(), ScreenHeight());
+  if (!layout) return nullptr;
+  const UiRect r = TransformBounds(layout->toScreen, layout->rect);
+  const Graphic* top = HitAt(object.GetEngine(), {r.x + r.w / 2, r.y + r.h / 2});
+  if (!top) return nullptr;
+  for (const Object* o = &top->GetObject(); o; o = o->Parent())
+    if (o == &object) return nullptr;
+  return &top->GetObject();
+}
+
+bool UiSystem::Click(Object& object, std::string* error, bool force) {
   Selectable* s = object.GetComponent<Selectable>();
   if (!s) {
     if (error) *error = object.Path() + " has no button";
     return false;
+  }
+  if (!force && s->IsPressable()) {
+    if (const Object* cover = CoverOf(object)) {
+      if (error) *error = object.Path() + " is covered at its centre by " + cover->Path();
+      return false;
+    }
   }
   return s->Press(error);
 }

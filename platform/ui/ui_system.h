@@ -66,8 +66,12 @@ class UiSystem : public EngineSystem {
   std::optional<UiElementInfo> Describe(const Object& object) const;
 
   // Presses the button or switch on the object as a player would; false, with the reason in
-  // error, when there is none, or it is not shown or not interactable.
-  bool Click(Object& object, std::string* error = nullptr);
+  // error, when there is none, or it is not shown or not interactable, or (unless `force`) another
+  // element that catches hits covers its centre, as a finger there would press that element.
+  bool Click(Object& object, std::string* error = nullptr, bool force = false);
+  // The shown element that catches hits at the centre of the object, when it is neither the
+  // object nor one of its children; null when the object is uncovered there.
+  const Object* CoverOf(const Object& object) const;
 
   // Canvases of this engine that have no canvas above them, lowest sort order first.
   std::vector<const Canvas*> ShownCanvases(const Engine& engine) const;

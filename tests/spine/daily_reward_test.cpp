@@ -23,6 +23,10 @@ class DailyRewardTest : public ProgressionTest {
     ClockAt(ticks);
     Reload();
   }
+  // Level 2's control choice stands above the other panels; a player answers it first.
+  void ChooseControlsFirst() {
+    if (Shown("ControlOptionPanel")) Click("SwipeButton");
+  }
   static std::string Day(int day) { return "DailyRewardPanel/Day" + std::to_string(day); }
   // The one enabled reward button, 0 when none.
   int EnabledDay() {
@@ -200,6 +204,7 @@ TEST_F(DailyRewardTest, LaterPutsEitherPromptOffUntilTheNextLaunch) {
     Set("level", 2);
     StartAfter(sessions == 10 ? 0 : 8 * 24, 1);
     ASSERT_TRUE(Shown("FeedbackPanel"));
+    ChooseControlsFirst();
     Events();
     Click("FeedbackPanel/LaterButton");
     EXPECT_FALSE(Shown("FeedbackPanel"));
@@ -214,12 +219,14 @@ TEST_F(DailyRewardTest, SendingFeedbackOpensTheFormForThatPlayerAndEndsThePrompt
   Set("sessionCount", 3);
   Set("level", 2);
   StartAfter(8 * 24, 1);
+  ChooseControlsFirst();
   Click("FeedbackPanel/SendButton");
   ASSERT_FALSE(opened.empty());
   EXPECT_EQ(opened.back(), SettingsOf(GetEngine()).links.feedbackFormReturning);
   Set("feedback", false);
   Set("sessionCount", 10);
   StartAfter(0, 1);
+  ChooseControlsFirst();
   Events();
   Click("FeedbackPanel/SendButton");
   EXPECT_EQ(opened.back(), SettingsOf(GetEngine()).links.feedbackFormRegular);
