@@ -12,8 +12,8 @@
 namespace brontor {
 namespace {
 
-// A free step may pass the bought cap, as a speed reward takes 120 to 126, but only once: free
-// steps without end would take the car past any speed it can drive.
+// A free step passes the bought cap (a speed reward takes 120 to 126, then 132.3), as far as a car
+// still plays.
 constexpr UpgradeRule kSpeedRule{1, kMaxCarSpeed, kMaxRewardCarSpeed};
 constexpr UpgradeRule kFuelRule{0, kMaxCarFuel, kMaxRewardCarFuel};
 

@@ -111,7 +111,7 @@ TEST_F(GiftBoxTest, RandomRewardsGrantCoinsOrAFreeUpgradeOfTheCarInUse) {
   EXPECT_EQ(TextOf("totalCoinsText"), "$500");
   EXPECT_TRUE(Interactable("UpgradePanel/SpeedUpgrade/SpeedUpgradeButton")) << "the new balance is offered";
 
-  // Free upgrades pass the bought caps, but by one step's worth at most.
+  // Free upgrades pass the bought caps step after step, until a car would no longer play.
   Set("currentCar", 2);
   Set("carProperties", {{100, 45}, {100, 50}, {480, 120}, {150, 60}, {170, 70}, {200, 55}, {200, 55}, {300, 50}});
   DrawRandomReward(4);
@@ -120,18 +120,25 @@ TEST_F(GiftBoxTest, RandomRewardsGrantCoinsOrAFreeUpgradeOfTheCarInUse) {
   EXPECT_EQ(Globals()["carSpeed"][2], 2);
   DrawRandomReward(4);
   Click(kCollect);
-  EXPECT_EQ(Globals()["carProperties"][2][1], 126.0);
+  EXPECT_FLOAT_EQ(Globals()["carProperties"][2][1].get<float>(), 126.0f + 126.0f * 0.05f);
   EXPECT_EQ(Globals()["carSpeed"][2], 3);
   DrawRandomReward(5);
   Click(kCollect);
   EXPECT_EQ(Globals()["carProperties"][2][0], 504.0);
   DrawRandomReward(5);
   Click(kCollect);
-  EXPECT_EQ(Globals()["carProperties"][2][0], 525.0);
+  EXPECT_FLOAT_EQ(Globals()["carProperties"][2][0].get<float>(), 504.0f + 504.0f * 0.05f);
   EXPECT_EQ(Globals()["carFuel"][2], 3);
   Set("carFuel", {1, 1, 1, 1, 1, 1, 1, 1});
   ASSERT_TRUE(Load(1));
   EXPECT_EQ(Globals()["carFuel"][2], 3);
+  Set("carProperties", {{100, 45}, {100, 50}, {4900, 490}, {150, 60}, {170, 70}, {200, 55}, {200, 55}, {300, 50}});
+  DrawRandomReward(4);
+  Click(kCollect);
+  DrawRandomReward(5);
+  Click(kCollect);
+  EXPECT_EQ(Globals()["carProperties"][2][1], 500.0);
+  EXPECT_EQ(Globals()["carProperties"][2][0], 5000.0);
 }
 
 // The card shows what the box gives, and from then on it is the player's: stored before COLLECT,

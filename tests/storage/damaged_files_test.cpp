@@ -168,7 +168,7 @@ TEST_F(DamagedFilesTest, AnOutOfRangeValueIsReplacedAndTheRestOfTheRecordLoads) 
   } cases[] = {
       {"carProperties car 2 speed", 1, [] { G::carProperties[2][1] = kNaN; }, [] { return G::carProperties[2][1] == 55; }},
       {"carProperties car 2 speed", 1, [] { G::carProperties[2][1] = -3.19e38f; }, [] { return G::carProperties[2][1] == 55; }},
-      {"carProperties car 0 speed", 1, [] { G::carProperties[0][1] = 126.5f; }, [] { return G::carProperties[0][1] == 45; }},
+      {"carProperties car 0 speed", 1, [] { G::carProperties[0][1] = 500.5f; }, [] { return G::carProperties[0][1] == 45; }},
       {"carProperties car 7 fuel", 1, [] { G::carProperties[7][0] = -300; }, [] { return G::carProperties[7][0] == 300; }},
       {"carProperties car 5 fuel", 1, [] { G::carProperties[5][0] = kInf; }, [] { return G::carProperties[5][0] == 200; }},
       {"highScore", 1, [] { G::highScore = -kInf; }, [] { return G::highScore == 0; }},
@@ -217,7 +217,7 @@ TEST_F(DamagedFilesTest, WhatTheGameStoresLoadsAsItIs) {
   G::ResetToInitialValues();
   G::level = 1000001;
   G::coins = 2147483647;
-  G::carProperties[0] = {525, 126};
+  G::carProperties[0] = {5000, 500};
   G::carProperties[1] = {100, 50};
   G::carSpeed[0] = 2147483647;
   G::Save();

@@ -98,7 +98,7 @@ TEST_F(StateJsonTest, RefusesValuesNoSavedGameCouldHoldNamingTheRange) {
   json properties = GlobalsToJson()["carProperties"];
   json negativeFuel = properties, fastCar = properties, hugeSpeed = properties, slowCar = properties;
   negativeFuel[3][0] = -1;
-  fastCar[7][1] = 126.5;
+  fastCar[7][1] = 500.5;
   hugeSpeed[0][1] = 3.4e38;
   slowCar[4][1] = 69.9;
   const struct {
@@ -122,10 +122,10 @@ TEST_F(StateJsonTest, RefusesValuesNoSavedGameCouldHoldNamingTheRange) {
       {"isCarUnlocked", json::array({false, true, true, true, true, true, true, true}), "car 0"},
       {"carSpeed", json::array({1, 1, 1, 0, 1, 1, 1, 1}), "element 3 expects a value from 1"},
       {"carFuel", json::array({1, 1, 1, 1, 1, 1, 1, -4}), "element 7 expects a value from 1"},
-      {"carProperties", negativeFuel, "car 3 fuel expects a value from 150 to 525"},
-      {"carProperties", fastCar, "car 7 speed expects a value from 50 to 126"},
-      {"carProperties", hugeSpeed, "car 0 speed expects a value from 45 to 126"},
-      {"carProperties", slowCar, "car 4 speed expects a value from 70 to 126"},
+      {"carProperties", negativeFuel, "car 3 fuel expects a value from 150 to 5000"},
+      {"carProperties", fastCar, "car 7 speed expects a value from 50 to 500"},
+      {"carProperties", hugeSpeed, "car 0 speed expects a value from 45 to 500"},
+      {"carProperties", slowCar, "car 4 speed expects a value from 70 to 500"},
   };
   const json before = GlobalsToJson();
   for (const auto& c : cases) {
@@ -139,7 +139,7 @@ TEST_F(StateJsonTest, RefusesValuesNoSavedGameCouldHoldNamingTheRange) {
   // values, the bought caps, the gift box's free step past them, the level after the last.
   json upgraded = properties;
   upgraded[0] = {500, 120};
-  upgraded[2] = {525, 126};
+  upgraded[2] = {5000, 500};
   const std::pair<const char*, json> edges[] = {
       {"coins", 0},          {"level", 1},          {"level", 1000001},
       {"continuousDays", 7}, {"continuousDays", 0}, {"gameVersion", 2},
