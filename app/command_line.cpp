@@ -88,6 +88,10 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& o) {
   app.add_option("--levels", o.levels, "With --autoplay: stop after this many levels")->check(Whole(1, 1000000));
   app.add_option("--continues", o.continues, "With --autoplay: take or decline the continues offered (default take)")
       ->check(CLI::IsMember({"take", "decline"}));
+  app.add_option("--replay", o.replay,
+                 "Play a recording back (in the window, or with --headless): exit 0 if the run ends exactly as "
+                 "recorded, 1 if play goes another way, 2 if the file cannot be played");
+  app.add_option("--record", o.record, "Also write the whole launch to this file as a recording when it ends");
   auto* save = app.add_subcommand("save", "Save-file tools");
   auto* show = save->add_subcommand("show", "Print the three save records of the data folder as JSON");
   save->require_subcommand(1);
@@ -111,6 +115,9 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& o) {
       return BadOption("--screen: expected WxH such as 1080x1920, got '" + screen + "'");
     o.screenGiven = true;
   }
+  // A replay plays only what was recorded.
+  if (!o.replay.empty() && (o.drive || o.autoplay || !o.record.empty()))
+    return BadOption("--replay cannot be combined with --drive, --autoplay or --record");
   o.saveShow = save->parsed() && show->parsed();
   return {};
 }

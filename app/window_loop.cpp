@@ -13,6 +13,7 @@
 #include "app/autoplay.h"
 #include "app/game_commands.h"
 #include "app/windowed_game.h"
+#include "platform/input/input_recording.h"
 #include "platform/sdl/sdl_api.h"
 
 namespace brontor {
@@ -99,7 +100,7 @@ int RunWindowed(const Options& options) {
     // A stall (a dragged window, a breakpoint) must not fling the game forward.
     float dt = std::clamp(static_cast<float>((now - last) / frequency), 0.0001f, 0.1f);
     last = now;
-    host.Frame(dt);
+    host.Frame(FrameTimeOnGrid(dt));
     display.PaceFrame(engine.time.targetFrameRate);
     if (options.frames && ++frames >= *options.frames) break;
     if (options.seconds && engine.time.time >= *options.seconds) break;

@@ -18,8 +18,9 @@ struct WindowedGame {
   void MatchScreen();
 };
 
-// Opens the window and starts the game; null, with one line on standard error saying what is
-// missing, when there is no display, no GL context or no font.
-std::unique_ptr<WindowedGame> OpenWindowedGame(const Options& options, const DisplayOptions& displayOptions);
+// Opens the window and starts the game (or a recording of it, played back); null, with one line
+// on standard error saying what is missing, when there is no display, no GL context or no font.
+std::unique_ptr<WindowedGame> OpenWindowedGame(const Options& options, const DisplayOptions& displayOptions,
+                                               const Recording* replay = nullptr);
 
 }  // namespace brontor

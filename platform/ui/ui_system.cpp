@@ -198,7 +198,9 @@ bool UiSystem::Click(Object& object, std::string* error) {
     if (error) *error = object.Path() + " has no button";
     return false;
   }
-  return s->Press(error);
+  if (!s->Press(error)) return false;
+  if (onPress) onPress(object);
+  return true;
 }
 
 }  // namespace brontor

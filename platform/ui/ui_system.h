@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +65,8 @@ class UiSystem : public EngineSystem {
   // Presses the button or switch on the object as a player would; false, with the reason in
   // error, when there is none, or it is not shown or not interactable.
   bool Click(Object& object, std::string* error = nullptr);
+  // Told of every press that Click made (a tool's or the autopilot's; a recording keeps them).
+  std::function<void(Object&)> onPress;
 
   // Canvases of this engine that have no canvas above them, lowest sort order first.
   std::vector<const Canvas*> ShownCanvases(const Engine& engine) const;

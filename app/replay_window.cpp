@@ -1,0 +1,73 @@
+#include <iostream>
+
+#include "app/replay.h"
+#include "app/windowed_game.h"
+#include "platform/sdl/sdl_api.h"
+
+namespace brontor {
+namespace {
+
+// How long the last frame stays up before the window closes.
+constexpr double kHoldEndSeconds = 1.5;
+
+// Frames shown at the pace they were played at.
+class Pace {
+ public:
+  Pace() : frequency_(static_cast<double>(sdl::api.GetPerformanceFrequency())), last_(sdl::api.GetPerformanceCounter()) {}
+  void Wait(double seconds) {
+    const uint64_t due = last_ + static_cast<uint64_t>(seconds * frequency_);
+    for (uint64_t now = sdl::api.GetPerformanceCounter(); now < due; now = sdl::api.GetPerformanceCounter()) {
+      const double left = static_cast<double>(due - now) / frequency_;
+      if (left > 0.002) sdl::api.Delay(static_cast<uint32_t>(left * 1000) - 1);
+    }
+    last_ = sdl::api.GetPerformanceCounter();
+  }
+
+ private:
+  double frequency_;
+  uint64_t last_;
+};
+
+}  // namespace
+
+int RunReplayWindowed(const Options& options, const Recording& recording) {
+  ScratchFolder scratch(recording);
+  if (scratch.Path().empty()) {
+    std::cerr << "brontor: " << options.replay << ": " << scratch.Error() << '\n';
+    return 2;
+  }
+  Options replayOptions = ReplayOptions(recording, scratch.Path(), false);
+  DisplayOptions display;
+  // The window at the recorded screen's shape, as large as the usual window.
+  display.width = 540;
+  display.height = std::max(64, recording.screenHeight * 540 / std::max(1, recording.screenWidth));
+  std::unique_ptr<WindowedGame> game = OpenWindowedGame(replayOptions, display, &recording);
+  if (!game) return 2;
+  int status = 1;
+  {
+    GameHost& host = *game->host;
+    Replay replay(host);
+    Pace pace;
+    bool open = true;
+    while (open && !replay.Done()) {
+      open = game->display->PumpEvents(host.GetInput(), host.GetEngine());
+      // The recorded screen's size decides what a touch hits, whatever the window's size.
+      host.GetUi().SetScreenSize(recording.screenWidth, recording.screenHeight);
+      host.Frame();
+      pace.Wait(host.GetEngine().time.unscaledDeltaTime);
+    }
+    if (!replay.Done()) {
+      std::cout << "The replay was stopped at frame " << replay.Player().Played() << " of " << recording.end.frames << ".\n";
+    } else {
+      status = TellVerdict(replay.Player(), std::cout);
+      for (double held = 0; open && held < kHoldEndSeconds; held += 0.05) {
+        open = game->display->PumpEvents(host.GetInput(), host.GetEngine());
+        pace.Wait(0.05);
+      }
+    }
+  }
+  game->host.reset();
+  return status;
+}
+
+}  // namespace brontor
