@@ -53,7 +53,12 @@ int TellVerdict(const SessionPlayer& player, std::ostream& out);
 
 // `brontor --replay FILE`, headless or in a window; 2 for a file that cannot be played.
 int RunReplay(const Options& options);
+
+struct WindowedGame;
 // The window's part of it (desktop builds).
 int RunReplayWindowed(const Options& options, const Recording& recording);
+// Plays the player's last run in the game's window, then hands the window back to the game as
+// it was; a tap ends the watching early. False when the window was closed meanwhile.
+bool WatchLastRun(WindowedGame& game);
 
 }  // namespace brontor

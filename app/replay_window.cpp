@@ -1,13 +1,14 @@
 #include <iostream>
 
 #include "app/replay.h"
+#include "app/replay_watch.h"
 #include "app/windowed_game.h"
 #include "platform/sdl/sdl_api.h"
 
 namespace brontor {
 namespace {
 
-// How long the last frame stays up before the window closes.
+// How long the last frame stays up before the window closes or goes back to the game.
 constexpr double kHoldEndSeconds = 1.5;
 
 // Frames shown at the pace they were played at.
@@ -49,8 +50,15 @@ int RunReplayWindowed(const Options& options, const Recording& recording) {
     Replay replay(host);
     Pace pace;
     bool open = true;
+    // The player's touches and focus here are not the recorded ones, and never reach the game.
+    Input live;
     while (open && !replay.Done()) {
-      open = game->display->PumpEvents(host.GetInput(), host.GetEngine());
+      open = game->display->PumpEvents(live);
+      live.BeginFrame(host.GetEngine());
+      if (game->display->Paused()) {
+        pace.Wait(0.05);
+        continue;
+      }
       // The recorded screen's size decides what a touch hits, whatever the window's size.
       host.GetUi().SetScreenSize(recording.screenWidth, recording.screenHeight);
       host.Frame();
@@ -61,13 +69,55 @@ int RunReplayWindowed(const Options& options, const Recording& recording) {
     } else {
       status = TellVerdict(replay.Player(), std::cout);
       for (double held = 0; open && held < kHoldEndSeconds; held += 0.05) {
-        open = game->display->PumpEvents(host.GetInput(), host.GetEngine());
+        open = game->display->PumpEvents(live);
+        live.BeginFrame(host.GetEngine());
         pace.Wait(0.05);
       }
     }
   }
   game->host.reset();
   return status;
+}
+
+bool WatchLastRun(WindowedGame& game) {
+  Display& display = *game.display;
+  const auto* playerRenderer = dynamic_cast<const GlRenderer*>(&game.host->GetRenderer());
+  const QualityLevel quality = playerRenderer ? playerRenderer->Quality() : QualityLevel::High;
+  std::shared_ptr<GlRenderer::Device> device = game.device;
+  std::unique_ptr<Watch> watch = Watch::Begin(*game.host, [&display, device, quality](GameHost& replay) {
+    auto gl = std::make_unique<GlRenderer>([&display](int& w, int& h) {
+      const PixelSize size = display.DrawableSize();
+      w = size.width;
+      h = size.height;
+    });
+    gl->UseDevice(device);
+    gl->SetQuality(quality);
+    replay.UseRenderer(std::move(gl));
+    replay.afterFrame = [&display] { display.Swap(); };
+  });
+  if (!watch) return true;
+  Input live;
+  Pace pace;
+  bool open = true;
+  bool more = true;
+  while (open && more) {
+    open = display.PumpEvents(live);
+    live.BeginFrame(watch->Host().GetEngine());
+    if (live.PointerDown()) break;
+    if (display.Paused()) {
+      pace.Wait(0.05);
+      continue;
+    }
+    more = watch->Step();
+    pace.Wait(watch->LastFrameTime());
+  }
+  for (double held = 0; open && !more && held < kHoldEndSeconds; held += 0.05) {
+    open = display.PumpEvents(live);
+    live.BeginFrame(watch->Host().GetEngine());
+    if (live.PointerDown()) break;
+    pace.Wait(0.05);
+  }
+  return open;
 }
 
 }  // namespace brontor

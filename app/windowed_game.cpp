@@ -95,6 +95,7 @@ std::unique_ptr<WindowedGame> OpenWindowedGame(const Options& options, const Dis
       });
   if (!device) return Explain(error);
   if (!started) return nullptr;
+  g.device = device;
   gl.UseDevice(std::move(device));
   Display& display = *g.display;
   g.host->afterFrame = [&display] { display.Swap(); };

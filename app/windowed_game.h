@@ -13,6 +13,8 @@ namespace brontor {
 struct WindowedGame {
   std::unique_ptr<Display> display;
   std::unique_ptr<GameHost> host;
+  // The window's GL programs and buffers, for a second renderer (a replay watched in the window).
+  std::shared_ptr<GlRenderer::Device> device;
 
   // Input and UI follow the drawable's size (a resized window, a turned phone).
   void MatchScreen();
