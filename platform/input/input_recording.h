@@ -90,7 +90,7 @@ class FrameStreamWriter {
   uint64_t frames_ = 0;
 };
 
-// Reads back what a FrameStreamWriter wrote, one frame at a time.
+// Reads back what a FrameStreamWriter wrote, one frame at a time. The bytes must outlive it.
 class FrameStreamReader {
  public:
   explicit FrameStreamReader(std::span<const uint8_t> bytes) : in_(bytes) {}
