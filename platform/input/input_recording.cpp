@@ -32,7 +32,11 @@ constexpr uint64_t kMaxQuiet = uint64_t{1} << 40;
 // reader, which has it too, gets the same.
 struct Grid {
   double scale;
-  int64_t Steps(float value) const { return std::llround(static_cast<double>(value) * scale); }
+  // Far off the grid (a huge value, or not a number) the steps count from 0, on both sides.
+  int64_t Steps(float value) const {
+    const double scaled = static_cast<double>(value) * scale;
+    return std::fabs(scaled) < 1e15 ? std::llround(scaled) : 0;
+  }
   float Value(int64_t steps) const { return static_cast<float>(static_cast<double>(steps) / scale); }
   bool Holds(float value, int64_t& steps) const {
     if (!std::isfinite(value) || std::fabs(value) > 1e9f) return false;
@@ -53,9 +57,12 @@ void PutOnGrid(ByteWriter& out, const Grid& grid, float last, float value, bool 
   else out.Signed(grid.Steps(value) - grid.Steps(last));
 }
 
+// Damaged bytes may ask for any change at all; it wraps rather than overflows.
+int64_t Plus(int64_t a, int64_t b) { return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b)); }
+
 float GetOnGrid(ByteReader& in, const Grid& grid, float last, bool raw) {
   if (raw) return in.Float();
-  return grid.Value(grid.Steps(last) + in.Signed());
+  return grid.Value(Plus(grid.Steps(last), in.Signed()));
 }
 
 bool RawOnGrid(const Grid& grid, float value) {
@@ -189,8 +196,7 @@ bool FrameStreamReader::Next(FrameRecord& frame) {
       break;
     }
     if (op == kTimeGrid) {
-      const int64_t change = in_.Signed();
-      const int64_t steps = kTimeGridSteps.Steps(last_.frameTime) + change;
+      const int64_t steps = Plus(kTimeGridSteps.Steps(last_.frameTime), in_.Signed());
       if (!in_.Ok() || steps <= 0 || steps > (int64_t{1} << 31)) return Fail();
       f.frameTime = kTimeGridSteps.Value(steps);
       break;
@@ -237,7 +243,7 @@ bool FrameStreamReader::Next(FrameRecord& frame) {
       }
       case kScreen: {
         const uint64_t w = in_.Varint(), h = in_.Varint();
-        if (w > kMaxScreen || h > kMaxScreen) return Fail();
+        if (w < 1 || h < 1 || w > kMaxScreen || h > kMaxScreen) return Fail();
         f.input.screenWidth = static_cast<int>(w);
         f.input.screenHeight = static_cast<int>(h);
         break;
