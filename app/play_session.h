@@ -12,6 +12,14 @@ namespace brontor {
 
 class Engine;
 
+// Whether this build's window can show a replay inside the running game. The browser's loop,
+// which the browser steps a frame at a time, cannot yet, so there the start screen never offers it.
+#ifdef __EMSCRIPTEN__
+inline constexpr bool kWatchInWindow = false;
+#else
+inline constexpr bool kWatchInWindow = true;
+#endif
+
 // Every launch is either recorded or a recording played back. The game host hands its session
 // the few places where play meets the outside, besides the input (which the session hooks into
 // itself): the wall clock, the start and end of every frame, and what tools do between frames.

@@ -26,7 +26,7 @@ class SessionPlayer final : public PlaySession, private InputPlayback {
   WallClock& Clock() override { return clock_; }
   float BeforeFrame(float realSeconds) override;
   void AfterFrame() override;
-  bool HasLastRun() const override { return recording_.hadLastRun || tracker_.AnyEnded(); }
+  bool HasLastRun() const override { return kWatchInWindow && (recording_.hadLastRun || tracker_.AnyEnded()); }
   // A run being watched has no runs of its own to watch.
   void WatchLastRun() override {}
 

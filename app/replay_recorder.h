@@ -34,7 +34,7 @@ class SessionRecorder final : public PlaySession, private InputRecorder {
   void Pressed(Object& button) override;
   void Requested(const std::string& command, const std::string& line) override;
   void Close() override;
-  bool HasLastRun() const override { return hadLastRun_ || tracker_.AnyEnded(); }
+  bool HasLastRun() const override { return kWatchInWindow && (hadLastRun_ || tracker_.AnyEnded()); }
   void WatchLastRun() override { watchAsked_ = true; }
   bool TakeWatchRequest() override;
 

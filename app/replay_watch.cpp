@@ -71,7 +71,8 @@ bool Watch::Step() {
     shown_ = true;
     if (show_) show_(*host_);
   }
-  host_->GetUi().SetScreenSize(recording_.screenWidth, recording_.screenHeight);
+  // What a touch hits follows the recorded screen (the input's), not the window drawn into.
+  host_->GetUi().SetScreenSize(0, 0);
   host_->Frame();
   return !replay_->Done();
 }

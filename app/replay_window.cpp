@@ -59,8 +59,9 @@ int RunReplayWindowed(const Options& options, const Recording& recording) {
         pace.Wait(0.05);
         continue;
       }
-      // The recorded screen's size decides what a touch hits, whatever the window's size.
-      host.GetUi().SetScreenSize(recording.screenWidth, recording.screenHeight);
+      // The recorded screen's size decides what a touch hits, whatever the window's size: the
+      // user interface follows the input's, which the recording sets.
+      host.GetUi().SetScreenSize(0, 0);
       host.Frame();
       pace.Wait(host.GetEngine().time.unscaledDeltaTime);
     }

@@ -40,7 +40,7 @@ class UiSystem : public EngineSystem {
   // Input is found as an engine service when not given.
   explicit UiSystem(Input* input = nullptr) : input_(input) {}
 
-  // The window size in pixels; by default the Input's screen size.
+  // The window size in pixels; by default (or set to 0 by 0) the Input's screen size.
   void SetScreenSize(int width, int height);
   float ScreenWidth() const;
   float ScreenHeight() const;
