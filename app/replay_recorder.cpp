@@ -116,8 +116,9 @@ void SessionRecorder::AfterFrame() {
   checks_.push_back(tracker_.Check());
   const Cut now = CutNow();
   // A run's scene gave way to the next: the run is kept up to the frame before.
-  if (news.reloaded && news.earlierStarted) Keep(before_, news.earlierFrom);
-  if (news.ended) Keep(now, tracker_.SceneFrom());
+  if (news.reloaded && news.earlierStarted) Keep(before_, news.earlierFrom, true);
+  // At the end only the last run, to stay cheap: the best follows when its scene gives way.
+  if (news.ended) Keep(now, tracker_.SceneFrom(), false);
   before_ = now;
   if (now.frames.bytes > kMaxFrameBytes) {
     tooLong_ = true;
@@ -138,10 +139,11 @@ Recording SessionRecorder::Upto(const Cut& cut, uint64_t featuredFrom) const {
 
 Recording SessionRecorder::Whole() const { return Upto(CutNow(), 0); }
 
-void SessionRecorder::Keep(const Cut& cut, uint64_t featuredFrom) {
+void SessionRecorder::Keep(const Cut& cut, uint64_t featuredFrom, bool asBest) {
   if (tooLong_ || SaveAccess::StoresOff() || cut.frames.frames == 0) return;
   const std::vector<uint8_t> bytes = EncodeRecording(Upto(cut, featuredFrom));
   WriteReplay(LastRunPath(), bytes);
+  if (!asBest) return;
   if (!bestRead_) {
     bestRead_ = true;
     ReplaySummary best;
@@ -158,7 +160,7 @@ void SessionRecorder::Keep(const Cut& cut, uint64_t featuredFrom) {
 
 void SessionRecorder::Close() {
   if (closed_) return;
-  if (tracker_.Started()) Keep(before_, tracker_.SceneFrom());
+  if (tracker_.Started()) Keep(before_, tracker_.SceneFrom(), true);
   closed_ = true;
   if (!recordTo_.empty()) {
     std::string error;

@@ -18,9 +18,9 @@ std::string LastRunPath();
 std::string BestRunPath();
 
 // Records a launch as it is played, and keeps its runs: when a run reaches its end (the finish
-// or the final panel) the launch so far is written as the last run, and as the best run when it
-// scores more than the one kept; when the run's scene gives way to the next (or the launch ends)
-// they are written again with the rest of the run (the gift box, the tap to go on). Costs a
+// or the final panel) the launch so far is written as the last run; when the run's scene gives
+// way to the next (or the launch ends) it is written again with the rest of the run (the gift
+// box, the tap to go on), and as the best run too when it scores more than the one kept. Costs a
 // frame a few comparisons and a byte or two.
 class SessionRecorder final : public PlaySession, private InputRecorder {
  public:
@@ -65,7 +65,7 @@ class SessionRecorder final : public PlaySession, private InputRecorder {
   void Mark(uint8_t kind, std::string text);
   Cut CutNow() const;
   Recording Upto(const Cut& cut, uint64_t featuredFrom) const;
-  void Keep(const Cut& cut, uint64_t featuredFrom);
+  void Keep(const Cut& cut, uint64_t featuredFrom, bool asBest);
 
   Engine& engine_;
   Input& input_;
