@@ -30,6 +30,8 @@ struct Options {
   // as it ends.
   std::string replay;
   std::string record;
+  // Tools only: the date a headless or driven launch's wall clock starts at (default: now).
+  std::optional<uint64_t> clockStart;
 };
 
 struct ParseResult {

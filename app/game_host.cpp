@@ -20,7 +20,7 @@ namespace {
 
 SettableClock::Source ClockSource(const Options& options, const Engine& engine) {
   if (!options.drive && !options.headless) return DateTime::Now;
-  const DateTime launch = DateTime::Now();
+  const DateTime launch = options.clockStart ? DateTime{*options.clockStart} : DateTime::Now();
   return [launch, &engine] {
     const auto elapsed = static_cast<uint64_t>(engine.time.realtimeSinceStartup * DateTime::kTicksPerSecond);
     return DateTime::FromTicks(launch.Ticks() + elapsed, launch.GetKind());

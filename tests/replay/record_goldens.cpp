@@ -25,6 +25,8 @@ namespace fs = std::filesystem;
 using G = GlobalVariables;
 
 constexpr long kMostFrames = 30000;
+// 2026-03-01, noon.
+constexpr uint64_t kGoldenDate = 639079632000000000ull;
 
 // A player past the guided first run, at the level given, with the consent dialog answered.
 void PrepareFolder(const fs::path& folder, int level, float fuel) {
@@ -94,6 +96,8 @@ bool Record(const test::GoldenRun& run, const fs::path& out) {
   options.headless = true;
   options.seed = scenario.seed;
   options.dataDir = folder.string();
+  // The same dates every time, so that recording them again changes them only where play did.
+  options.clockStart = DateTime::FromTicks(kGoldenDate, DateTime::Kind::Local).data;
   bool done = false;
   long frames = 0;
   {
