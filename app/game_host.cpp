@@ -4,7 +4,6 @@
 
 #include "app/replay_player.h"
 #include "app/replay_recorder.h"
-
 #include "game/scene/game_scene.h"
 #include "game/state/global_variables.h"
 #include "platform/storage/data_folder.h"
