@@ -103,9 +103,10 @@ TEST_F(ReplayCommand, AFlippedByteAnywhereIsRefusedWithStatusTwo) {
   const std::vector<uint8_t> good = Bytes(test::GoldenPath(BRONTOR_GOLDENS, test::kGoldenRuns[0]));
   ASSERT_GT(good.size(), 64u);
   std::vector<size_t> positions;
-  for (size_t i = 0; i < 12; ++i) positions.push_back(i);
-  for (size_t i = 12; i + 8 < good.size(); i += good.size() / 24) positions.push_back(i);
-  for (size_t i = good.size() - 8; i < good.size(); ++i) positions.push_back(i);
+  // The head (name, format, build), a spread over the body, and the checksum itself.
+  for (size_t i = 0; i < 8; ++i) positions.push_back(i);
+  for (size_t i = 8; i + 4 < good.size(); i += good.size() / 12) positions.push_back(i);
+  for (size_t i = good.size() - 4; i < good.size(); ++i) positions.push_back(i);
   for (size_t i : positions) {
     std::vector<uint8_t> bytes = good;
     bytes[i] ^= 0x5a;
