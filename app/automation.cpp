@@ -256,6 +256,7 @@ std::string AutomationChannel::HandleLine(const std::string& line) {
     if (result.is_object())
       for (auto& [k, v] : result.items()) answer[k] = v;
     answer["ok"] = true;
+    host_.Session().Requested(it->first, line);
   } catch (const AutomationError& e) {
     answer["ok"] = false;
     answer["error"] = e.what();

@@ -102,6 +102,10 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& o) {
       ->needs(autoplay);
   // The channel's requests step the frames and its autoplay command hands over the steering.
   drive->excludes(autoplay)->excludes(frames)->excludes(seconds);
+  app.add_option("--replay", o.replay,
+                 "Play a recording back (in the window, or with --headless): exit 0 if the run ends exactly as "
+                 "recorded, 1 if play goes another way, 2 if the file cannot be played");
+  app.add_option("--record", o.record, "Also write the whole launch to this file as a recording when it ends");
   auto* save = app.add_subcommand("save", "Save-file tools");
   auto* show = save->add_subcommand("show", "Print the three save records of the data folder as JSON");
   save->require_subcommand(1);
@@ -125,9 +129,13 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& o) {
       return BadOption("--screen: expected WxH such as 1080x1920, got '" + screen + "'");
     o.screenGiven = true;
   }
+  // A replay plays only what was recorded.
+  if (!o.replay.empty() && (o.drive || o.autoplay || !o.record.empty()))
+    return BadOption("--replay cannot be combined with --drive, --autoplay or --record");
   o.saveShow = save->parsed() && show->parsed();
-  if (!o.saveShow && o.headless && !o.drive && !o.autoplay && !o.frames && !o.seconds)
-    return BadOption("--headless needs --frames, --seconds, --drive or --autoplay to know when to stop");
+  // A replay stops where its recording did.
+  if (!o.saveShow && o.headless && !o.drive && !o.autoplay && !o.frames && !o.seconds && o.replay.empty())
+    return BadOption("--headless needs --frames, --seconds, --drive, --autoplay or --replay to know when to stop");
   return {};
 }
 

@@ -26,6 +26,12 @@ struct Options {
   std::optional<int> levels;
   std::string continues = "take";
   bool saveShow = false;  // `brontor save show`
+  // `--replay FILE` plays a recording back; `--record FILE` also writes the whole launch there
+  // as it ends.
+  std::string replay;
+  std::string record;
+  // Tools only: the date a headless or driven launch's wall clock starts at (default: now).
+  std::optional<uint64_t> clockStart;
 };
 
 struct ParseResult {

@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/game_commands.h"
 #include "app/game_host.h"
+#include "app/replay.h"
 #include "app/window_loop.h"
 #include "game/state/save_show.h"
 #include "platform/core/log.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) brontor::DataFolder::Set(options.dataDir);
     return brontor::SaveShow(brontor::DataFolder::Path(), std::cout, std::cerr);
   }
+  if (!options.replay.empty()) return brontor::RunReplay(options);
   if (!options.headless) return brontor::RunWindowed(options);
   return brontor::RunHeadless(options);
 }

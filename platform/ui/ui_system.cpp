@@ -216,7 +216,9 @@ bool UiSystem::Click(Object& object, std::string* error, bool force) {
       return false;
     }
   }
-  return s->Press(error);
+  if (!s->Press(error)) return false;
+  if (onPress) onPress(object);
+  return true;
 }
 
 }  // namespace brontor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ class UiSystem : public EngineSystem {
   // Input is found as an engine service when not given.
   explicit UiSystem(Input* input = nullptr) : input_(input) {}
 
-  // The window size in pixels; by default the Input's screen size.
+  // The window size in pixels; by default (or set to 0 by 0) the Input's screen size.
   void SetScreenSize(int width, int height);
   float ScreenWidth() const;
   float ScreenHeight() const;
@@ -72,6 +73,8 @@ class UiSystem : public EngineSystem {
   // The shown element that catches hits at the centre of the object, when it is neither the
   // object nor one of its children; null when the object is uncovered there.
   const Object* CoverOf(const Object& object) const;
+  // Told of every press that Click made (a tool's or the autopilot's; a recording keeps them).
+  std::function<void(Object&)> onPress;
 
   // Canvases of this engine that have no canvas above them, lowest sort order first.
   std::vector<const Canvas*> ShownCanvases(const Engine& engine) const;

@@ -113,7 +113,7 @@ TEST(EndToEnd, CommandLineErrorsExitWithStatusTwoAndOneLinePointingAtHelp) {
 // starts: no save, no analytics, not even the data folder.
 TEST(EndToEnd, ContradictoryOptionsAreRefusedBeforeAnythingStarts) {
   const std::pair<const char*, const char*> cases[] = {
-      {"--headless", "--headless needs --frames, --seconds, --drive or --autoplay"},
+      {"--headless", "--headless needs --frames, --seconds, --drive, --autoplay or --replay"},
       {"--headless --levels 3 --frames 5", "--levels requires --autoplay"},
       {"--headless --continues decline --frames 5", "--continues requires --autoplay"},
       {"--headless --drive --autoplay", "--drive excludes --autoplay"},
