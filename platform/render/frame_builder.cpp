@@ -103,16 +103,20 @@ void FrameBuilder::Collect(Engine& engine, RenderFrame& frame) {
         if (!mr->visible || !mr->mesh || mr->mesh->indices.empty()) continue;
         const Mesh& mesh = *mr->mesh;
         Item it{&mesh, mr, {}, (mesh.boundsMax - mesh.boundsMin).SqrLength(), false, false};
-        Mat4 m = o->transform.LocalToWorld();
+        engine.drawnPoses.Keep(*o);
+        Mat4 m = engine.drawnPoses.MatrixOf(*o);
         std::copy(m.m, m.m + 16, it.instance.model);
         it.instance.tint[0] = mr->tint.r, it.instance.tint[1] = mr->tint.g;
         it.instance.tint[2] = mr->tint.b, it.instance.tint[3] = mr->tint.a;
         items_.push_back(it);
       } else if (auto* cam = dynamic_cast<Camera*>(comp)) {
+        engine.drawnPoses.Keep(*o);
         if (!camera || cam->depth > camera->depth) camera = cam;
       } else if (auto* l = dynamic_cast<Light*>(comp)) {
         if (!light) light = l;
       } else if (auto* e = dynamic_cast<ParticleEmitter*>(comp)) {
+        // Kept so that what it emits next leaves from where it is drawn.
+        engine.drawnPoses.Keep(*o);
         if (!e->Particles().empty()) emitters_.push_back(e);
       } else if (auto* f = dynamic_cast<LightningFlash*>(comp)) {
         flashes_.push_back(f);
@@ -121,8 +125,9 @@ void FrameBuilder::Collect(Engine& engine, RenderFrame& frame) {
   }
   if (camera) {
     frame.hasCamera = true;
-    frame.eye = camera->Position();
-    frame.eyeRotation = camera->GetTransform().Rotation();
+    const Eye eye = DrawnEye(*camera);
+    frame.eye = eye.position;
+    frame.eyeRotation = eye.rotation;
     frame.view = ViewFromPose(frame.eye, frame.eyeRotation);
     frame.projection = camera->ProjectionMatrix(frame.height > 0 ? float(frame.width) / float(frame.height) : 1.0f);
     frame.farClip = camera->farClip;

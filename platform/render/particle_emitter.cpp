@@ -35,8 +35,9 @@ void ParticleEmitter::Stop(bool clear) {
   if (clear) particles_.clear();
 }
 
+// From where the emitter is drawn: on a moving car that is where the player sees it.
 void ParticleEmitter::Emit(int count) {
-  Mat4 toWorld = GetTransform().LocalToWorld();
+  Mat4 toWorld = GetEngine().drawnPoses.MatrixOf(GetObject());
   for (int i = 0; i < count && int(particles_.size()) < style.maxParticles; ++i) Spawn(toWorld);
 }
 
