@@ -5,6 +5,7 @@
 #include "app/autoplay.h"
 #include "app/progression_commands.h"
 #include "app/service_commands.h"
+#include "app/view_commands.h"
 #include "app/world_commands.h"
 
 #include <iostream>
@@ -151,6 +152,7 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
   });
   AddServiceCommands(channel, host);
   AddWorldCommands(channel, host);
+  AddViewCommands(channel, host);
   AddAutoplayCommands(channel, host);
 }
 
