@@ -67,6 +67,7 @@ void BuildCarGear(Engine& engine, const PlayerCarParts& car, const Hud& hud, Gam
   WirePerCar(mc, effects, BuildFuelBars(engine, car, effects));
   WirePopups(mc, BuildScorePopups(engine, hud));
   mc.Effects = BuildCarEffects(engine);
+  mc.Effects->Car = &mc;
   // On the camera, not on the pivot that each car places.
   auto* shake = car.camera->AddComponent<CameraShake>();
   auto* view = car.camera->AddComponent<ChaseView>();

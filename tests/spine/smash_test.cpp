@@ -4,6 +4,8 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/render/renderer.h"
 #include "tests/spine/car_fixture.h"
 
 namespace brontor {
@@ -202,6 +204,53 @@ TEST_F(SmashTest, TrafficCarriesKnockablePartsThatTrucksShove) {
   EXPECT_TRUE(busPart->GetComponent<RigidBody>()->IsKinematic());
   Step(40);
   EXPECT_FALSE(compactRef) << "a shoved body is removed after 2 seconds";
+}
+
+// Particles are only moved where something draws them: this renderer draws nothing but says
+// it does.
+class SeeingRenderer : public NullRenderer {
+ public:
+  bool IsHeadless() const override { return false; }
+};
+
+// The bursts of a smash leave from where the car's front meets what it smashes, and ride on
+// with the car instead of being left behind it; the white flash is left out for a player who
+// asked for fewer flashes.
+class SmashEffectsTest : public SmashTest {
+ protected:
+  SmashEffectsTest() { host_->UseRenderer(std::make_unique<SeeingRenderer>()); }
+  const std::vector<Particle>& Of(const char* emitter) {
+    return GetEngine().FindAny(emitter)->GetComponent<ParticleEmitter>()->Particles();
+  }
+  // The particles' mean place along the road, from the car's middle.
+  float MeanAhead(const char* emitter) {
+    const auto& all = Of(emitter);
+    float sum = 0;
+    for (const Particle& p : all) sum += p.position.z;
+    return all.empty() ? -1e9f : sum / static_cast<float>(all.size()) - Car()->GetTransform().Position().z;
+  }
+};
+
+TEST_F(SmashEffectsTest, TheBurstsOfASmashLeaveFromTheCarsFrontAndRideOnWithIt) {
+  StartDriving();
+  SmashAhead("Police");
+  Step(1);
+  ASSERT_FALSE(Of("SmashBurst").empty());
+  EXPECT_FALSE(Of("SmashFlash").empty());
+  EXPECT_FALSE(Of("Debris").empty());
+  EXPECT_GT(MeanAhead("SmashBurst"), 1.0f);
+  EXPECT_LT(MeanAhead("SmashBurst"), 8.0f);
+  Step(6);
+  EXPECT_GT(MeanAhead("SmashBurst"), 0.0f) << "still ahead of the car's middle, six frames on";
+}
+
+TEST_F(SmashEffectsTest, FewerFlashesLeaveOutTheFlashButNotTheBurst) {
+  host_->GetServices().GetPlayerSettings().SetReduceFlashing(true);
+  StartDriving();
+  SmashAhead("Police");
+  Step(1);
+  EXPECT_TRUE(Of("SmashFlash").empty());
+  EXPECT_FALSE(Of("SmashBurst").empty());
 }
 
 }  // namespace
