@@ -16,6 +16,7 @@
 #include "game/scene/road/traffic_templates.h"
 #include "game/scene/road/world_templates.h"
 #include "game/scene/save_notice.h"
+#include "game/scene/score_stack.h"
 #include "game/scene/run_end/finish_line.h"
 #include "game/scene/run_end/run_end_scene.h"
 #include "game/scene/service_panels.h"
@@ -48,6 +49,8 @@ void ConfigureGameEngine(Engine& engine) {
   // The drawn view is framed once the rig, the shake and the speed feel have moved the camera
   // for the frame, and the fuel bars are placed over the car once it is.
   engine.SetExecutionOrder<ChaseView>(90);
+  // The floating scores are stacked once their own clips have posed them.
+  engine.SetExecutionOrder<ScoreStack>(90);
   engine.SetExecutionOrder<FuelGauge>(100);
 }
 

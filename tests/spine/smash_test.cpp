@@ -206,6 +206,30 @@ TEST_F(SmashTest, TrafficCarriesKnockablePartsThatTrucksShove) {
   EXPECT_FALSE(compactRef) << "a shoved body is removed after 2 seconds";
 }
 
+// Two smashes in quick succession float two scores, and neither ever covers the other.
+TEST_F(SmashTest, TwoQuickSmashesFloatTwoScoresThatNeverCoverEachOther) {
+  StartDriving();
+  PlaceAhead("Police", 12);
+  PlaceAhead("Taxi", 26);
+  ASSERT_TRUE(StepUntil([&] { return Car()->noOfCarSmashed >= 2; }));
+  int together = 0;
+  for (int frame = 0; frame < 20; ++frame, Step(1)) {
+    std::vector<Json> scores = FloatingScores();
+    if (scores.size() < 2) continue;
+    ++together;
+    for (size_t i = 0; i < scores.size(); ++i)
+      for (size_t j = i + 1; j < scores.size(); ++j) {
+        const Json &a = scores[i]["rect"], &b = scores[j]["rect"];
+        const bool apart = a[0].get<float>() + a[2].get<float>() <= b[0].get<float>() ||
+                           b[0].get<float>() + b[2].get<float>() <= a[0].get<float>() ||
+                           a[1].get<float>() + a[3].get<float>() <= b[1].get<float>() ||
+                           b[1].get<float>() + b[3].get<float>() <= a[1].get<float>();
+        EXPECT_TRUE(apart) << "frame " << frame << ": " << a.dump() << " and " << b.dump();
+      }
+  }
+  EXPECT_GT(together, 5) << "both scores float at once for a while";
+}
+
 // Particles are only moved where something draws them: this renderer draws nothing but says
 // it does.
 class SeeingRenderer : public NullRenderer {
