@@ -72,6 +72,7 @@ void StyleDebris(ParticleStyle& s) {
   s.colorEnd = Color(0.3f, 0.3f, 0.32f, 0.6f);
   s.additive = false;
   s.palette = false;
+  s.round = false;
   s.spawnBox = {2.5f, 1, 2.5f};
   s.maxParticles = 240;
 }

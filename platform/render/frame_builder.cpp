@@ -70,6 +70,28 @@ void PushQuad(std::vector<EffectVertex>& v, Vec3 a, Vec3 b, Vec3 c, Vec3 d, cons
   v.insert(v.end(), {e[0], e[1], e[2], e[0], e[2], e[3]});
 }
 
+// A soft disc facing the eye: full colour out to kDiscCore of its radius, fading to nothing at
+// the rim, so smoke and fire read as puffs and flames rather than squares.
+constexpr int kDiscSides = 6;
+constexpr float kDiscCore = 0.55f;
+constexpr float kDiscWidth = 1.25f;
+
+void PushDisc(std::vector<EffectVertex>& v, Vec3 c, Vec3 r, Vec3 u, const float col[4]) {
+  const float clear[4] = {0, 0, 0, 0};
+  auto vertex = [](Vec3 p, const float colour[4]) {
+    EffectVertex e{p, {}};
+    std::copy(colour, colour + 4, e.color);
+    return e;
+  };
+  for (int i = 0; i < kDiscSides; ++i) {
+    const float a0 = 2 * kPi * float(i) / kDiscSides, a1 = 2 * kPi * float(i + 1) / kDiscSides;
+    const Vec3 d0 = r * std::cos(a0) + u * std::sin(a0), d1 = r * std::cos(a1) + u * std::sin(a1);
+    const Vec3 in0 = c + d0 * kDiscCore, in1 = c + d1 * kDiscCore, out0 = c + d0, out1 = c + d1;
+    v.insert(v.end(), {vertex(c, col), vertex(in0, col), vertex(in1, col), vertex(in0, col), vertex(out0, clear),
+                       vertex(out1, clear), vertex(in0, col), vertex(out1, clear), vertex(in1, col)});
+  }
+}
+
 }  // namespace
 
 void FrameBuilder::Build(Engine& engine, const RenderSettings& settings, const std::vector<OverlaySource>& overlays,
@@ -236,7 +258,11 @@ void FrameBuilder::AddParticles(const ParticleEmitter& e, RenderFrame& frame, Ve
       r = r * (size * 0.5f);
       u = u * (size * 0.5f);
       Vec3 c = p.position;
-      PushQuad(frame.effects, c - r - u, c + r - u, c + r + u, c - r + u, col);
+      // A disc's soft rim takes some of its size: a little wider than the square reads as big.
+      if (s.round && !s.palette)
+        PushDisc(frame.effects, c, r * kDiscWidth, u * kDiscWidth, col);
+      else
+        PushQuad(frame.effects, c - r - u, c + r - u, c + r + u, c - r + u, col);
     }
   }
 }

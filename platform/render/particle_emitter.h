@@ -28,6 +28,7 @@ struct ParticleStyle {
   bool streak = false;      // drawn stretched along the velocity (rain)
   float streakLength = 0;   // seconds of travel a streak covers
   bool palette = false;     // each particle takes one colour of the confetti palette
+  bool round = false;       // a soft disc, full in the middle and fading out at its rim
   Vec3 spawnBox{};          // full size of the box particles start in, emitter space
   Vec3 spawnOffset{};       // centre of that box from the emitter
   Vec2 spawnClear{};        // half width and height (x, y) in the box's middle kept free

@@ -74,6 +74,36 @@ TEST_F(EffectsTest, EffectsLeaveTheGameRandomSequenceAlone) {
   EXPECT_EQ(Random::Value(), expected);
 }
 
+// Smoke and fire are drawn as soft discs, full in the middle and clear at the rim, so they read
+// as puffs and flames; debris stays square chunks.
+TEST_F(EffectsTest, SmokeAndFireAreSoftDiscsAndDebrisStaysSquare) {
+  engine.FindAny("Camera")->transform.SetPosition({0, 0, -20});
+  auto* smoke = Emitter(ParticlePreset::Smoke);
+  smoke->Emit(4);
+  RenderSettings settings;
+  FrameBuilder builder;
+  RenderFrame f;
+  builder.Build(engine, settings, {}, 540, 960, f);
+  ASSERT_EQ(f.effects.size() % smoke->Particles().size(), 0u);
+  const size_t perPuff = f.effects.size() / smoke->Particles().size();
+  EXPECT_GT(perPuff, 6u) << "more than a square's two triangles";
+  int clearRim = 0, full = 0;
+  for (size_t i = 0; i < perPuff; ++i) {
+    const float* c = f.effects[i].color;
+    if (c[0] == 0 && c[1] == 0 && c[2] == 0 && c[3] == 0) ++clearRim;
+    else ++full;
+  }
+  EXPECT_GT(clearRim, 0);
+  EXPECT_GT(full, clearRim);
+
+  smoke->GetObject().SetActive(false);
+  auto* debris = Emitter(ParticlePreset::Explosion);
+  debris->style.round = false;
+  debris->Emit(3);
+  builder.Build(engine, settings, {}, 540, 960, f);
+  EXPECT_EQ(f.effects.size(), debris->Particles().size() * 6);
+}
+
 TEST_F(EffectsTest, LightningFlashesBrightensTheFrameThenFades) {
   Object* o = engine.CreateObject("Lightnings");
   o->SetActive(false);
