@@ -19,6 +19,9 @@ constexpr float kAmbientHue = 0.3f;
 constexpr float kSunBase = 0.55f;
 constexpr float kSunPerLuminance = 0.6f;
 constexpr float kSunHue = 0.15f;
+// Lamps come on as the sky's brightness falls below kLampsOn and are full kLampsRange below it.
+constexpr float kLampsOn = 0.34f;
+constexpr float kLampsRange = 0.2f;
 
 Color Mix(Color a, Color b, float t) { return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), 1}; }
 float Luminance(Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
@@ -41,6 +44,7 @@ void RenderSettings::UpdateEnvironmentLighting() {
   ambientGround = {down.r * kAmbientFromGround, down.g * kAmbientFromGround, down.b * kAmbientFromGround, 1};
   Color t = sky.tintColor;
   float luminance = Luminance(t);
+  lampGlow = Clamp01((kLampsOn - luminance) / kLampsRange);
   float level = std::min(1.0f, kSunBase + kSunPerLuminance * luminance);
   float peak = std::max({t.r, t.g, t.b, 1e-3f});
   Color hue = Mix(Color::White(), Color(t.r / peak, t.g / peak, t.b / peak), kSunHue);
