@@ -25,7 +25,7 @@ bool Leapt(const DrawnPoses::Pose& a, const DrawnPoses::Pose& b) {
 
 }  // namespace
 
-void DrawnPoses::Keep(const Object& object) {
+DrawnPoses::Entry& DrawnPoses::Kept(const Object& object) {
   auto [it, fresh] = entries_.try_emplace(&object);
   Entry& e = it->second;
   if (fresh || e.life.expired()) {
@@ -36,6 +36,14 @@ void DrawnPoses::Keep(const Object& object) {
   // Not drawn in the frame before: wherever it was then says nothing of where it is now.
   if (e.keptIn + 1 < frame_) e.pairedIn = 0;
   e.keptIn = frame_;
+  return e;
+}
+
+void DrawnPoses::Keep(const Object& object) { Kept(object); }
+
+Mat4 DrawnPoses::KeepMatrixOf(const Object& object) {
+  const Entry& e = Kept(object);
+  return Carried(object, Paired(e) ? &e : nullptr);
 }
 
 void DrawnPoses::BeforeLastStep() {
@@ -68,8 +76,7 @@ void DrawnPoses::AfterSteps(bool stepped, float fraction) {
 const DrawnPoses::Entry* DrawnPoses::Moving(const Object& object) const {
   auto it = entries_.find(&object);
   if (it == entries_.end()) return nullptr;
-  const Entry& e = it->second;
-  return e.pairedIn == capture_ && capture_ != 0 && !e.life.expired() ? &e : nullptr;
+  return Paired(it->second) ? &it->second : nullptr;
 }
 
 // What moved after the last step (in the frame step) stays moved: the drawn pose is the live one
@@ -91,9 +98,10 @@ DrawnPoses::Pose DrawnPoses::Of(const Object& object) const {
   return drawn;
 }
 
-Mat4 DrawnPoses::MatrixOf(const Object& object) const {
+Mat4 DrawnPoses::MatrixOf(const Object& object) const { return Carried(object, Moving(object)); }
+
+Mat4 DrawnPoses::Carried(const Object& object, const Entry* e) const {
   Mat4 m = object.transform.LocalToWorld();
-  const Entry* e = Moving(object);
   if (!e) return m;
   Pose live;
   object.transform.WorldPose(live.position, live.rotation);

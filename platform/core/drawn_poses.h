@@ -36,6 +36,8 @@ class DrawnPoses {
   Pose Of(const Object& object) const;
   // Its world matrix as drawn: the stepped matrix carried to the drawn pose.
   Mat4 MatrixOf(const Object& object) const;
+  // Keep and MatrixOf in one: what drawing asks of everything it draws, every frame.
+  Mat4 KeepMatrixOf(const Object& object);
   // The leftover share of a fixed step after this frame's steps, 0 to 1.
   float Fraction() const { return fraction_; }
   size_t KeptCount() const { return entries_.size(); }
@@ -58,6 +60,9 @@ class DrawnPoses {
     uint64_t pairedIn = 0;  // the capture in which it moved between `before` and `after`
   };
   const Entry* Moving(const Object& object) const;
+  bool Paired(const Entry& e) const { return e.pairedIn == capture_ && capture_ != 0 && !e.life.expired(); }
+  Entry& Kept(const Object& object);
+  Mat4 Carried(const Object& object, const Entry* moving) const;
 
   std::unordered_map<const Object*, Entry> entries_;
   uint64_t frame_ = 0;

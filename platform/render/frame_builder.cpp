@@ -136,8 +136,7 @@ void FrameBuilder::Collect(Engine& engine, RenderFrame& frame) {
         if (!mr->visible || !mr->mesh || mr->mesh->indices.empty()) continue;
         const Mesh& mesh = *mr->mesh;
         Item it{&mesh, mr, {}, (mesh.boundsMax - mesh.boundsMin).SqrLength(), false, false};
-        engine.drawnPoses.Keep(*o);
-        Mat4 m = engine.drawnPoses.MatrixOf(*o);
+        Mat4 m = engine.drawnPoses.KeepMatrixOf(*o);
         std::copy(m.m, m.m + 16, it.instance.model);
         it.instance.tint[0] = mr->tint.r, it.instance.tint[1] = mr->tint.g;
         it.instance.tint[2] = mr->tint.b, it.instance.tint[3] = mr->tint.a;
