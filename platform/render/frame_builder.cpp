@@ -152,8 +152,8 @@ void FrameBuilder::Collect(Engine& engine, RenderFrame& frame) {
         if (!e->Particles().empty()) emitters_.push_back(e);
       } else if (auto* f = dynamic_cast<LightningFlash*>(comp)) {
         flashes_.push_back(f);
-      } else if (auto* l = dynamic_cast<LampGlow*>(comp)) {
-        if (frame.settings.lampGlow > 0) lamps_.push_back(l);
+      } else if (auto* lamps = dynamic_cast<LampGlow*>(comp)) {
+        if (frame.settings.lampGlow > 0) lamps_.push_back(lamps);
       }
     }
   }
