@@ -32,7 +32,8 @@ void FuelGauge::Update() {
     bar->GetObject().SetActive(shown);
     if (!shown) continue;
     float height = i < BarHeights.size() ? BarHeights[i] : 0;
-    Place(*bar, car->transform.Position() + Vec3{0, height, 0});
+    // Over the body where it is drawn, through the camera as drawn, so the bar rides with both.
+    Place(*bar, GetEngine().drawnPoses.Of(*body).position + Vec3{0, height, 0});
     if (Image* icon = At(Icons, i)) {
       Object* smoke = At(Smokes, i);
       icon->GetObject().SetActive(smoke && smoke->ActiveSelf() && blinkOn);
@@ -48,7 +49,7 @@ void FuelGauge::Place(RectTransform& bar, Vec3 world) const {
   const Canvas* canvas = FindRootCanvas(bar.GetObject());
   if (!camera || !ui || !canvas) return;
   const float w = ui->ScreenWidth(), h = ui->ScreenHeight();
-  const Mat4 viewProjection = camera->ProjectionMatrix(w / h) * camera->ViewMatrix();
+  const Mat4 viewProjection = DrawnViewProjection(*camera, w / h);
   const Vec3 ndc = viewProjection.MultiplyPoint(world);
   const float scale = canvas->ScaleFactor(w, h);
   bar.anchoredPosition = {(ndc.x + 1) / 2 * w / scale, (ndc.y + 1) / 2 * h / scale};

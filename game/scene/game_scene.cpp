@@ -7,6 +7,7 @@
 #include "game/garage/car_shop_manager.h"
 #include "game/run/game_controller.h"
 #include "game/scene/car_gear.h"
+#include "game/scene/chase_view.h"
 #include "game/scene/guided_run_scene.h"
 #include "game/scene/hud.h"
 #include "game/scene/player_car.h"
@@ -15,6 +16,7 @@
 #include "game/scene/road/traffic_templates.h"
 #include "game/scene/road/world_templates.h"
 #include "game/scene/save_notice.h"
+#include "game/scene/score_stack.h"
 #include "game/scene/run_end/finish_line.h"
 #include "game/scene/run_end/run_end_scene.h"
 #include "game/scene/service_panels.h"
@@ -45,7 +47,11 @@ void ConfigureGameEngine(Engine& engine) {
   // The road set must be chosen before the run controller picks the finish line for it.
   engine.SetExecutionOrder<TutorialScript>(-100);
   engine.SetExecutionOrder<GameController>(0);
-  // The fuel bars are placed over the car once the chase camera has moved for the frame.
+  // The drawn view is framed once the rig, the shake and the speed feel have moved the camera
+  // for the frame, and the fuel bars are placed over the car once it is.
+  engine.SetExecutionOrder<ChaseView>(90);
+  // The floating scores are stacked once their own clips have posed them.
+  engine.SetExecutionOrder<ScoreStack>(90);
   engine.SetExecutionOrder<FuelGauge>(100);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/drawn_poses.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
@@ -76,6 +77,8 @@ class Engine {
 
   Time time;
   ScreenSettings screen;
+  // Where drawing shows what moves, between the last two fixed steps.
+  DrawnPoses drawnPoses;
 
   // Objects. Created under the given parent (or as a root), active.
   Object* CreateObject(std::string name, Object* parent = nullptr);

@@ -1,4 +1,5 @@
 #include "game/state/global_variables.h"
+#include "platform/render/particle_emitter.h"
 #include "platform/ui/image.h"
 #include "tests/spine/run_end_fixture.h"
 
@@ -44,6 +45,25 @@ TEST_F(GameOverTest, WithNoAdReadyTheFinalPanelFollowsTheSlowMotion) {
   ASSERT_TRUE(GlobalVariables::Load());
   EXPECT_EQ(GlobalVariables::coins, 109);
   EXPECT_EQ(GlobalVariables::level, 1);
+}
+
+// The explosion where the car was is fire glowing through a dark column of smoke, both drawn as
+// soft puffs.
+TEST_F(GameOverTest, TheExplosionIsFireAndSmoke) {
+  Drive();
+  RunDry();
+  ASSERT_GE(StepUntilState("exploding", 20), 0);
+  Object* blast = GetEngine().Find("Explosion(Clone)");
+  ASSERT_NE(blast, nullptr);
+  bool fire = false, smoke = false;
+  for (ParticleEmitter* e : blast->GetComponentsInChildren<ParticleEmitter>()) {
+    const ParticleStyle& s = e->style;
+    const Color c = s.colorStart;
+    fire = fire || (s.additive && s.round && c.r > c.g && c.g > c.b);
+    smoke = smoke || (!s.additive && s.round && c.r + c.g + c.b < 0.6f && c.a > 0.8f);
+  }
+  EXPECT_TRUE(fire) << "a warm glow";
+  EXPECT_TRUE(smoke) << "dark, thick smoke";
 }
 
 TEST_F(GameOverTest, TheOfferCountsDownIn81StepsWithTheMarkFromStep31) {
