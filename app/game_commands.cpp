@@ -12,6 +12,8 @@
 #include "game/run/game_controller.h"
 #include "game/state/state_json.h"
 #include "game/tutorial/tutorial_script.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/ui_system.h"
 
 namespace brontor {
@@ -27,6 +29,7 @@ Json ElementJson(const UiElementInfo& e) {
          {"rect", Json::array({JsonFloat(e.rect.x), JsonFloat(e.rect.y), JsonFloat(e.rect.w), JsonFloat(e.rect.h)})},
          {"hit", e.hit}};
   if (e.text) j["text"] = *e.text;
+  if (e.fontSize) j["fontSize"] = JsonFloat(*e.fontSize);
   if (e.fill) j["fill"] = JsonFloat(*e.fill);
   if (e.interactable) j["interactable"] = *e.interactable;
   if (e.color) j["color"] = ColorJson(*e.color);
@@ -106,6 +109,11 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     std::string name = AutomationChannel::String(r, "object");
     Object* o = FindUiObject(engine, name);
     if (!o) throw AutomationError("no object named '" + name + "'");
+    // A player's finger lands on whatever is on top: a button under a card cannot be pressed.
+    const bool force = r.contains("force") && r["force"].is_boolean() && r["force"].get<bool>();
+    if (!force && o->GetComponent<Selectable>())
+      if (Graphic* cover = host.GetUi().CoveringButton(engine, *o))
+        throw AutomationError(o->Path() + " is covered by " + cover->GetObject().Path());
     std::string error;
     if (!host.GetUi().Click(*o, &error)) throw AutomationError(error);
     return Json::object();

@@ -169,7 +169,11 @@ UiElementInfo DescribeAt(const Object& o, const UiLayout& layout) {
     info.hit = info.hit || CatchesHits(*g);
     if (!info.color) info.color = g->color;
   }
-  if (const auto* t = o.GetComponent<Text>()) info.text = t->text;
+  if (const auto* t = o.GetComponent<Text>()) {
+    info.text = t->text;
+    const float scale = layout.scale > 0 ? layout.scale : 1;
+    info.fontSize = t->FittedFontSize({layout.rect.w / scale, layout.rect.h / scale}) * scale;
+  }
   if (const auto* img = o.GetComponent<Image>(); img && img->IsFilled()) info.fill = Clamp01(img->fillAmount);
   if (const auto* s = o.GetComponent<Selectable>()) info.interactable = s->Interactable();
   return info;
@@ -190,6 +194,16 @@ std::optional<UiElementInfo> UiSystem::Describe(const Object& object) const {
   auto layout = ComputeLayout(object, ScreenWidth(), ScreenHeight());
   if (!layout) return std::nullopt;
   return DescribeAt(object, *layout);
+}
+
+Graphic* UiSystem::CoveringButton(Engine& engine, const Object& object) const {
+  const auto* target = object.GetComponent<Selectable>();
+  auto layout = ComputeLayout(object, ScreenWidth(), ScreenHeight());
+  if (!target || !layout || !object.ActiveInHierarchy()) return nullptr;
+  const UiRect bounds = TransformBounds(layout->toScreen, layout->rect);
+  const Vec2 centre{bounds.x + bounds.w / 2, bounds.y + bounds.h / 2};
+  if (SelectableAt(engine, centre) == target) return nullptr;
+  return HitAt(engine, centre);
 }
 
 bool UiSystem::Click(Object& object, std::string* error) {

@@ -24,6 +24,8 @@ struct UiElementInfo {
   // Whether it catches pointer hits.
   bool hit = false;
   std::optional<std::string> text;
+  // A label's font size as drawn, in window pixels.
+  std::optional<float> fontSize;
   // A filled image's fill amount, clamped to 0..1 as drawn.
   std::optional<float> fill;
   std::optional<bool> interactable;
@@ -64,6 +66,10 @@ class UiSystem : public EngineSystem {
   // Presses the button or switch on the object as a player would; false, with the reason in
   // error, when there is none, or it is not shown or not interactable.
   bool Click(Object& object, std::string* error = nullptr);
+  // What a tap at the centre of the object's button would reach instead of it: the topmost
+  // graphic that catches hits there when the press goes elsewhere, or null when it reaches the
+  // button (or the object is not shown).
+  Graphic* CoveringButton(Engine& engine, const Object& object) const;
 
   // Canvases of this engine that have no canvas above them, lowest sort order first.
   std::vector<const Canvas*> ShownCanvases(const Engine& engine) const;

@@ -139,16 +139,18 @@ TEST(EndToEnd, ScreenSetsTheWindowSize) {
 // The music button's sound-off lasts through the launch, level after level, and is never
 // saved: the next launch, on the same data folder, starts with sound on.
 TEST(EndToEnd, SoundOffLastsTheLaunchAndTheNextLaunchHasSound) {
+  // The first launch's consent card is answered first: nothing behind it takes a press.
   const std::string requests =
       "{\"cmd\":\"step\",\"frames\":2}\n"
+      "{\"cmd\":\"click\",\"object\":\"FirstPanel/Card/AcceptButton\"}\n"
       "{\"cmd\":\"click\",\"object\":\"MusicButton\"}\n"
       "{\"cmd\":\"reload\"}\n"
       "{\"cmd\":\"save\",\"record\":1}\n"
       "{\"cmd\":\"state\"}\n";
   RunResult first = RunBrontor("--headless --drive --seed 2", requests, "", true);
-  ASSERT_EQ(first.lines.size(), 5u);
-  EXPECT_EQ(Json::parse(first.lines[1])["ok"], true) << first.lines[1];
-  EXPECT_EQ(Json::parse(first.lines[4])["world"]["soundOff"], true);
+  ASSERT_EQ(first.lines.size(), 6u);
+  EXPECT_EQ(Json::parse(first.lines[2])["ok"], true) << first.lines[2];
+  EXPECT_EQ(Json::parse(first.lines[5])["world"]["soundOff"], true);
   RunResult next = RunBrontor("--headless --drive --seed 2", "{\"cmd\":\"state\"}\n");
   ASSERT_EQ(next.lines.size(), 1u);
   EXPECT_EQ(Json::parse(next.lines[0])["world"]["soundOff"], false);

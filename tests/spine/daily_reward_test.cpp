@@ -179,6 +179,8 @@ TEST_F(DailyRewardTest, LaterPutsEitherPromptOffUntilTheNextLaunch) {
     Set("level", 2);
     StartAfter(sessions == 10 ? 0 : 8 * 24, 1);
     ASSERT_TRUE(Shown("FeedbackPanel"));
+    // Level 2 asks for the steering first, over everything else.
+    Click("SwipeButton");
     Events();
     Click("FeedbackPanel/LaterButton");
     EXPECT_FALSE(Shown("FeedbackPanel"));
@@ -193,12 +195,14 @@ TEST_F(DailyRewardTest, SendingFeedbackOpensTheFormForThatPlayerAndEndsThePrompt
   Set("sessionCount", 3);
   Set("level", 2);
   StartAfter(8 * 24, 1);
+  Click("SwipeButton");
   Click("FeedbackPanel/SendButton");
   ASSERT_FALSE(opened.empty());
   EXPECT_EQ(opened.back(), SettingsOf(GetEngine()).links.feedbackFormReturning);
   Set("feedback", false);
   Set("sessionCount", 10);
   StartAfter(0, 1);
+  Click("SwipeButton");
   Events();
   Click("FeedbackPanel/SendButton");
   EXPECT_EQ(opened.back(), SettingsOf(GetEngine()).links.feedbackFormRegular);

@@ -261,6 +261,7 @@ TEST_F(GarageTest, GarageLogLinesSayWhatHappened) {
   Log::SetSink([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
   Click(Tile(3));
   Click("UnlockButton");
+  Click("NoDiamondPanel/Card/NoButton");
   Click(kBack);
   Click(Tile(0));
   Log::SetSink(nullptr);

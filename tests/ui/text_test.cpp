@@ -116,6 +116,28 @@ TEST_F(TextTest, LongLinesWrapAtSpacesAndTagsColourGlyphs) {
   EXPECT_LT(Bounds(list).h, 80);
 }
 
+// A link has no spaces to wrap at: at its size it would be cut in two; fitted, it stays whole on
+// one line inside the rect, and a label that fits already keeps its size.
+TEST_F(TextTest, BestFitShrinksUntilNoWordIsCutAndTheLinesFit) {
+  Text* t = Label("https://play.google.com/store/apps/details?id=com.brontor.game", TextAnchor::MiddleCenter);
+  DrawList2D list;
+  ui.BuildDrawList(engine, list);
+  EXPECT_GT(Bounds(list).h, 1.5f * 60) << "cut over two lines";
+  t->bestFit = true;
+  const float fitted = t->FittedFontSize({800, 400});
+  EXPECT_LT(fitted, 60);
+  EXPECT_GT(fitted, 20);
+  ui.BuildDrawList(engine, list);
+  const UiRect b = Bounds(list);
+  EXPECT_LE(b.w, 800.5f);
+  EXPECT_LT(b.h, 60) << "one line";
+  t->text = "Short";
+  EXPECT_EQ(t->FittedFontSize({800, 400}), 60);
+  // Wrapping words that are too many for the rect's height shrink too.
+  t->text = "one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen";
+  EXPECT_LT(t->FittedFontSize({800, 120}), t->FittedFontSize({800, 400}));
+}
+
 TEST_F(TextTest, OutlineDrawsFourShiftedCopiesBehind) {
   Text* t = Label("A", TextAnchor::MiddleCenter);
   auto* outline = t->GetObject().AddComponent<Outline>();
