@@ -153,6 +153,10 @@ void BuildGameScene(Engine& engine) {
   BuildProgression(engine, *garage, car, hud, *gc);
   BuildSaveNotice(engine, hud.canvas);
   BuildServicePanels(engine, hud);
+  // The pause card covers whatever a run shows (hints, floating scores, captions), and the
+  // pause button stays in reach on top of it.
+  gc->PauseText->SetSiblingIndex(hud.canvas->ChildCount());
+  hud.PauseButton->SetSiblingIndex(hud.canvas->ChildCount());
 }
 
 }  // namespace brontor
