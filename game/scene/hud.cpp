@@ -28,24 +28,35 @@ const HudSprites& Sprites() {
 // A gentle beat on a label that asks for a tap.
 void Pulse(Object* o) { Beat(o, 1.2f, 0.06f); }
 
-// Nothing sits in the top strip of the screen, where a phone's notch or camera may be; below it
-// the bar has no backdrop, so the sky shows through and every label carries its dark rim.
+// Nothing sits in the top strip of the screen, where a phone's notch or camera may be.
 constexpr float kSafeTop = 100;
+// The run's bar and the counters sit on opaque backdrops of their own, so that gantry signs,
+// the finish arch and the sky never run behind their words.
+// The bar fits between the counters on the left and the pause button on the right, a little
+// right of the middle to leave the counters room for six figures.
+constexpr Vec2 kRunBarSize{460, 262};
+constexpr float kRunBarShift = 24;
+constexpr Vec2 kCounterSize{292, 70};
 
 void BuildRunBar(Engine& e, Object* bar, Hud& hud) {
-  hud.RunBar = Box(e, bar, "RunBar", kTop, {0, -kSafeTop}, {600, 240}, {0.5f, 1});
+  hud.RunBar = Box(e, bar, "RunBar", kTop, {kRunBarShift, -kSafeTop}, kRunBarSize, {0.5f, 1});
   Object* run = hud.RunBar;
-  hud.LevelText2 = AddLabel(Box(e, run, "LevelText2", kTop, {0, 0}, {600, 64}, {0.5f, 1}), "Level <color=red>1</color>", 52);
+  Skin(AddImage(Fill(e, run, "Backdrop"), palette::kPanel), "Panel");
+  hud.LevelText2 = AddLabel(Box(e, run, "LevelText2", kTop, {0, -10}, {440, 62}, {0.5f, 1}), "Level <color=red>1</color>",
+                            text_size::kHud);
 
-  Object* track = Box(e, run, "LevelBar", kTop, {0, -76}, {520, 32}, {0.5f, 1});
+  Object* track = Box(e, run, "LevelBar", kTop, {0, -78}, {420, 32}, {0.5f, 1});
   Skin(AddImage(track, palette::kInk), "BarBack");
-  Object* fill = Box(e, track, "LevelFillImage", kCenter, {0, 0}, {506, 20});
+  Object* fill = Box(e, track, "LevelFillImage", kCenter, {0, 0}, {406, 20});
   hud.LevelFillImage = Skin(AddImage(fill, palette::kYellow), "BarFill");
   hud.LevelFillImage->fillMethod = FillMethod::Horizontal;
   hud.LevelFillImage->fillAmount = 0;
 
-  hud.ScoreText = AddLabel(Box(e, run, "ScoreText", kTop, {0, -112}, {600, 84}, {0.5f, 1}), "0", 80, palette::kYellow, TextAnchor::MiddleCenter, 5);
-  hud.TargetText = AddLabel(Box(e, run, "TargetText", kTop, {0, -192}, {600, 46}, {0.5f, 1}), "Target. 1000", 36);
+  hud.ScoreText = AddLabel(Box(e, run, "ScoreText", kTop, {0, -112}, {440, 84}, {0.5f, 1}), "0", text_size::kScore,
+                           palette::kYellow, TextAnchor::MiddleCenter, 5);
+  hud.TargetText =
+      AddLabel(Box(e, run, "TargetText", kTop, {0, -194}, {440, 58}, {0.5f, 1}), "Target. 1000", text_size::kHud);
+  hud.ScoreText->bestFit = hud.TargetText->bestFit = true;
 }
 
 void BuildTopBar(Engine& e, Object* canvas, Hud& hud) {
@@ -54,13 +65,16 @@ void BuildTopBar(Engine& e, Object* canvas, Hud& hud) {
   BuildRunBar(e, bar, hud);
 
   auto counter = [&](const char* name, const char* textName, std::string_view icon, float y, Color color) {
-    Object* holder = Box(e, bar, name, kTopLeft, {26, y}, {300, 64}, {0, 1});
-    Skin(AddImage(Box(e, holder, "Icon", {0, 0.5f}, {32, 0}, {58, 58}), Color::White()), icon);
-    return AddLabel(Box(e, holder, textName, {0, 0.5f}, {72, 0}, {220, 64}, {0, 0.5f}), "0", 46, color,
-                    TextAnchor::MiddleLeft);
+    Object* holder = Box(e, bar, name, kTopLeft, {18, y}, kCounterSize, {0, 1});
+    Skin(AddImage(holder, palette::kInk), "Panel");
+    Skin(AddImage(Box(e, holder, "Icon", {0, 0.5f}, {38, 0}, {54, 54}), Color::White()), icon);
+    Text* label = AddLabel(Box(e, holder, textName, {0, 0.5f}, {72, 0}, {212, 64}, {0, 0.5f}), "0", text_size::kHud,
+                           color, TextAnchor::MiddleLeft);
+    label->bestFit = true;
+    return label;
   };
   hud.DiamondText = counter("DiamondCounter", "DiamondText", "Diamond", -kSafeTop, palette::kCyan);
-  hud.totalCoinsText = counter("CoinCounter", "totalCoinsText", "Coin", -kSafeTop - 72, palette::kYellow);
+  hud.totalCoinsText = counter("CoinCounter", "totalCoinsText", "Coin", -kSafeTop - 82, palette::kYellow);
   hud.totalCoinsText->text = "$0";
 
   hud.PauseButton = Box(e, canvas, "PauseButton", kTopRight, {-26, -kSafeTop}, {120, 120}, {1, 1});

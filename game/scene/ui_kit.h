@@ -32,7 +32,7 @@ inline constexpr Color kWhite = Color(1, 1, 1, 1);
 // setting can scale every label the same way.
 namespace text_size {
 // The run's HUD: capitals at least 36 pixels tall on a 1080 x 1920 screen.
-inline constexpr float kHud = 52;
+inline constexpr float kHud = 58;
 inline constexpr float kScore = 80;
 inline constexpr float kCardTitle = 70;
 inline constexpr float kButton = 60;
