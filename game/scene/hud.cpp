@@ -15,7 +15,7 @@ namespace {
 
 // The sprites the HUD uses, painted once per process.
 struct HudSprites {
-  ImagePtr home = PaintHomeIcon();
+  ImagePtr garage = PaintGarageIcon();
   ImagePtr badge = PaintLevelBadge();
   ImagePtr swipeHint = PaintSwipeHint();
   ImagePtr tiltHint = PaintTiltHint();
@@ -81,7 +81,7 @@ void BuildTopBar(Engine& e, Object* canvas, Hud& hud) {
   AddButton(e, hud.PauseButton, Color::White(), FindSprite("Pause"), "", 0, nullptr);
   hud.PauseButton->SetActive(false);
   hud.HomeButton = Box(e, canvas, "HomeButton", kTopRight, {-26, -kSafeTop}, {120, 120}, {1, 1});
-  AddButton(e, hud.HomeButton, Color::White(), sprites.home, "", 0, nullptr);
+  AddButton(e, hud.HomeButton, Color::White(), sprites.garage, "", 0, nullptr);
   hud.MusicButton = Box(e, canvas, "MusicButton", kTopRight, {-26, -kSafeTop - 136}, {120, 120}, {1, 1});
   AddButton(e, hud.MusicButton, Color::White(), FindSprite("MusicOn"), "", 0, nullptr);
 }

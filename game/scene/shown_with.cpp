@@ -10,6 +10,8 @@ void ShownWith::OnDisable() { ShowFollowers(false); }
 void ShownWith::ShowFollowers(bool shown) {
   for (const Ref<Object>& o : Followers)
     if (o) o->SetActive(shown);
+  for (const Ref<Object>& o : Opposites)
+    if (o) o->SetActive(!shown);
 }
 
 }  // namespace brontor

@@ -7,10 +7,12 @@
 namespace brontor {
 
 // Shows other objects exactly while its own object is shown, in the same step: a card's dim
-// backdrop comes and goes with the card, so no frame has the one without the other.
+// backdrop comes and goes with the card, so no frame has the one without the other. Opposites
+// go the other way: hidden while it is shown, shown again when it goes.
 class ShownWith : public ComponentT<ShownWith> {
  public:
   std::vector<Ref<Object>> Followers;
+  std::vector<Ref<Object>> Opposites;
 
   void OnEnable() override;
   void OnDisable() override;

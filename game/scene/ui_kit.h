@@ -39,6 +39,8 @@ inline constexpr float kButton = 60;
 inline constexpr float kBody = 44;
 // Captions and small print: the least a phone screen still reads at arm's length.
 inline constexpr float kSmall = 34;
+// A word over a figure, where the figure is what matters.
+inline constexpr float kCaption = 26;
 }  // namespace text_size
 
 // Anchor points, as fractions of the parent (0, 0 bottom left).
