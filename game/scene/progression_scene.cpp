@@ -73,8 +73,11 @@ void WireGarage(Engine& e, CarShopManager& garage, const PlayerCarParts& car, co
 void WireDailyReward(Engine& e, const Hud& hud, GameController& gc) {
   DailyRewardParts daily = BuildDailyRewardPanel(e, hud.canvas);
   gc.DailyRewardPanel = daily.DailyRewardPanel;
-  for (int day = 1; day <= 7; ++day)
-    OnClick(daily.dayButtons[static_cast<size_t>(day - 1)], &gc, &GameController::OnDailyRewardClicked, day);
+  for (int day = 1; day <= 7; ++day) {
+    const auto i = static_cast<size_t>(day - 1);
+    OnClick(daily.dayButtons[i], &gc, &GameController::OnDailyRewardClicked, day);
+    OnClick(daily.claimButtons[i], &gc, &GameController::OnDailyRewardClicked, day);
+  }
   FeedbackParts feedback = BuildFeedbackPanel(e, hud.canvas);
   gc.FeedbackPanel = feedback.FeedbackPanel;
   OnClick(feedback.sendButton, &gc, &GameController::OnFeedbackSendClick);
