@@ -18,6 +18,7 @@
 #include "game/scene/run_end/finish_line.h"
 #include "game/scene/run_end/run_end_scene.h"
 #include "game/scene/service_panels.h"
+#include "game/scene/swipe_hint.h"
 #include "game/scene/track_pictures.h"
 #include "game/services/ad_mob.h"
 #include "game/scene/world_scene.h"
@@ -80,6 +81,9 @@ void WireRunStart(TutorialScript& rs, const PlayerCarParts& car, const RoadSetPa
 }
 
 void WireCar(MoveCar& mc, const PlayerCarParts& car, const Hud& hud) {
+  auto* hint = hud.canvas->AddComponent<SwipeHint>();
+  hint->Car = &mc;
+  hint->Picture = hud.TapImage->Child(0);
   mc.TapImage = hud.TapImage;
   mc.TiltImage = hud.TiltImage;
   mc.Pivot = car.pivot;

@@ -37,6 +37,7 @@ constexpr float kSafeTop = 100;
 constexpr Vec2 kRunBarSize{460, 262};
 constexpr float kRunBarShift = 24;
 constexpr Vec2 kCounterSize{292, 70};
+constexpr Vec2 kHintAt{0, 230};
 
 void BuildRunBar(Engine& e, Object* bar, Hud& hud) {
   hud.RunBar = Box(e, bar, "RunBar", kTop, {kRunBarShift, -kSafeTop}, kRunBarSize, {0.5f, 1});
@@ -106,11 +107,12 @@ void BuildStartScreen(Engine& e, Object* canvas, Hud& hud) {
 
   hud.TutorialText = AddLabel(Box(e, canvas, "TutorialText", kCenter, {0, 300}, {1000, 200}), "", 60);
 
-  hud.TapImage = Box(e, canvas, "TapImage", kCenter, {0, -250}, {420, 300});
-  AddImage(hud.TapImage, Color::White(), sprites.swipeHint);
+  // The steering hints float over the road ahead, well above the car and its fuel bar.
+  hud.TapImage = Box(e, canvas, "TapImage", kCenter, kHintAt, {420, 300});
+  AddImage(Fill(e, hud.TapImage, "Picture"), Color::White(), sprites.swipeHint);
   hud.TapImage->SetActive(false);
-  hud.TiltImage = Box(e, canvas, "TiltImage", kCenter, {0, -250}, {420, 300});
-  AddImage(hud.TiltImage, Color::White(), sprites.tiltHint);
+  hud.TiltImage = Box(e, canvas, "TiltImage", kCenter, kHintAt, {420, 300});
+  AddImage(Fill(e, hud.TiltImage, "Picture"), Color::White(), sprites.tiltHint);
   hud.TiltImage->SetActive(false);
 }
 
