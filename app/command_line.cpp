@@ -84,6 +84,7 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& o) {
   app.add_option("--ads", o.ads, "Simulated ad service: ready, never or fail (default ready)")
       ->check(CLI::IsMember({"ready", "never", "fail"}));
   app.add_flag("--stats", o.stats, "Print run statistics as JSON to standard error at exit");
+  app.add_flag("--verbose", o.verbose, "Also print the game's debug lines to standard error");
   app.add_flag("--autoplay", o.autoplay, "Let the autopilot play; one JSON line per level played on standard output");
   app.add_option("--levels", o.levels, "With --autoplay: stop after this many levels")->check(Whole(1, 1000000));
   app.add_option("--continues", o.continues, "With --autoplay: take or decline the continues offered (default take)")

@@ -26,6 +26,8 @@ struct Options {
   std::optional<int> levels;
   std::string continues = "take";
   bool saveShow = false;  // `brontor save show`
+  // The game's debug lines on standard error too.
+  bool verbose = false;
 };
 
 struct ParseResult {

@@ -35,7 +35,7 @@ void GiftBoxScript::SetGiftBox() {
   if (n == 0) n = 5;
   Show(TapBlocker, n == 5);
   StartCoroutine(FillGiftBox(static_cast<float>(n)));
-  Log::Info(std::to_string(n));
+  Log::Debug(std::to_string(n));
 }
 
 Routine GiftBoxScript::FillGiftBox(float n) {
@@ -100,7 +100,7 @@ void GiftBoxScript::GrantReward(int type) {
       G::currentCar = won;
       if (Player)
         if (Object* body = Player->Child(won)) body->SetActive(true);
-      Log::Info("Car Collected");
+      Log::Debug("Car Collected");
       return;
     }
     case 2:

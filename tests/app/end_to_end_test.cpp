@@ -23,14 +23,20 @@ struct RunResult {
   std::vector<std::string> lines;
   std::vector<std::string> errors;
   size_t errorLines = 0;  // every line of standard error
+  std::string errorText;  // all of standard error
 };
+
+// The test's own folder; its "data" folder is the game's data folder.
+fs::path TestDir() {
+  return fs::temp_directory_path() / ("brontor_e2e_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                      "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+}
 
 // Runs the real executable with the given requests on standard input. With keepData the data
 // folder stays for the next launch of the same test.
 RunResult RunBrontor(const std::string& args, const std::string& input, const std::string& env = "",
                      bool keepData = false) {
-  fs::path dir = fs::temp_directory_path() / ("brontor_e2e_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                              "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path dir = TestDir();
   fs::create_directories(dir);
   std::ofstream(dir / "in.txt") << input;
   std::string cmd = env + " " + std::string(BRONTOR_EXE) + " " + args + " --data-dir " + (dir / "data").string() + " < " +
@@ -41,8 +47,10 @@ RunResult RunBrontor(const std::string& args, const std::string& input, const st
   std::ifstream out(dir / "out.txt");
   for (std::string line; std::getline(out, line);) r.lines.push_back(line);
   std::ifstream err(dir / "err.txt");
-  for (std::string line; std::getline(err, line); ++r.errorLines)
+  for (std::string line; std::getline(err, line); ++r.errorLines) {
     if (line.rfind("brontor:", 0) == 0) r.errors.push_back(line);
+    r.errorText += line + "\n";
+  }
   if (keepData) {
     for (const char* scratch : {"in.txt", "out.txt", "err.txt"}) fs::remove(dir / scratch);
   } else {
@@ -154,6 +162,24 @@ TEST(EndToEnd, SoundOffLastsTheLaunchAndTheNextLaunchHasSound) {
   RunResult next = RunBrontor("--headless --drive --seed 2", "{\"cmd\":\"state\"}\n");
   ASSERT_EQ(next.lines.size(), 1u);
   EXPECT_EQ(Json::parse(next.lines[0])["world"]["soundOff"], false);
+}
+
+// The game's running commentary (the dates, the sky, the fuel bar's width) is there for whoever
+// asks for it with --verbose; what goes wrong is said either way.
+TEST(EndToEnd, DebugLinesShowOnlyWithVerboseAndWarningsAlways) {
+  fs::create_directories(TestDir() / "data");
+  std::ofstream(TestDir() / "data" / "settings.json") << "{\"noSuchSetting\": 1}\n";
+  std::ofstream(TestDir() / "data" / "preferences.json") << "{\"DialogShown\": 1}\n";
+  const std::string tap = "{\"cmd\":\"tap\",\"x\":540,\"y\":1300}\n{\"cmd\":\"step\",\"frames\":5}\n";
+  for (bool verbose : {false, true}) {
+    SCOPED_TRACE(verbose ? "verbose" : "quiet");
+    RunResult r = RunBrontor(std::string("--headless --drive --seed 2") + (verbose ? " --verbose" : ""), tap, "", true);
+    EXPECT_EQ(r.status, 0);
+    for (const char* line : {"Current Date", "Sky counter is :", "Health canvas width : "})
+      EXPECT_EQ(r.errorText.find(line) != std::string::npos, verbose) << line << "\n" << r.errorText;
+    EXPECT_NE(r.errorText.find("warning: settings: unknown entry \"noSuchSetting\""), std::string::npos) << r.errorText;
+  }
+  fs::remove_all(TestDir());
 }
 
 TEST(EndToEnd, NoDisplaySaysSoAndExitsWithStatusOne) {
