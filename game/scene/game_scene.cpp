@@ -6,6 +6,7 @@
 #include "game/car/tilt_offer.h"
 #include "game/garage/car_shop_manager.h"
 #include "game/run/game_controller.h"
+#include "game/scene/best_score.h"
 #include "game/scene/car_gear.h"
 #include "game/scene/guided_run_scene.h"
 #include "game/scene/hud.h"
@@ -157,6 +158,7 @@ void BuildGameScene(Engine& engine) {
   BuildProgression(engine, *garage, car, hud, *gc);
   BuildSaveNotice(engine, hud.canvas);
   BuildServicePanels(engine, hud);
+  BuildBestScore(engine, *gc, hud);
   // The pause card covers whatever a run shows (hints, floating scores, captions), and the
   // pause button stays in reach on top of it.
   gc->PauseText->SetSiblingIndex(hud.canvas->ChildCount());

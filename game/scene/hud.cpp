@@ -98,7 +98,7 @@ void BuildStartScreen(Engine& e, Object* canvas, Hud& hud) {
   AddImage(hud.LevelText, Color::White(), sprites.badge);
   AddLabel(hud.LevelText, "1", 150, palette::kWhite, TextAnchor::MiddleCenter, 6);
 
-  hud.TapText = Box(e, canvas, "TapText", kCenter, {0, -30}, {1000, 100});
+  hud.TapText = Box(e, canvas, "TapText", kCenter, {0, -16}, {1000, 90});
   AddLabel(hud.TapText, "Target : <color=red>1000</color>", 72);
   hud.ContinueText = Box(e, canvas, "ContinueText", kCenter, {0, -170}, {1000, 100});
   AddLabel(hud.ContinueText, "(Tap to Start)", 66, palette::kWhite, TextAnchor::MiddleCenter, 5);

@@ -4,7 +4,10 @@
 
 namespace brontor {
 
-void ShownWith::OnEnable() { ShowFollowers(true); }
+void ShownWith::OnEnable() {
+  ShowFollowers(true);
+  if (OnShown) OnShown();
+}
 void ShownWith::OnDisable() { ShowFollowers(false); }
 
 void ShownWith::ShowFollowers(bool shown) {
