@@ -22,7 +22,7 @@ constexpr float kFlashPeak = 0.9f, kGentleFlashPeak = 0.4f;
 // How many dividers a bar holds at most: the longest way to a cap has some thirty steps.
 constexpr int kMostDividers = 48;
 // With a reason to give, the price takes the button's upper part, down to this share of it.
-constexpr float kPriceFloor = 0.42f;
+constexpr float kPriceFloor = 0.56f;
 
 }  // namespace
 
@@ -121,7 +121,7 @@ void UpgradeCardLook::ShowNeed() {
     else if (price && *price > GlobalVariables::coins) why = "Need $" + std::to_string(*price - GlobalVariables::coins);
   }
   need->text = why;
-  need->GetObject().SetActive(!why.empty());
+  if (Object* tag = need->GetObject().Parent()) tag->SetActive(!why.empty());
   // The price keeps the button to itself unless there is a reason to give beneath it.
   if (auto* rect = Price ? Price->GetObject().GetComponent<RectTransform>() : nullptr) {
     rect->SetStretch();

@@ -28,6 +28,7 @@ class UpgradeCardLook : public ComponentT<UpgradeCardLook> {
   Ref<Image> Flash;
   Ref<Button> BuyButton;
   Ref<Text> Price;
+  // On a tag of its own, shown with it.
   Ref<Text> Need;
   // Real seconds of a bought pip's flash.
   float flashSeconds = 0.6f;

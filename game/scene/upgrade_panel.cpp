@@ -12,9 +12,7 @@ namespace {
 constexpr Vec2 kCardSize{460, 280};
 constexpr float kCardGap = 30;
 constexpr Vec2 kBarSize{386, 24};
-// The reason a button cannot be bought, beneath its price.
-constexpr float kNeedTop = 0.48f;
-constexpr Color kShortRed{0.62f, 0.04f, 0.1f, 1};
+
 }  // namespace
 
 UpgradeCardParts BuildUpgradeCard(Engine& e, Object* parent, const UpgradeCardNames& names, Vec2 position, Upgrade kind,
@@ -38,9 +36,11 @@ UpgradeCardParts BuildUpgradeCard(Engine& e, Object* parent, const UpgradeCardNa
   Skin(buy->GetComponent<Image>(), "Button");
   parts.price = AddLabel(Fill(e, buy, names.price), "Upgrade $200", 44, palette::kInk, TextAnchor::MiddleCenter, 0);
   parts.price->bestFit = true;
-  Object* need = Fill(e, buy, "Need");
-  need->GetComponent<RectTransform>()->anchorMax = {1, kNeedTop};
-  Text* needLabel = AddLabel(need, "", text_size::kSmall, kShortRed, TextAnchor::MiddleCenter, 0);
+  // What keeps the step from being bought, on a red tag in the key's lower half.
+  Object* need = Box(e, buy, "Need", kBottom, {0, 40}, {250, 40});
+  Skin(AddImage(need, palette::kRed), "Button");
+  Text* needLabel = AddLabel(Fill(e, need, "Label"), "", text_size::kCaption, palette::kWhite, TextAnchor::MiddleCenter, 0);
+  needLabel->bestFit = true;
   need->SetActive(false);
 
   auto* look = card->AddComponent<UpgradeCardLook>();

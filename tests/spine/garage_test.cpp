@@ -356,8 +356,8 @@ TEST_F(GarageTest, ABoughtStepFlashesItsPipAndAShortButtonSaysWhatIsMissing) {
   Step(30);
   EXPECT_FALSE(Shown(fuel + "/Bar/Pips/Flash")) << "the flash dies away";
   EXPECT_EQ(Globals()["coins"], 135);
-  EXPECT_EQ(TextOf(std::string(kDetailsSpeedButton) + "/Need"), "Need $65");
-  EXPECT_EQ(TextOf(std::string(kDetailsFuelButton) + "/Need"), "Need $265");
+  EXPECT_EQ(TextOf(std::string(kDetailsSpeedButton) + "/Need/Label"), "Need $65");
+  EXPECT_EQ(TextOf(std::string(kDetailsFuelButton) + "/Need/Label"), "Need $265");
   EXPECT_EQ(TextOf(std::string(kDetailsFuelButton) + "/FuelUpgradeText"), "Upgrade $400") << "the price stays";
   Set("coins", 5000);
   Set("carProperties", Json::array({{100, 120}, {100, 50}, {125, 55}, {150, 60}, {170, 70}, {200, 55}, {200, 55},
@@ -365,7 +365,7 @@ TEST_F(GarageTest, ABoughtStepFlashesItsPipAndAShortButtonSaysWhatIsMissing) {
   Click(kBack);
   Click(Tile(0));
   Step(1);
-  EXPECT_EQ(TextOf(std::string(kDetailsSpeedButton) + "/Need"), "MAX");
+  EXPECT_EQ(TextOf(std::string(kDetailsSpeedButton) + "/Need/Label"), "MAX");
   EXPECT_FALSE(Shown(std::string(kDetailsFuelButton) + "/Need"));
 }
 

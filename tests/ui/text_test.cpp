@@ -57,7 +57,7 @@ TEST_F(TextTest, AtlasHoldsEveryGlyphWhereItsUvSays) {
   const std::vector<uint8_t>& rgba = atlas.Pixels();
   ASSERT_EQ(rgba.size(), size_t(atlas.width) * atlas.height * 4);
   std::vector<bool> inBox(size_t(atlas.width) * atlas.height, false);
-  for (uint32_t c = 32; c < 0x2030; ++c) {
+  for (uint32_t c = 32; c <= 0x2212; ++c) {
     const Glyph* g = font->Find(c);
     if (!g) continue;
     const int x0 = int(std::lround(g->u0 * atlas.width)), x1 = int(std::lround(g->u1 * atlas.width));
