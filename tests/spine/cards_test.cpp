@@ -1,3 +1,4 @@
+#include <fstream>
 #include <functional>
 
 #include "tests/spine/progression_fixture.h"
@@ -29,6 +30,8 @@ class CardsTest : public ProgressionTest {
     StartRun();
     Step(3);
   }
+  // A launch as the first one was, with the consent not yet answered.
+  void ForgetTheConsent() { Relaunch(Globals(), false); }
   void RunDryTo(const std::string& state) {
     Drive();
     Set("car.health", 0);
@@ -42,12 +45,14 @@ class CardsTest : public ProgressionTest {
     return Json{s["globals"], s["garage"], s["run"]["isPause"], s["run"]["state"]};
   }
   // A fresh launch on the data folder as the test first stored it: no card, ad or clock of an
-  // earlier case is left over.
-  void Relaunch(const Json& globals) {
+  // earlier case is left over, and the consent is answered unless the case wants it asked.
+  void Relaunch(const Json& globals, bool consentAnswered = true) {
     for (auto& [field, value] : globals.items()) Set(field, value);
     for (int record = 1; record <= 3; ++record) Save(record);
     channel_.reset();
     host_.reset();
+    if (consentAnswered) AnswerConsentDialog();
+    else std::ofstream(dir_ / "preferences.json") << "{}\n";
     GlobalVariables::ResetToInitialValues();
     host_ = std::make_unique<GameHost>(options_);
     channel_ = std::make_unique<AutomationChannel>(*host_);
@@ -87,6 +92,7 @@ const Card kCards[] = {
        Open(t, "UnlockButton");
      },
      "NoDiamondPanel/Card", "NoDiamondPanel", "CarDetailsPanel/Card/BackButton"},
+    {"first consent", [](CardsTest& t) { t.ForgetTheConsent(); }, "FirstPanel/Card", "FirstPanel", "HomeButton"},
     {"consent", [](CardsTest& t) { Open(t, "ConsentButton"); }, "ConsentPanel/Card", "ConsentPanel", "HomeButton"},
     {"rating", [](CardsTest& t) { Open(t, "RateButton"); }, "RatePrompt/Card", "RatePrompt", "HomeButton"},
     {"share sheet",
