@@ -21,6 +21,7 @@
 #include "game/scene/service_panels.h"
 #include "game/scene/swipe_hint.h"
 #include "game/scene/track_pictures.h"
+#include "game/scene/watch_button.h"
 #include "game/services/ad_mob.h"
 #include "game/scene/world_scene.h"
 #include "game/tutorial/tutorial_script.h"
@@ -158,6 +159,7 @@ void BuildGameScene(Engine& engine) {
   BuildProgression(engine, *garage, car, hud, *gc);
   BuildSaveNotice(engine, hud.canvas);
   BuildServicePanels(engine, hud);
+  BuildWatchButton(engine, hud);
   BuildBestScore(engine, *gc, hud);
   // The pause card covers whatever a run shows (hints, floating scores, captions), and the
   // pause button stays in reach on top of it.

@@ -164,7 +164,7 @@ TEST_F(CardsTest, EveryCardIsOpaqueOverADimmedScreenThatTakesNoPressBehindIt) {
     EXPECT_GE(backdrop["color"][3].get<float>(), 0.5f) << "the screen behind is dimmed";
     if (!c.behind) continue;
     ASSERT_TRUE(Shown(c.behind));
-    EXPECT_NE(RefusedClick(c.behind).find("is covered by"), std::string::npos);
+    EXPECT_NE(RefusedClick(c.behind).find("is covered"), std::string::npos);
     // A finger on that button lands on the card's layer instead.
     const Json before = Digest();
     auto [x, y] = CentreOf(c.behind);

@@ -70,16 +70,16 @@ TEST_F(HitTest, AButtonUnderAnotherElementIsCoveredByIt) {
   under->GetObject().AddComponent<Button>();
   Text* caption = Element("Caption", &under->GetObject(), {0.5f, 0.5f}, {0, 0}, {200, 80})->AddComponent<Text>();
   caption->text = "Go";
-  EXPECT_EQ(ui.CoveringButton(engine, under->GetObject()), nullptr);
+  EXPECT_EQ(ui.CoverOf(under->GetObject()), nullptr);
   Image* card = Panel("Card", nullptr, {0, 0}, {400, 400}, {300, 300});
-  EXPECT_EQ(ui.CoveringButton(engine, under->GetObject()), card);
+  EXPECT_EQ(ui.CoverOf(under->GetObject()), &card->GetObject());
   card->raycastTarget = false;
-  EXPECT_EQ(ui.CoveringButton(engine, under->GetObject()), nullptr);
-  // The inner panel of a button's own object counts as the button's.
+  EXPECT_EQ(ui.CoverOf(under->GetObject()), nullptr);
+  // The inner panel, a child of the button's object, counts as the button's.
   panel->GetObject().AddComponent<Button>();
-  EXPECT_EQ(ui.CoveringButton(engine, panel->GetObject()), overlay) << "the overlay canvas is on top";
+  EXPECT_EQ(ui.CoverOf(panel->GetObject()), &overlay->GetObject()) << "the overlay canvas is on top";
   topCanvas->GetObject().SetActive(false);
-  EXPECT_EQ(ui.CoveringButton(engine, panel->GetObject()), nullptr);
+  EXPECT_EQ(ui.CoverOf(panel->GetObject()), nullptr);
 }
 
 TEST_F(HitTest, HitsFollowTheWindowSize) {

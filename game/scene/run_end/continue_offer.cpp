@@ -67,8 +67,9 @@ ContinueOffer BuildContinueOffer(Engine& e, Object* canvas) {
   Object* decline = Box(e, button, "NoThanksButton", kCenter, {0, -470}, {460, 120});
   offer.declineButton = AddButton(e, decline, kDeclineGrey, nullptr, "No thanks", 54, nullptr);
   Skin(decline->GetComponent<Image>(), "Button");
-  AddLabel(Box(e, button, "Title", kCenter, {0, 500}, {1000, 130}), "OUT OF FUEL!", 100, palette::kOrange,
-           TextAnchor::MiddleCenter, 8);
+  // The run controller names what ended the run each time it makes the offer.
+  offer.ContinueTitle = AddLabel(Box(e, button, "Title", kCenter, {0, 500}, {1000, 130}), "OUT OF FUEL!", 100,
+                                 palette::kOrange, TextAnchor::MiddleCenter, 8);
   button->SetActive(false);
   // The offer is a card of its own: the frozen road behind it is dimmed and takes no taps.
   AddBackdrop(e, canvas, button);
