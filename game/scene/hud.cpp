@@ -31,9 +31,9 @@ void Pulse(Object* o) { Beat(o, 1.2f, 0.06f); }
 // Nothing sits in the top strip of the screen, where a phone's notch or camera may be.
 constexpr float kSafeTop = 100;
 // The run's bar and the counters sit on opaque backdrops of their own, so that gantry signs,
-// the finish arch and the sky never run behind their words.
-// The bar fits between the counters on the left and the pause button on the right, a little
-// right of the middle to leave the counters room for six figures.
+// the finish arch and the sky never run behind their words. The bar fits between the counters
+// on the left and the pause button on the right, a little right of the middle to leave the
+// counters room for six figures.
 constexpr Vec2 kRunBarSize{460, 262};
 constexpr float kRunBarShift = 24;
 constexpr Vec2 kCounterSize{292, 70};
