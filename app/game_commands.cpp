@@ -31,6 +31,7 @@ Json ElementJson(const UiElementInfo& e) {
          {"rect", Json::array({JsonFloat(e.rect.x), JsonFloat(e.rect.y), JsonFloat(e.rect.w), JsonFloat(e.rect.h)})},
          {"hit", e.hit}};
   if (e.text) j["text"] = *e.text;
+  if (e.fontSize) j["fontSize"] = JsonFloat(*e.fontSize);
   if (e.fill) j["fill"] = JsonFloat(*e.fill);
   if (e.interactable) j["interactable"] = *e.interactable;
   if (e.color) j["color"] = ColorJson(*e.color);

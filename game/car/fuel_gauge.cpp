@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/car/move_car.h"
+#include "game/run/game_controller.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
@@ -21,7 +22,8 @@ T* At(const std::vector<Ref<T>>& list, size_t i) {
 
 void FuelGauge::Update() {
   Object* car = Car.Get();
-  const bool driving = car && car->ActiveInHierarchy() && Controller && Controller->Enabled();
+  const bool finished = Run && Run->Phase() == RunPhase::Finished;
+  const bool driving = car && car->ActiveInHierarchy() && Controller && Controller->Enabled() && !finished;
   const float now = static_cast<float>(GetEngine().time.unscaledTime);
   const bool blinkOn = std::fmod(now, blinkPeriod) < blinkPeriod / 2;
   for (size_t i = 0; i < Canvases.size(); ++i) {
@@ -36,7 +38,8 @@ void FuelGauge::Update() {
     Place(*bar, GetEngine().drawnPoses.Of(*body).position + Vec3{0, height, 0});
     if (Image* icon = At(Icons, i)) {
       Object* smoke = At(Smokes, i);
-      icon->GetObject().SetActive(smoke && smoke->ActiveSelf() && blinkOn);
+      icon->GetObject().SetActive(true);
+      icon->color.a = smoke && smoke->ActiveSelf() && !blinkOn ? blinkFaint : 1;
     }
   }
 }

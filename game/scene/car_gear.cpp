@@ -64,7 +64,7 @@ void BuildCarGear(Engine& engine, const PlayerCarParts& car, const Hud& hud, Gam
   mc.multiplier = kKnockMultiplier;
   WireSounds(mc);
   BodyEffects effects = BuildBodyEffects(engine, car);
-  WirePerCar(mc, effects, BuildFuelBars(engine, car, effects));
+  WirePerCar(mc, effects, BuildFuelBars(engine, car, effects, gc));
   WirePopups(mc, BuildScorePopups(engine, hud));
   mc.Effects = BuildCarEffects(engine);
   mc.Effects->Car = &mc;

@@ -6,6 +6,7 @@
 #include "game/car/tilt_offer.h"
 #include "game/garage/car_shop_manager.h"
 #include "game/run/game_controller.h"
+#include "game/scene/best_score.h"
 #include "game/scene/car_gear.h"
 #include "game/scene/chase_view.h"
 #include "game/scene/guided_run_scene.h"
@@ -20,6 +21,7 @@
 #include "game/scene/run_end/finish_line.h"
 #include "game/scene/run_end/run_end_scene.h"
 #include "game/scene/service_panels.h"
+#include "game/scene/swipe_hint.h"
 #include "game/scene/track_pictures.h"
 #include "game/scene/watch_button.h"
 #include "game/services/ad_mob.h"
@@ -87,6 +89,9 @@ void WireRunStart(TutorialScript& rs, const PlayerCarParts& car, const RoadSetPa
 }
 
 void WireCar(MoveCar& mc, const PlayerCarParts& car, const Hud& hud) {
+  auto* hint = hud.canvas->AddComponent<SwipeHint>();
+  hint->Car = &mc;
+  hint->Picture = hud.TapImage->Child(0);
   mc.TapImage = hud.TapImage;
   mc.TiltImage = hud.TiltImage;
   mc.Pivot = car.pivot;
@@ -161,6 +166,11 @@ void BuildGameScene(Engine& engine) {
   BuildSaveNotice(engine, hud.canvas);
   BuildServicePanels(engine, hud);
   BuildWatchButton(engine, hud);
+  BuildBestScore(engine, *gc, hud);
+  // The pause card covers whatever a run shows (hints, floating scores, captions), and the
+  // pause button stays in reach on top of it.
+  gc->PauseText->SetSiblingIndex(hud.canvas->ChildCount());
+  hud.PauseButton->SetSiblingIndex(hud.canvas->ChildCount());
 }
 
 }  // namespace brontor

@@ -154,6 +154,19 @@ TEST_F(GameOverTest, ASecondGameOverOffersAgainFullAndWithoutTheMark) {
   EXPECT_FALSE(Hurry().ActiveSelf()) << "more than five seconds are left";
 }
 
+// While the reward is still to come the card asks the player to watch on; once it is earned
+// it says only that, and how to go on.
+TEST_F(GameOverTest, TheAdStopsAskingToBeWatchedOnceTheRewardIsEarned) {
+  Drive();
+  ReachOffer();
+  Click("ContinueButton");
+  ASSERT_GE(StepUntil([&] { return Shown("RewardedAdCard"); }, 5), 0);
+  EXPECT_TRUE(Shown("RewardedAdCard/Hint"));
+  EXPECT_EQ(TextOf("RewardedAdCard/Hint"), "Watch to the end to earn the reward");
+  ASSERT_GE(StepUntil([&] { return TextOf("RewardedAdCountdown").starts_with("Reward earned"); }, 200), 0);
+  EXPECT_FALSE(Shown("RewardedAdCard/Hint"));
+}
+
 // Each offer of one run names what ended it this time; after a truck or a tank nothing on the
 // offer speaks of fuel.
 TEST_F(GameOverTest, TheOffersTitleSaysWhatEndedTheRun) {
