@@ -13,6 +13,13 @@
 namespace brontor {
 namespace {
 
+void PrintStats(GameHost& host) {
+  const Engine& engine = host.GetEngine();
+  std::cerr << "{\"frames\": " << engine.time.frameCount << ", \"gameTime\": " << engine.time.time
+            << ", \"realTime\": " << engine.time.realtimeSinceStartup << ", \"objects\": " << engine.LiveObjectCount()
+            << ", \"peakObjects\": " << host.PeakObjectCount() << "}\n";
+}
+
 int RunHeadless(const Options& options) {
   GameHost host(options);
   if (!StartOrExplain(host)) return 1;
@@ -22,7 +29,11 @@ int RunHeadless(const Options& options) {
     channel.Run(std::cin, std::cout);
     return 0;
   }
-  if (options.autoplay) return RunAutoplay(host, options);
+  if (options.autoplay) {
+    const int status = RunAutoplay(host, options);
+    if (options.stats) PrintStats(host);
+    return status;
+  }
   Engine& engine = host.GetEngine();
   if (options.frames) {
     for (long i = 0; i < *options.frames; ++i) host.Frame();
@@ -37,11 +48,7 @@ int RunHeadless(const Options& options) {
     Log::Error("--headless needs --frames, --seconds or --drive to know when to stop");
     return 2;
   }
-  if (options.stats) {
-    std::cerr << "{\"frames\": " << engine.time.frameCount << ", \"gameTime\": " << engine.time.time
-              << ", \"realTime\": " << engine.time.realtimeSinceStartup << ", \"objects\": " << engine.LiveObjectCount()
-              << ", \"peakObjects\": " << host.PeakObjectCount() << "}\n";
-  }
+  if (options.stats) PrintStats(host);
   return 0;
 }
 
