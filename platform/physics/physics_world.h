@@ -14,6 +14,10 @@ struct PhysicsSettings {
   // Height of the ground plane that thrown wrecks land on. Only dynamic bodies meet it.
   float groundHeight = 0.0f;
   bool ground = true;
+  // The trigger boxes of a body that also has solid ones never stand on the ground, so their
+  // contacts with it are not worked out at all rather than worked out and dropped before the
+  // solver. Off only to check that leaving them out changes nothing.
+  bool skipTriggersOnGround = true;
 };
 
 // The simulation, as an engine system and service. Install it once per engine, and let it go

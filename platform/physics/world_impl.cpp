@@ -1,5 +1,7 @@
 #include "platform/physics/world_impl.h"
 
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,6 +33,26 @@ ColliderEntry* Entity::Child(int index) const {
   if (colliders.size() == 1) return colliders[0];
   if (index < 0 || static_cast<size_t>(index) >= colliders.size()) return nullptr;
   return colliders[static_cast<size_t>(index)];
+}
+
+namespace {
+
+// Marks on Bullet's shapes for the filter below.
+constexpr int kGroundMark = 1;
+constexpr int kTriggerMark = 2;
+
+// Bullet asks this for each child of a compound shape before it works out that child's contact
+// with another shape. A trigger child never stands on the ground: its points there would only be
+// dropped before the solver (ScanContacts), or never solved at all, and the pair's manifold,
+// made when the compound met the ground, stays in Bullet's list either way.
+bool ChildMeets(const btCollisionShape* other, const btCollisionShape* child) {
+  return !(other->getUserIndex() == kGroundMark && child->getUserIndex() == kTriggerMark);
+}
+
+}  // namespace
+
+void MarkShape(ColliderEntry& entry) {
+  if (entry.shape) entry.shape->setUserIndex(entry.collider->IsTrigger() ? kTriggerMark : 0);
 }
 
 void SteppedWorld::solveConstraints(btContactSolverInfo& solverInfo) {
@@ -72,7 +94,9 @@ PhysicsWorld::Impl::Impl(Engine& engine_, PhysicsSettings settings_) : engine(en
     ground->setFriction(physics_tuning::kGroundFriction);
     ground->setRestitution(physics_tuning::kRestitution);
     world->addRigidBody(ground.get(), kGroundGroup, kGroundMask);
+    if (settings.skipTriggersOnGround) groundShape->setUserIndex(kGroundMark);
   }
+  gCompoundChildShapePairCallback = ChildMeets;
   scan.reserve(256);
   touching.reserve(256);
   nextTouching.reserve(256);
@@ -292,6 +316,7 @@ void PhysicsWorld::Impl::RebuildShape(Entity* e) {
     entry->shape = std::make_unique<btBoxShape>(half);
     entry->shape->setMargin(std::min(physics_tuning::kBoxMargin, 0.5f * half[half.minAxis()]));
     entry->half = entry->shape->getHalfExtentsWithMargin();
+    MarkShape(*entry);
     btTransform placed(ToBt(t.Rotation().Normalized()), ToBt(t.TransformPoint(center)));
     compound.addChildShape(toAnchor * placed, entry->shape.get());
   }
@@ -346,6 +371,7 @@ void PhysicsWorld::Impl::UpdateResponse(Entity* e) {
     bool trigger = entry->collider->IsTrigger();
     e->allTriggers = e->allTriggers && trigger;
     e->anyTrigger = e->anyTrigger || trigger;
+    MarkShape(*entry);
   }
   int flags = e->object->getCollisionFlags();
   if (e->allTriggers)

@@ -28,6 +28,9 @@ Vec3 FromBt(const btVector3& v);
 Quat FromBt(const btQuaternion& q);
 btTransform WorldPose(const Object& o);
 bool SamePose(const btTransform& a, const btTransform& b);
+struct ColliderEntry;
+// Tells Bullet's compound filter whether the collider's box is a trigger.
+void MarkShape(ColliderEntry& entry);
 
 // One registered collider.
 struct ColliderEntry {
