@@ -45,7 +45,7 @@ void PhysicsWorld::Impl::Remeasure(Entity& e) {
 void PhysicsWorld::Impl::MeasureBounds(Entity& e) {
   e.boxesStale = true;
   const btTransform& pose = e.pose;
-  const bool upright = IsIdentity(pose.getBasis());
+  const bool upright = e.upright;
   const btVector3 centre = upright ? pose.getOrigin() + e.localCentre : pose * e.localCentre;
   const btScalar grow = physics_tuning::kKeepDistance / 2;
   const btVector3 extent = (upright ? e.localExtent : pose.getBasis().absolute() * e.localExtent) + btVector3(grow, grow, grow);
@@ -59,7 +59,7 @@ void PhysicsWorld::Impl::PlaceBoxes(Entity& e) {
   e.boxesStale = false;
   const btCompoundShape& compound = *e.compound;
   e.boxes.resize(e.colliders.size());
-  const bool upright = IsIdentity(e.pose.getBasis()) && e.childrenUpright;
+  const bool upright = e.upright && e.childrenUpright;
   for (size_t i = 0; i < e.colliders.size(); ++i) {
     const btVector3& half = e.colliders[i]->half;
     const btTransform& child = compound.getChildTransform(static_cast<int>(i));

@@ -15,14 +15,25 @@ btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
 Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 Quat FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 
-btTransform WorldPose(const Object& o) {
+btTransform WorldPose(const Object& o, bool& upright) {
   Vec3 p;
   Quat r;
-  o.transform.WorldPose(p, r);
+  // At the top of its hierarchy, an object's world pose is its own.
+  if (o.Parent()) {
+    o.transform.WorldPose(p, r);
+  } else {
+    p = o.transform.LocalPosition();
+    r = o.transform.LocalRotation();
+  }
   // Most bodies never turn: theirs is exactly no rotation, whose matrix needs no working out.
-  if (r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1) return btTransform(btMatrix3x3::getIdentity(), ToBt(p));
+  if (r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1) {
+    upright = true;
+    return btTransform(btMatrix3x3::getIdentity(), ToBt(p));
+  }
   if (r.x * r.x + r.y * r.y + r.z * r.z + r.w * r.w != 1.0f) r = r.Normalized();
-  return btTransform(ToBt(r), ToBt(p));
+  btTransform pose(ToBt(r), ToBt(p));
+  upright = IsIdentity(pose.getBasis());
+  return pose;
 }
 
 bool SamePose(const btTransform& a, const btTransform& b) {
@@ -300,7 +311,8 @@ void PhysicsWorld::Impl::Detach(ColliderEntry* entry) {
 void PhysicsWorld::Impl::RebuildShape(Entity* e) {
   btCompoundShape& compound = *e->compound;
   while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
-  const btTransform anchorPose = WorldPose(*e->anchor);
+  bool upright = true;
+  const btTransform anchorPose = WorldPose(*e->anchor, upright);
   const btTransform toAnchor = anchorPose.inverse();
   for (ColliderEntry* entry : e->colliders) {
     const Transform& t = entry->collider->GetTransform();
@@ -343,7 +355,7 @@ void PhysicsWorld::Impl::RebuildShape(Entity* e) {
     if (e->inWorld && e->object->getBroadphaseHandle())
       broadphase->getOverlappingPairCache()->cleanProxyFromPairs(e->object->getBroadphaseHandle(), dispatcher.get());
   }
-  e->pose = anchorPose;
+  e->Place(anchorPose, upright);
   Remeasure(*e);
   if (e->colliders.empty()) {
     RemoveFromWorld(e);
@@ -355,7 +367,10 @@ void PhysicsWorld::Impl::RebuildShape(Entity* e) {
     return;
   }
   if (!e->IsDynamic()) {
+    // The velocity of the last pass stays what it was.
+    e->WorkOutVelocity();
     e->velocityPose = anchorPose;
+    e->velocityUpright = upright;
     e->object->setWorldTransform(anchorPose);
     e->object->setInterpolationWorldTransform(anchorPose);
   } else {
@@ -393,9 +408,12 @@ void PhysicsWorld::Impl::UpdateMass(Entity* e) {
 void PhysicsWorld::Impl::AddToWorld(Entity* e) {
   if (e->inWorld || e->colliders.empty()) return;
   btRigidBody& o = *e->object;
-  const btTransform pose = WorldPose(*e->anchor);
-  e->pose = pose;
+  bool upright = true;
+  const btTransform pose = WorldPose(*e->anchor, upright);
+  e->Place(pose, upright);
   e->velocityPose = pose;
+  e->velocityUpright = upright;
+  e->velocityDue = false;
   e->linear = e->angular = btVector3(0, 0, 0);
   int flags = o.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   o.setLinearVelocity(btVector3(0, 0, 0));
