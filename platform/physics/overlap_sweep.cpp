@@ -26,10 +26,13 @@ void PhysicsWorld::Impl::Sweep() {
   swept.clear();
   for (Entity* e : dynamics) DynamicBounds(*e);
   SortSweep();
-  for (size_t i = 0; i < sweep.size(); ++i) {
-    const SweepItem& a = sweep[i];
-    for (size_t j = i + 1; j < sweep.size() && sweep[j].lo.z() <= a.hi.z(); ++j)
-      if (Overlap(a, sweep[j])) TestPair(*a.entity, *sweep[j].entity);
+  // Testing a pair never changes the sweep itself, so its ends are read once.
+  const SweepItem* items = sweep.data();
+  const size_t count = sweep.size();
+  for (size_t i = 0; i < count; ++i) {
+    const SweepItem& a = items[i];
+    for (size_t j = i + 1; j < count && items[j].lo.z() <= a.hi.z(); ++j)
+      if (Overlap(a, items[j])) TestPair(*a.entity, *items[j].entity);
   }
   UpdateBulletPresence();
 }
