@@ -105,7 +105,7 @@ PhysicsWorld::Impl::Impl(Engine& engine_, PhysicsSettings settings_) : engine(en
     ground->setFriction(physics_tuning::kGroundFriction);
     ground->setRestitution(physics_tuning::kRestitution);
     world->addRigidBody(ground.get(), kGroundGroup, kGroundMask);
-    if (settings.skipTriggersOnGround) groundShape->setUserIndex(kGroundMark);
+    if (settings.shortcuts) groundShape->setUserIndex(kGroundMark);
   }
   gCompoundChildShapePairCallback = ChildMeets;
   scan.reserve(256);

@@ -150,6 +150,7 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
   void solveConstraints(btContactSolverInfo& solverInfo) override;
   void saveKinematicState(btScalar timeStep) override;
   void updateAabbs() override;
+  void createPredictiveContacts(btScalar timeStep) override;
 };
 
 // One entry of the sweep along the road.

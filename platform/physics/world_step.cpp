@@ -132,6 +132,17 @@ void Entity::GiveBulletVelocity() {
 // need it; scenery that moves is refreshed as it is pushed.
 void SteppedWorld::updateAabbs() { impl->UpdateBounds(); }
 
+// Bullet predicts every awake body's next pose here only to find a fast one to sweep ahead of
+// its step, which only a body with a continuous-collision threshold can be; none of ours has one.
+// Of the pass, what stays is each body's hit fraction set back to a whole step.
+void SteppedWorld::createPredictiveContacts(btScalar timeStep) {
+  if (!impl->settings.shortcuts) return btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+    if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != 0) return btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+  releasePredictiveContacts();
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) m_nonStaticRigidBodies[i]->setHitFraction(1.f);
+}
+
 void PhysicsWorld::Impl::UpdateBounds() {
   for (Entity* e : dynamics)
     if (e->object->isActive()) world->updateSingleAabb(e->object.get());

@@ -44,10 +44,11 @@ struct ThrownPart {
   Object* car = nullptr;
 };
 
-TEST(PhysicsShortcuts, TriggerBoxesLeftOffTheGroundChangeNothing) {
+// The trigger box left off the ground, and no look ahead for bodies to sweep.
+TEST(PhysicsShortcuts, ALandingPartMovesToTheBitAsBulletWouldMoveIt) {
   Log::SetQuiet(true);
   PhysicsSettings plain;
-  plain.skipTriggersOnGround = false;
+  plain.shortcuts = false;
   ThrownPart fast(PhysicsSettings{}), slow(plain);
   for (int frame = 0; frame < 150; ++frame) {
     fast.Frame();
