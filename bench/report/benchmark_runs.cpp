@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "bench/report/process.h"
 
@@ -18,7 +20,11 @@ BenchmarkRun::BenchmarkRun(const std::string& program, const std::vector<std::st
   // A benchmark that sets its own repetitions keeps them; the others run this many times.
   ProcessRun run = RunProcess({{program, "--benchmark_format=json", "--benchmark_repetitions=" + std::to_string(kRepetitions)}, env, "", out});
   std::ifstream in(out);
-  results_ = nlohmann::json::parse(in, nullptr, false);
+  std::stringstream text;
+  text << in.rdbuf();
+  // The aggregates' coefficient of variation of a counter that is zero in every run is 0 / 0,
+  // which Google Benchmark writes as a bare NaN: not JSON.
+  results_ = nlohmann::json::parse(std::regex_replace(text.str(), std::regex(R"(:\s*-?(nan|NaN|inf|Infinity)\b)"), ": null"), nullptr, false);
   std::filesystem::remove(out);
   if (run.status != 0 || results_.is_discarded()) error_ = "the benchmark program failed (status " + std::to_string(run.status) + ")";
 }
