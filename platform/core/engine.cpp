@@ -169,6 +169,14 @@ std::vector<Object*> Engine::FindGameObjectsWithTag(std::string_view tag) const 
   return out;
 }
 
+void Engine::FindGameObjectsWithTags(std::span<const std::string_view> tags, std::vector<Object*>& out) const {
+  out.clear();
+  for (std::string_view tag : tags)
+    for (Object* o : tagIndex_.Of(tag))
+      if (o->activeInHierarchy_) out.push_back(o);
+  std::sort(out.begin(), out.end(), [](const Object* a, const Object* b) { return a->seq_ < b->seq_; });
+}
+
 int Engine::CountWithTag(std::string_view tag) const {
   int n = 0;
   for (Object* o : tagIndex_.Of(tag))
