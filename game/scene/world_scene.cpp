@@ -44,6 +44,7 @@ void BuildMusic(Engine& engine, const Hud& hud) {
   auto* source = music->AddComponent<AudioSource>();
   source->loop = true;
   source->volume = kMusicVolume;
+  source->bus = AudioBus::Music;
   music->AddComponent<MusicManager>()->Bgms = GetGameSounds().bgms;
   auto* button = hud.MusicButton->AddComponent<MusicOnOff>();
   button->musicOn = FindSprite("MusicOn");
