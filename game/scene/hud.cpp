@@ -79,7 +79,10 @@ void BuildTopBar(Engine& e, Object* canvas, Hud& hud) {
   hud.totalCoinsText->text = "$0";
 
   hud.PauseButton = Box(e, canvas, "PauseButton", kTopRight, {-26, -kSafeTop}, {120, 120}, {1, 1});
-  AddButton(e, hud.PauseButton, Color::White(), FindSprite("Pause"), "", 0, nullptr);
+  Button* pause = AddButton(e, hud.PauseButton, Color::White(), FindSprite("Pause"), "", 0, nullptr);
+  // In reach through a run, so the keys leave it be (the arrows steer then); Escape pauses.
+  pause->focusable = false;
+  pause->pressedByBack = true;
   hud.PauseButton->SetActive(false);
   hud.HomeButton = Box(e, canvas, "HomeButton", kTopRight, {-26, -kSafeTop}, {120, 120}, {1, 1});
   AddButton(e, hud.HomeButton, Color::White(), sprites.garage, "", 0, nullptr);

@@ -55,6 +55,30 @@ Button* AddButton(Engine& engine, Object* o, Color color, ImagePtr background, c
   return button;
 }
 
+Slider* AddSlider(Engine& engine, Object* o, std::function<void(float)> onChange) {
+  AddImage(o, Color(0, 0, 0, 0), nullptr, true);
+  Object* track = engine.CreateObject("Track", o);
+  auto* trackRect = track->AddComponent<RectTransform>();
+  trackRect->anchorMin = {0, 0.5f};
+  trackRect->anchorMax = {1, 0.5f};
+  trackRect->sizeDelta = {0, 34};
+  Skin(AddImage(track, palette::kInk), "BarBack");
+  Object* fill = Fill(engine, track, "Fill");
+  fill->GetComponent<RectTransform>()->SetStretch(7, 7, 7, 7);
+  fill->GetComponent<RectTransform>()->extendsUnderInsets = false;
+  Image* fillImage = Skin(AddImage(fill, palette::kYellow), "BarFill");
+  fillImage->fillMethod = FillMethod::Horizontal;
+  Object* knob = Box(engine, o, "Knob", {0, 0.5f}, {0, 0}, {64, 64});
+  Image* knobImage = Skin(AddImage(knob, Color::White()), "Knob");
+  auto* slider = o->AddComponent<Slider>();
+  slider->fill = fillImage;
+  slider->knob = knob->GetComponent<RectTransform>();
+  slider->targetGraphic = knobImage;
+  if (onChange) slider->onValueChanged.push_back(std::move(onChange));
+  slider->SetValueWithoutNotify(0);
+  return slider;
+}
+
 void Beat(Object* o, float period, float amount) {
   auto* beat = o->AddComponent<Animator>();
   beat->loop = true;

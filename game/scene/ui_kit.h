@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
 namespace brontor::ui_kit {
@@ -41,6 +42,10 @@ inline constexpr float kBody = 44;
 inline constexpr float kSmall = 34;
 // A word over a figure, where the figure is what matters.
 inline constexpr float kCaption = 26;
+// The words on a card's row of choices.
+inline constexpr float kChoice = 40;
+// How much larger every label draws for a player who asked for larger text.
+inline constexpr float kLargeText = 1.25f;
 }  // namespace text_size
 
 // Anchor points, as fractions of the parent (0, 0 bottom left).
@@ -61,6 +66,10 @@ Text* AddLabel(Object* o, const std::string& text, float fontSize, Color color =
 // A button with a label on it, tinted darker while held.
 Button* AddButton(Engine& engine, Object* o, Color color, ImagePtr background, const std::string& label,
                   float fontSize, std::function<void()> onClick);
+
+// A slider in the house look on a box: a dark track across it, a yellow fill and a round knob,
+// the whole box taking the finger.
+Slider* AddSlider(Engine& engine, Object* o, std::function<void(float)> onChange);
 
 // Makes an object beat: its scale swells and shrinks by `amount` once every `period` seconds.
 // It keeps real time, so it beats on while the game is frozen.
