@@ -57,7 +57,8 @@ Object* BuildConsentPanel(Engine& e, Object* canvas, ConsentManager* cm) {
   sm->onSwitchOn.push_back(Call(cm, &ConsentManager::SwitchOnEvent));
   sm->onSwitchOff.push_back(Call(cm, &ConsentManager::SwitchOffEvent));
   CardButton(e, card, "OkButton", -300, {420, 140}, palette::kGreen, "OK",
-             Call(cm, &ConsentManager::OnConsentPanelOkClick));
+             Call(cm, &ConsentManager::OnConsentPanelOkClick))
+      ->pressedByBack = true;
   LinkButton(e, card, "PrivacyPolicyButton", {0, -440}, "Privacy Policy", Call(cm, &ConsentManager::OnPrivacyPolicyClick));
   panel->SetActive(false);
   return panel;

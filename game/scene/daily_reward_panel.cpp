@@ -91,6 +91,7 @@ FeedbackParts BuildFeedbackPanel(Engine& e, Object* canvas) {
   };
   parts.sendButton = button("SendButton", {200, -280}, palette::kGreen, "SURE!");
   parts.laterButton = button("LaterButton", {-200, -280}, palette::kOrange, "LATER");
+  parts.laterButton->pressedByBack = true;
   parts.FeedbackPanel->SetActive(false);
   return parts;
 }

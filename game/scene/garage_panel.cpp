@@ -93,6 +93,7 @@ GaragePanelParts BuildGaragePanel(Engine& e, Object* canvas) {
   Skin(controls->GetComponent<Image>(), "Button");
   parts.OkButton = Box(e, card, "OkButton", kBottom, {245, 100}, {440, 140});
   parts.okButton = AddButton(e, parts.OkButton, palette::kGreen, nullptr, "PLAY", 64, nullptr);
+  parts.okButton->pressedByBack = true;
   Skin(parts.OkButton->GetComponent<Image>(), "Button");
   parts.CarShopPanel->SetActive(false);
   return parts;

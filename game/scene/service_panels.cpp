@@ -38,7 +38,8 @@ void BuildRatingPrompt(Engine& e, Object* canvas) {
   CardButton(e, card, "RateNowButton", -120, {620, 140}, palette::kGreen, "RATE NOW",
              Call(view, &RatingPromptPanel::OnRateClick));
   CardButton(e, card, "LaterButton", -275, {620, 120}, palette::kCyan, "LATER",
-             Call(view, &RatingPromptPanel::OnLaterClick));
+             Call(view, &RatingPromptPanel::OnLaterClick))
+      ->pressedByBack = true;
   LinkButton(e, card, "NoThanksButton", {0, -400}, "No, thanks", Call(view, &RatingPromptPanel::OnNoThanksClick));
   prompt->SetActive(false);
   view->Prompt = prompt;
@@ -69,7 +70,8 @@ void BuildShareSheet(Engine& e, Object* canvas) {
            text_size::kSmall, palette::kWhite, TextAnchor::MiddleCenter, 3)
       ->bestFit = true;
   CardButton(e, card, "CloseButton", -670, {420, 130}, palette::kOrange, "CLOSE",
-             Call(view, &ShareSheetPanel::OnCloseClick));
+             Call(view, &ShareSheetPanel::OnCloseClick))
+      ->pressedByBack = true;
   sheet->SetActive(false);
   view->Sheet = sheet;
 }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/scene/hud.h"
-#include "game/scene/run_hud.h"
 #include "game/scene/service_panels.h"
 #include "game/scene/sprites/game_sprites.h"
 #include "game/scene/ui_kit.h"
@@ -128,13 +127,12 @@ Switch* SwitchRow(Engine& e, Object* card, const std::string& name, const std::s
   return sw;
 }
 
-// The start screen's key, under the music's in the top right corner; it goes with the start
-// screen when the run begins.
+// The start screen's key hangs under the music's, in the top right corner, and goes with it when
+// the run begins. As the music key's child it sits where the start screen's keys sit among the
+// cards, beneath every one of them, and takes no other object's place.
 Button* BuildStartButton(Engine& e, const Hud& hud) {
-  Object* o = Box(e, hud.canvas, "SettingsButton", kTopRight, {-26, -372}, {120, 120}, {1, 1});
-  Button* button = AddButton(e, o, Color::White(), FindSprite("Gear"), "", 0, nullptr);
-  if (auto* run = hud.canvas->GetComponent<RunHud>()) run->StartOnly.emplace_back(o);
-  return button;
+  Object* o = Box(e, hud.MusicButton, "SettingsButton", kBottom, {0, -16}, {120, 120}, {0.5f, 1});
+  return AddButton(e, o, Color::White(), FindSprite("Gear"), "", 0, nullptr);
 }
 
 }  // namespace

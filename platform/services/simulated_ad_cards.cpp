@@ -100,8 +100,10 @@ Object* SimulatedAdCards::BuildRewarded(Engine& e, Object* root) {
   rewardedBar_ = Paint(Place(e, track, "RewardedAdBar", {0.5f, 0.5f}, {0, 0}, {800, 28}), kBadge);
   rewardedBar_->fillMethod = FillMethod::Horizontal;
   rewardedHint_ = Write(Place(e, card, "Hint", {0.5f, 0}, {0, 160}, {900, 60}), "Watch to the end to earn the reward", 40, kMuted);
-  OnClick(MakeButton(e, card, "RewardedAdClose", {1, 1}, {-90, -90}, {120, 120}, "X", Color::White()),
-          &SimulatedAdService::CloseShownAd);
+  Object* close = MakeButton(e, card, "RewardedAdClose", {1, 1}, {-90, -90}, {120, 120}, "X", Color::White());
+  OnClick(close, &SimulatedAdService::CloseShownAd);
+  // Escape or a gamepad's B closes an ad, as its X does.
+  close->GetComponent<brontor::Button>()->pressedByBack = true;
   return card;
 }
 
@@ -116,6 +118,7 @@ Object* SimulatedAdCards::BuildInterstitial(Engine& e, Object* root) {
   interstitialCountdown_ = Write(Place(e, card, "InterstitialAdCountdown", {1, 1}, {-170, -90}, {300, 80}), "", 44, kMuted);
   Object* close = MakeButton(e, card, "InterstitialAdClose", {1, 1}, {-90, -90}, {120, 120}, "X", Color::White());
   OnClick(close, &SimulatedAdService::CloseShownAd);
+  close->GetComponent<brontor::Button>()->pressedByBack = true;
   interstitialClose_ = close;
   return card;
 }

@@ -140,6 +140,8 @@ void UiSystem::BeginFrame(Engine& engine) {
     else pressed_->SetPressedLook(SelectableAt(engine, pos) == pressed_.Get());
   }
   if (input->PointerUp() && pressed_) {
+    // Where the finger left a slider is where it stays.
+    if (dynamic_cast<Slider*>(pressed_.Get())) DragSlider(pos);
     Selectable* s = pressed_.Get();
     s->SetPressedLook(false);
     pressed_.Reset();
@@ -348,6 +350,36 @@ Vec2 Direction(NavKey key) {
   }
 }
 
+bool Overlap(float a0, float a1, float b0, float b1) { return a0 < b1 && b0 < a1; }
+
+// The control the focus goes to from `from` that way. Left and right keep to the controls
+// beside it (their rects share some height with its), so a row's end stops them; up and down
+// take the nearest control within 45 degrees of straight, or else the nearest that way at all,
+// so they reach a card's last button wherever it stands.
+Selectable* Neighbour(const std::vector<UiSystem::Target>& targets, const UiSystem::Target& from, NavKey key) {
+  const bool across = key == NavKey::Left || key == NavKey::Right;
+  const Vec2 origin = Centre(from.rect), dir = Direction(key);
+  Selectable* best = nullptr;
+  float bestScore = std::numeric_limits<float>::max();
+  bool bestInCone = false;
+  for (const UiSystem::Target& t : targets) {
+    if (t.selectable == from.selectable) continue;
+    const Vec2 d = Centre(t.rect) - origin;
+    const float along = d.x * dir.x + d.y * dir.y;
+    const float aside = std::fabs(d.x * dir.y) + std::fabs(d.y * dir.x);
+    if (along < 1) continue;
+    if (across && !Overlap(t.rect.y, t.rect.y + t.rect.h, from.rect.y, from.rect.y + from.rect.h)) continue;
+    const bool inCone = aside <= along;
+    const float score = along + 2 * aside;
+    if ((inCone && !bestInCone) || (inCone == bestInCone && score < bestScore)) {
+      best = t.selectable;
+      bestScore = score;
+      bestInCone = inCone;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 void UiSystem::Navigate(Engine& engine, NavKey key) {
@@ -375,20 +407,7 @@ void UiSystem::Navigate(Engine& engine, NavKey key) {
         slider->Step(key == NavKey::Right ? 1 : -1);
         return;
       }
-      // The nearest control whose centre lies that way, straight along it before aside.
-      const Vec2 from = Centre(current->rect), dir = Direction(key);
-      Selectable* best = nullptr;
-      float bestScore = std::numeric_limits<float>::max();
-      for (const Target& t : targets) {
-        if (t.selectable == focused) continue;
-        const Vec2 d = Centre(t.rect) - from;
-        const float along = d.x * dir.x + d.y * dir.y;
-        const float across = std::fabs(d.x * dir.y) + std::fabs(d.y * dir.x);
-        if (along < 1) continue;
-        const float score = along + 2 * across;
-        if (score < bestScore) bestScore = score, best = t.selectable;
-      }
-      if (best) focused_ = best;
+      if (Selectable* next = Neighbour(targets, *current, key)) focused_ = next;
       return;
     }
     case NavKey::Submit: {

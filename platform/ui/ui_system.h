@@ -119,11 +119,13 @@ class UiSystem : public EngineSystem, public Lifetime {
   // The finger a key's tap of the screen presses with.
   static constexpr int kKeyTapFinger = 91;
 
- private:
+  // A control the focus can go to, where it stands on the screen.
   struct Target {
     Selectable* selectable;
     UiRect rect;
   };
+
+ private:
   Input* FindInput(Engine& engine) const;
   Selectable* SelectableAt(Engine& engine, Vec2 screenPx) const;
   std::vector<Target> FocusTargets(Engine& engine) const;
