@@ -24,10 +24,11 @@ constexpr Color kCaption{0.62f, 0.66f, 0.8f, 1};
 
 // One of the tile's three figures: a small caption over its value.
 Text* Stat(Engine& e, Object* slot, const char* name, const char* caption, float x) {
-  Object* stat = Box(e, slot, name, kBottom, {x, 48}, {146, 84});
-  AddLabel(Box(e, stat, "Caption", kTop, {0, -14}, {146, 28}), caption, text_size::kCaption, kCaption, TextAnchor::MiddleCenter,
+  // Each with room for its words at the larger text's size.
+  Object* stat = Box(e, slot, name, kBottom, {x, 50}, {146, 96});
+  AddLabel(Box(e, stat, "Caption", kTop, {0, -17}, {146, 34}), caption, text_size::kCaption, kCaption, TextAnchor::MiddleCenter,
            0);
-  Text* value = AddLabel(Box(e, stat, "Value", kBottom, {0, 22}, {146, 44}), "0", text_size::kBody);
+  Text* value = AddLabel(Box(e, stat, "Value", kBottom, {0, 28}, {146, 56}), "0", text_size::kBody);
   value->bestFit = true;
   return value;
 }
@@ -41,7 +42,7 @@ Object* BuildTile(Engine& e, Object* card, int car, Button*& button, GarageTiles
   look.rim = inUse;
   Object* slot = Box(e, card, "Slot" + std::to_string(car), kTop, at, kSlotSize);
   Skin(AddImage(slot, palette::kInk), "Panel");
-  AddLabel(Box(e, slot, "Name", kTopLeft, {24, -34}, {300, 48}, {0, 0.5f}), CarName(car), text_size::kSmall,
+  AddLabel(Box(e, slot, "Name", kTopLeft, {24, -34}, {280, 48}, {0, 0.5f}), CarName(car), text_size::kSmall,
            palette::kWhite, TextAnchor::MiddleLeft, 3)
       ->bestFit = true;
   Object* badge = Box(e, slot, "InUse", kTopRight, {-16, -34}, {140, 44}, {1, 0.5f});
@@ -58,7 +59,7 @@ Object* BuildTile(Engine& e, Object* card, int car, Button*& button, GarageTiles
   rim->effectDistance = {9, -9};
   rim->SetEnabled(false);
   Skin(AddImage(Box(e, tile, "Lock", kCenter, {0, 10}, {96, 96}), Color::White()), "Lock");
-  Object* price = BuildDiamondPrice(e, tile, "Price", kBottom, {0, 18}, 42);
+  Object* price = BuildDiamondPrice(e, tile, "Price", kBottom, {0, 36}, 42);
   price->GetComponentInChildren<Text>(true)->text = std::to_string(CarShopManager::DiamondsRequired(car));
   look.fuel = Stat(e, slot, "Fuel", "FUEL", -150);
   look.speed = Stat(e, slot, "Speed", "SPEED", 0);

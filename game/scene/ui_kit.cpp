@@ -5,6 +5,7 @@
 #include "game/scene/shown_with.h"
 #include "game/scene/sprites/game_sprites.h"
 #include "platform/core/animator.h"
+#include "platform/services/player_settings.h"
 #include "platform/ui/outline.h"
 
 namespace brontor::ui_kit {
@@ -77,6 +78,25 @@ Slider* AddSlider(Engine& engine, Object* o, std::function<void(float)> onChange
   if (onChange) slider->onValueChanged.push_back(std::move(onChange));
   slider->SetValueWithoutNotify(0);
   return slider;
+}
+
+void LargeTextLayout::Update() {
+  const bool large = PlayerSettingsOf(GetEngine()).largeText;
+  if (large == large_) return;
+  large_ = large;
+  for (const Place& p : places)
+    if (RectTransform* rect = p.rect.Get()) {
+      rect->anchoredPosition = large ? p.largePosition : p.position;
+      rect->sizeDelta = large ? p.largeSize : p.size;
+    }
+}
+
+void WhenLargeText(Object* canvas, Object* box, Vec2 position, Vec2 size) {
+  auto* rect = box->GetComponent<RectTransform>();
+  if (!rect) return;
+  auto* layout = canvas->GetComponent<LargeTextLayout>();
+  if (!layout) layout = canvas->AddComponent<LargeTextLayout>();
+  layout->places.push_back({rect, rect->anchoredPosition, rect->sizeDelta, position, size});
 }
 
 void Beat(Object* o, float period, float amount) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/color.h"
 #include "platform/core/engine.h"
@@ -70,6 +71,25 @@ Button* AddButton(Engine& engine, Object* o, Color color, ImagePtr background, c
 // A slider in the house look on a box: a dark track across it, a yellow fill and a round knob,
 // the whole box taking the finger.
 Slider* AddSlider(Engine& engine, Object* o, std::function<void(float)> onChange);
+
+// Boxes that take another place and size while the player has larger text on: where a label
+// has no room to grow, its box grows instead. It sits on a canvas and looks every frame.
+class LargeTextLayout : public ComponentT<LargeTextLayout> {
+ public:
+  struct Place {
+    Ref<RectTransform> rect;
+    Vec2 position, size;
+    Vec2 largePosition, largeSize;
+  };
+  std::vector<Place> places;
+
+  void Update() override;
+
+ private:
+  bool large_ = false;
+};
+// Gives a box of the canvas another place and size under larger text.
+void WhenLargeText(Object* canvas, Object* box, Vec2 position, Vec2 size);
 
 // Makes an object beat: its scale swells and shrinks by `amount` once every `period` seconds.
 // It keeps real time, so it beats on while the game is frozen.

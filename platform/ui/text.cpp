@@ -98,14 +98,18 @@ float FitSize(const Font& font, const std::vector<Char>& chars, float size, floa
   return smallest;
 }
 
-// The size a label of `size` draws at under a text scale, in the units of the rect: bestFit
-// shrinks it as far as minimum; a larger text shrinks back only as far as its own size.
+// The size a label of `size` draws at under a text scale, in the units of the rect: a larger
+// text grows it where there is room and shrinks it back as far as it must, down to its own size;
+// from there bestFit shrinks it as far as minimum.
 float DrawnSize(const Font& font, const std::vector<Char>& chars, float size, float textScale, float minimum,
                 bool bestFit, Vec2 rect, bool wrap, float lineSpacing) {
-  const float target = size * textScale;
-  if (!bestFit && target <= size) return target;
-  const float smallest = bestFit ? std::min(minimum, size) : size;
-  return FitSize(font, chars, target, smallest, rect, wrap, lineSpacing);
+  float target = size * textScale;
+  if (target > size) {
+    const float grown = FitSize(font, chars, target, size, rect, wrap, lineSpacing);
+    if (grown > size || !bestFit) return grown;
+    target = size;
+  }
+  return bestFit ? FitSize(font, chars, target, std::min(minimum, size), rect, wrap, lineSpacing) : target;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "platform/ui/font.h"
@@ -255,6 +257,109 @@ TEST_F(CardKeysTest, TheKeysReachEveryControlOfEveryCardAndEscapeGoesBack) {
     if (!c.back) continue;
     Key("escape");
     EXPECT_FALSE(Shown(c.card)) << "Escape is the card's back";
+  }
+}
+
+// Larger text on every screen and card at 540 x 960: every label at 1.25 times the size it has
+// otherwise, or shrunk only as far as its rect makes it, never below that size; every label's
+// words whole inside its rect, and no two labels' rects over one another.
+class LargerTextTest : public CardsTest {
+ protected:
+  static void SetUpTestSuite() {
+    std::string error;
+    Font::SetDefault(Font::Load(kDefaultFontPath, error));
+    ASSERT_TRUE(Font::Default()) << error;
+  }
+  static void TearDownTestSuite() { Font::SetDefault(nullptr); }
+  LargerTextTest() {
+    options_.screenWidth = 540;
+    options_.screenHeight = 960;
+  }
+
+  struct Label {
+    std::string path, text;
+    float x, y, w, h, size;
+    bool fits;
+  };
+  // The labels that show words, of the whole screen or of the object at `scope` (a path).
+  std::map<std::string, Label> Labels(const std::string& scope) {
+    std::map<std::string, Label> out;
+    const Json ui = Ask({{"cmd", "ui"}});
+    for (const Json& e : ui["elements"]) {
+      const std::string path = e["path"];
+      if (!e.contains("text") || e["text"].get<std::string>().empty() || e["color"][3].get<float>() == 0) continue;
+      if (!scope.empty() && path != scope && !path.starts_with(scope + "/")) continue;
+      const Json r = e["rect"];
+      Label l{path, e["text"], r[0], r[1], r[2], r[3], e["fontSize"], false};
+      const Json size = e.value("textSize", Json::array({1e9, 1e9}));
+      l.fits = !e.value("textCut", true) && size[0].get<float>() <= l.w + 0.5f && size[1].get<float>() <= l.h + 0.5f;
+      out[path] = l;
+    }
+    return out;
+  }
+  static bool Overlap(const Label& a, const Label& b) {
+    const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+    const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+    return w > 0.5f && h > 0.5f;
+  }
+  void Check(const std::string& scope) {
+    // A frame each: boxes that grow with the text take their places as the frame begins.
+    Step(1);
+    const std::map<std::string, Label> normal = Labels(scope);
+    host_->GetServices().GetPlayerSettings().SetLargeText(true);
+    Step(1);
+    const std::map<std::string, Label> large = Labels(scope);
+    host_->GetServices().GetPlayerSettings().SetLargeText(false);
+    EXPECT_FALSE(large.empty());
+    for (const auto& [path, l] : large) {
+      SCOPED_TRACE(path + " \"" + l.text + "\"");
+      if (normal.count(path) == 0) continue;
+      const float before = normal.at(path).size;
+      EXPECT_TRUE(l.fits) << "cut or spilling out of its rect at " << l.size;
+      EXPECT_GE(l.size, before - 0.01f) << "never smaller than without larger text";
+      if (std::fabs(l.size - before * 1.25f) > 0.01f) {
+        EXPECT_LT(l.size, before * 1.25f) << "shrunk only to fit";
+      }
+      for (const auto& [other, o] : large) {
+        if (other > path && Overlap(l, o)) ADD_FAILURE() << "over " << other << " \"" << o.text << "\"";
+      }
+    }
+  }
+};
+
+struct Screen {
+  const char* name;
+  std::function<void(CardsTest&)> open;
+};
+
+const Screen kScreens[] = {
+    {"start screen", [](CardsTest&) {}},
+    {"first start screen",
+     [](CardsTest& t) {
+       t.Set("firstRun", true);
+       t.Save(1);
+       t.Reload();
+     }},
+    {"run", [](CardsTest& t) { t.Drive(); }},
+    {"level's end", [](CardsTest& t) { t.ReachTheLevelsEnd(); }},
+};
+
+TEST_F(LargerTextTest, EveryLabelOfEveryScreenAndCardGrowsWithNothingCutOrOverlapping) {
+  Set("coins", 5000);
+  const Json globals = Globals();
+  for (const Screen& s : kScreens) {
+    SCOPED_TRACE(s.name);
+    Relaunch(globals);
+    s.open(*this);
+    Check("");
+  }
+  for (const Card& c : kCards) {
+    SCOPED_TRACE(c.name);
+    Relaunch(globals);
+    c.open(*this);
+    ASSERT_TRUE(Shown(c.card));
+    const std::string card = Ui(c.card)["path"], layer = Ui(c.backdrop)["path"];
+    Check(card.starts_with(layer + "/") ? layer : card);
   }
 }
 
