@@ -41,7 +41,7 @@ constexpr Vec2 kCounterSize{292, 70};
 // bar as wide as the room between the counters and the pause button allows.
 constexpr Vec2 kLargeRunBarSize{600, 316};
 constexpr float kLargeRunBarShift = 82;
-constexpr Vec2 kLargeCounterSize{296, 80};
+constexpr Vec2 kLargeCounterSize{300, 80};
 constexpr Vec2 kHintAt{0, 230};
 
 void BuildRunBar(Engine& e, Object* canvas, Object* bar, Hud& hud) {
@@ -82,7 +82,7 @@ void BuildTopBar(Engine& e, Object* canvas, Hud& hud) {
     Skin(AddImage(Box(e, holder, "Icon", {0, 0.5f}, {38, 0}, {54, 54}), Color::White()), icon);
     Text* label = AddLabel(Box(e, holder, textName, {0, 0.5f}, {72, 0}, {212, 64}, {0, 0.5f}), "0", text_size::kHud,
                            color, TextAnchor::MiddleLeft);
-    WhenLargeText(canvas, &label->GetObject(), {72, 0}, {216, 76});
+    WhenLargeText(canvas, &label->GetObject(), {68, 0}, {228, 76});
     label->bestFit = true;
     return label;
   };
@@ -106,7 +106,11 @@ void BuildTopBar(Engine& e, Object* canvas, Hud& hud) {
 void BuildStartScreen(Engine& e, Object* canvas, Hud& hud) {
   const HudSprites& sprites = Sprites();
   hud.Holder = Box(e, canvas, "Holder", kCenter, {0, 520}, {1000, 260});
-  Text* title = AddLabel(Box(e, hud.Holder, "Title", kCenter, {0, 40}, {1000, 170}), "BRONTOR", 150, palette::kYellow, TextAnchor::MiddleCenter, 8);
+  Object* titleBox = Box(e, hud.Holder, "Title", kCenter, {0, 40}, {1000, 170});
+  // The name stays clear of the music and settings keys whatever the text size: it is as large
+  // as a name can be already.
+  WhenLargeText(titleBox, {0, 40}, {800, 170});
+  Text* title = AddLabel(titleBox, "BRONTOR", 150, palette::kYellow, TextAnchor::MiddleCenter, 8);
   (void)title;
   AddLabel(Box(e, hud.Holder, "Tagline", kCenter, {0, -90}, {1000, 60}), "SMASH  \u00B7  DODGE  \u00B7  DRIVE", 40, palette::kCyan);
 
@@ -136,7 +140,9 @@ void BuildControlPanel(Engine& e, Object* canvas, Hud& hud) {
   const HudSprites& sprites = Sprites();
   hud.ControlOptionPanel = Modal(e, canvas, "ControlOptionPanel", 760);
   Object* card = hud.ControlOptionPanel->Child(0);
-  AddLabel(Box(e, card, "Title", kTop, {0, -90}, {800, 100}), "HOW DO YOU STEER?", 64, palette::kYellow);
+  Object* title = Box(e, card, "Title", kTop, {0, -90}, {800, 100});
+  WhenLargeText(title, {0, -90}, {870, 100});
+  AddLabel(title, "HOW DO YOU STEER?", 64, palette::kYellow);
   Object* swipe = Box(e, card, "SwipeButton", kCenter, {-200, -40}, {340, 420});
   hud.SwipeButton = AddButton(e, swipe, palette::kCyan, nullptr, "", 0, nullptr);
   Skin(swipe->GetComponent<Image>(), "Button");

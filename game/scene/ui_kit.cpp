@@ -99,6 +99,12 @@ void WhenLargeText(Object* canvas, Object* box, Vec2 position, Vec2 size) {
   layout->places.push_back({rect, rect->anchoredPosition, rect->sizeDelta, position, size});
 }
 
+void WhenLargeText(Object* box, Vec2 position, Vec2 size) {
+  Object* root = box;
+  while (root->Parent()) root = root->Parent();
+  WhenLargeText(root, box, position, size);
+}
+
 void Beat(Object* o, float period, float amount) {
   auto* beat = o->AddComponent<Animator>();
   beat->loop = true;

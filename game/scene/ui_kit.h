@@ -90,6 +90,8 @@ class LargeTextLayout : public ComponentT<LargeTextLayout> {
 };
 // Gives a box of the canvas another place and size under larger text.
 void WhenLargeText(Object* canvas, Object* box, Vec2 position, Vec2 size);
+// The same, kept by the root the box hangs from, which stays shown while its cards come and go.
+void WhenLargeText(Object* box, Vec2 position, Vec2 size);
 
 // Makes an object beat: its scale swells and shrinks by `amount` once every `period` seconds.
 // It keeps real time, so it beats on while the game is frozen.

@@ -261,10 +261,15 @@ TEST_F(CardKeysTest, TheKeysReachEveryControlOfEveryCardAndEscapeGoesBack) {
 }
 
 // Larger text on every screen and card at 540 x 960: every label at 1.25 times the size it has
-// otherwise, or shrunk only as far as its rect makes it, never below that size; every label's
-// words whole inside its rect, and no two labels' rects over one another.
+// otherwise, every label's words whole inside its rect, and no two labels' rects over one another.
 class LargerTextTest : public CardsTest {
  protected:
+  // The few that grow only as far as their room lets them, never below their own size: the
+  // game's name on the start screen (already as large as the keys beside it allow), the word on
+  // the round continue button (the disc bounds it) and the share link (one unbroken word that
+  // is fitted to the card's width already).
+  static constexpr const char* kBounded[] = {"Holder/Title", "ContinueButton/Face/Label", "ShareSheet/Card/LinkText"};
+
   static void SetUpTestSuite() {
     std::string error;
     Font::SetDefault(Font::Load(kDefaultFontPath, error));
@@ -317,9 +322,9 @@ class LargerTextTest : public CardsTest {
       const float before = normal.at(path).size;
       EXPECT_TRUE(l.fits) << "cut or spilling out of its rect at " << l.size;
       EXPECT_GE(l.size, before - 0.01f) << "never smaller than without larger text";
-      if (std::fabs(l.size - before * 1.25f) > 0.01f) {
-        EXPECT_LT(l.size, before * 1.25f) << "shrunk only to fit";
-      }
+      const bool bounded = std::any_of(std::begin(kBounded), std::end(kBounded),
+                                       [&](const char* name) { return path.ends_with(name); });
+      if (!bounded) EXPECT_NEAR(l.size, before * 1.25f, 0.01f) << "at 1.25 times its size";
       for (const auto& [other, o] : large) {
         if (other > path && Overlap(l, o)) ADD_FAILURE() << "over " << other << " \"" << o.text << "\"";
       }
