@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -253,8 +254,10 @@ TEST_P(NitroSmashViewTest, LessMotionKeepsTheDrawnCameraStillOnANitroSmash) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, NitroSmashViewTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "LessMotion" : "Default"; });
+std::string SettingName(const ::testing::TestParamInfo<bool>& setting) {
+  return setting.param ? "LessMotion" : "Default";
+}
+INSTANTIATE_TEST_SUITE_P(Settings, NitroSmashViewTest, ::testing::Values(false, true), SettingName);
 
 }  // namespace
 }  // namespace brontor

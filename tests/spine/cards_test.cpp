@@ -324,7 +324,9 @@ class LargerTextTest : public CardsTest {
       EXPECT_GE(l.size, before - 0.01f) << "never smaller than without larger text";
       const bool bounded = std::any_of(std::begin(kBounded), std::end(kBounded),
                                        [&](const char* name) { return path.ends_with(name); });
-      if (!bounded) EXPECT_NEAR(l.size, before * 1.25f, 0.01f) << "at 1.25 times its size";
+      if (!bounded) {
+        EXPECT_NEAR(l.size, before * 1.25f, 0.01f) << "at 1.25 times its size";
+      }
       for (const auto& [other, o] : large) {
         if (other > path && Overlap(l, o)) ADD_FAILURE() << "over " << other << " \"" << o.text << "\"";
       }
