@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -115,6 +116,36 @@ TEST(Flashing, LessFlashingKeepsTheLightningToThreeFlashesASecondAtALowerBrightn
   EXPECT_LT(gentle.largestRise, flicker.largestRise / 2);
   std::printf("flashes in the busiest second: %d without, %d with less flashing; largest rise %.3f -> %.3f\n",
               flicker.MostInAnySecond(), gentle.MostInAnySecond(), flicker.largestRise, gentle.largestRise);
+  fs::remove_all(dir);
+}
+
+// The graphics quality chosen on the settings card, as the window draws: each choice at once,
+// the automatic one as the launch chose it, and the stored choice again at the next launch.
+TEST(SettingsWindow, TheWindowDrawsAtTheChosenQualityAtOnceAndAtTheNextLaunch) {
+  const fs::path dir = TestFolder("brontor_quality");
+  fs::remove_all(dir);
+  fs::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "preferences.json") << "{\"DialogShown\": 1}\n";
+  auto drawn = [](test::OffscreenGame& game) { return game.Ask({{"cmd", "state"}})["render"].value("quality", ""); };
+  {
+    test::OffscreenGame game(dir / "data", kWidth, kHeight);
+    game.Ask({{"cmd", "step"}, {"frames", 3}});
+    const std::string automatic = drawn(game);
+    if (automatic.empty()) GTEST_SKIP() << "no offscreen GL here";
+    ASSERT_TRUE(game.Ask({{"cmd", "click"}, {"object", "MusicButton/SettingsButton"}})["ok"].get<bool>());
+    for (const char* choice : {"LOW", "HIGH", "MEDIUM", "AUTO", "LOW"}) {
+      SCOPED_TRACE(choice);
+      const Json click = game.Ask({{"cmd", "click"}, {"object", std::string("SettingsPanel/Card/Quality") + choice + "Button"}});
+      ASSERT_TRUE(click["ok"].get<bool>()) << click.dump();
+      game.Ask({{"cmd", "step"}, {"frames", 1}});
+      std::string expected = choice == std::string("AUTO") ? automatic : choice;
+      std::transform(expected.begin(), expected.end(), expected.begin(), [](char c) { return char(std::tolower(c)); });
+      EXPECT_EQ(drawn(game), expected);
+    }
+  }
+  test::OffscreenGame again(dir / "data", kWidth, kHeight);
+  again.Ask({{"cmd", "step"}, {"frames", 3}});
+  EXPECT_EQ(drawn(again), "low");
   fs::remove_all(dir);
 }
 
