@@ -68,6 +68,9 @@ class GameHost {
  private:
   void StoreStartLevel(int level);
   bool LoadFont(std::string& error);
+  // The player's settings that act outside the game's components: the mixer's volumes, the
+  // labels' size and the renderer's quality.
+  void ApplyPlayerSettings(const PlayerSettingsValues& settings);
 
   Options options_;
   Engine engine_;
@@ -85,6 +88,8 @@ class GameHost {
   std::unique_ptr<Renderer> renderer_;
   size_t peakObjects_ = 0;
   bool started_ = false;
+  // The quality the window was last set to (the window sets it at launch).
+  GraphicsQuality appliedQuality_ = GraphicsQuality::Auto;
 };
 
 }  // namespace brontor
