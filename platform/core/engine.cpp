@@ -172,44 +172,10 @@ std::vector<Object*> Engine::FindGameObjectsWithTag(std::string_view tag) const 
 
 void Engine::FindGameObjectsWithTags(std::span<const std::string_view> tags, std::vector<Object*>& out) const {
   out.clear();
-  constexpr size_t kMerged = 16;
-  if (tags.size() > kMerged) {
-    for (std::string_view tag : tags)
-      for (Object* o : tagIndex_.Of(tag))
-        if (o->activeInHierarchy_) out.push_back(o);
-    std::sort(out.begin(), out.end(), [](const Object* a, const Object* b) { return a->seq_ < b->seq_; });
-    return;
-  }
-  // Each tag's list is in creation order already: merged as they are read, they need no sort.
-  // The lists still to read, each with the creation number of the object at its head.
-  const std::vector<Object*>* lists[kMerged];
-  size_t next[kMerged];
-  uint64_t head[kMerged];
-  size_t open = 0;
-  for (std::string_view tag : tags) {
-    const std::vector<Object*>& list = tagIndex_.Of(tag);
-    if (list.empty()) continue;
-    lists[open] = &list;
-    next[open] = 0;
-    head[open] = list.front()->seq_;
-    ++open;
-  }
-  while (open > 0) {
-    size_t first = 0;
-    for (size_t i = 1; i < open; ++i)
-      if (head[i] < head[first]) first = i;
-    const std::vector<Object*>& list = *lists[first];
-    Object* o = list[next[first]++];
-    if (o->activeInHierarchy_) out.push_back(o);
-    if (next[first] < list.size()) {
-      head[first] = list[next[first]]->seq_;
-    } else {
-      --open;
-      lists[first] = lists[open];
-      next[first] = next[open];
-      head[first] = head[open];
-    }
-  }
+  for (std::string_view tag : tags)
+    for (Object* o : tagIndex_.Of(tag))
+      if (o->activeInHierarchy_) out.push_back(o);
+  std::sort(out.begin(), out.end(), [](const Object* a, const Object* b) { return a->seq_ < b->seq_; });
 }
 
 int Engine::CountWithTag(std::string_view tag) const {
