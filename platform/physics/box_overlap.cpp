@@ -72,11 +72,14 @@ bool BoxesWithinOnTurned(const WorldBox& a, const WorldBox& b, btScalar farGap, 
   const btVector3 fa = a.half + growFar, fb = b.half + growFar, na = a.half + growNear, nb = b.half + growNear;
   const btVector3 d = b.centre - a.centre;
   near = false;
-  const btMatrix3x3 r = a.basis.transposeTimes(b.basis);
+  // b's axes and the offset in a's frame. Against an unturned box the products with the identity
+  // are left out: they give the same entries but for the sign of a zero, which no test below
+  // can see (each reads an entry, or a sum of products of them, through its magnitude).
+  const btMatrix3x3 r = a.axisAligned ? b.basis : b.axisAligned ? a.basis.transpose() : a.basis.transposeTimes(b.basis);
   btMatrix3x3 abs;
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) abs[i][j] = std::fabs(r[i][j]) + kParallel;
-  const btVector3 t = a.basis.transpose() * d;
+  const btVector3 t = a.axisAligned ? d : a.basis.transpose() * d;
 
   // Each axis: how far apart the centres are along it against the boxes' reach, far and near.
   bool isNear = true;
