@@ -90,10 +90,12 @@ std::unique_ptr<WindowedGame> OpenWindowedGame(const Options& options, const Dis
         g.display = Display::Create(displayOptions, error);
         if (!g.display) return;
         if (FellBackOffscreen()) error = "no display is available";
-        else device = GlRenderer::OpenDevice(g.display->IsGles(), error);
+        else device = GlRenderer::BeginDevice(g.display->IsGles(), error);
       });
   if (!device) return Explain(error);
   if (!started) return nullptr;
+  // In a browser the game was built after the window opened, its programs compiling meanwhile.
+  if (!GlRenderer::FinishDevice(*device, error)) return Explain(error);
   gl.UseDevice(std::move(device));
   Display& display = *g.display;
   g.host->afterFrame = [&display] { display.Swap(); };
