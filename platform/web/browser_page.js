@@ -276,6 +276,13 @@ mergeInto(LibraryManager.library, {
     return 0;
   },
 
+  brontor_page_sound_runs__deps: ['$BrontorPage'],
+  brontor_page_sound_runs: function() {
+    var runs = 0;
+    BrontorPage.eachAudioContext(function(ctx) { if (ctx.state === 'running') runs = 1; });
+    return runs;
+  },
+
   brontor_page_first_frame__deps: ['$BrontorPage'],
   brontor_page_first_frame: function() {
     BrontorPage.firstFrameAt = performance.now();
