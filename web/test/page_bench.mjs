@@ -1,7 +1,10 @@
 // The browser build's figures beside their goals, run by `./dev web bench` under Xvfb:
 // - page to first frame in headless chromium (SwiftShader), at most 1 s;
 // - a repeat visit, served by the service worker's cache, to first frame: median of five at most
-//   300 ms;
+//   300 ms. Each visit is a page of its own (the last one closed), as a player opening the
+//   installed game again; a reload of a page still playing, which first tears down the running
+//   game, is shown beside it. The browser keeps the sound locked until a gesture, as a phone does,
+//   and the bench never makes one;
 // - frame time in the browser within 1.5x of the desktop build's on the same software GL: the
 //   page in chromium on Mesa's llvmpipe (ANGLE over OpenGL, in an Xvfb window) against the
 //   desktop build in an Xvfb window on llvmpipe, the same drawable size, the same driven frames.
@@ -23,32 +26,71 @@ const warmup = 30;
 const measured = Number(process.env.BRONTOR_BENCH_FRAMES ?? 150);
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+const range = (xs, unit = 'ms') =>
+  `min ${Math.min(...xs).toFixed(0)} / median ${median(xs).toFixed(0)} / max ${Math.max(...xs).toFixed(0)} ${unit}`;
+
+// Waits for the page's first frame and answers when it was drawn (ms from the navigation's start).
+// Asked without a user gesture (puppeteer's own evaluate makes one), which would unlock the sound.
+async function firstFrameOf(page) {
+  const cdp = await page.createCDPSession();
+  const end = Date.now() + 30000;
+  try {
+    for (;;) {
+      const { result } = await cdp.send('Runtime.evaluate', {
+        expression: 'window.Module?.brontorPage?.firstFrameAt ?? null',
+        returnByValue: true,
+        userGesture: false,
+      });
+      if (result.value != null) return result.value;
+      if (Date.now() > end) throw new Error('no first frame');
+      await sleep(20);
+    }
+  } finally {
+    await cdp.detach();
+  }
+}
+
 async function firstFrame(context, site) {
   const page = await context.newPage();
   await page.setViewport(phone);
   await page.goto(site);
-  await page.waitForFunction(() => window.Module?.brontorPage?.firstFrameAt != null, { timeout: 30000 });
-  const ms = await page.evaluate(() => Module.brontorPage.firstFrameAt);
+  const ms = await firstFrameOf(page);
   await page.close();
   return ms;
 }
 
-// First frames of repeat visits: after a first visit that installs the service worker, each load
-// of the page comes from its cache.
+async function fromTheCache(page) {
+  if (!(await page.evaluate(() => navigator.serviceWorker.controller !== null))) throw new Error('not from the cache');
+}
+
+// First frames of repeat visits: after a first visit that installs the service worker, each
+// visit's page comes from its cache. A fresh page each time (the last one closed and let go),
+// and reloads of one page still playing.
 async function repeatVisits(context, site, count = 5) {
-  const page = await context.newPage();
+  let page = await context.newPage();
   await page.setViewport(phone);
   await page.goto(site);
   await page.waitForFunction(async () => (await navigator.serviceWorker.ready).active !== null, { timeout: 30000 });
-  const times = [];
+  await page.close();
+  const visits = [];
+  for (let i = 0; i < count; ++i) {
+    await sleep(300);
+    page = await context.newPage();
+    await page.setViewport(phone);
+    await page.goto(site);
+    visits.push(await firstFrameOf(page));
+    await fromTheCache(page);
+    if (i < count - 1) await page.close();
+  }
+  const reloads = [];
   for (let i = 0; i < count; ++i) {
     await page.goto(site);
-    await page.waitForFunction(() => window.Module?.brontorPage?.firstFrameAt != null, { timeout: 30000 });
-    if (!(await page.evaluate(() => navigator.serviceWorker.controller !== null))) throw new Error('not from the cache');
-    times.push(await page.evaluate(() => Module.brontorPage.firstFrameAt));
+    reloads.push(await firstFrameOf(page));
+    await fromTheCache(page);
   }
   await page.close();
-  return times;
+  return { visits, reloads };
 }
 
 // Per-frame milliseconds of the driven page: a started run, stepped frame by frame.
@@ -111,7 +153,8 @@ async function desktopFrames() {
 const server = await serve(join(root, 'build-web'), 0);
 const site = `http://127.0.0.1:${server.address().port}/brontor.html`;
 try {
-  const browser = await launch(swiftshader);
+  // Sound waits for the page's first gesture, as on a phone.
+  const browser = await launch(swiftshader, ['--autoplay-policy=document-user-activation-required']);
   const cold = await firstFrame(browser.defaultBrowserContext(), site);
   const warm = [];
   for (let i = 0; i < 5; ++i) {
@@ -122,8 +165,8 @@ try {
   const repeat = await repeatVisits(browser.defaultBrowserContext(), site);
   await browser.close();
   console.log(`repeat visit from the service worker's cache to first frame (headless chromium, SwiftShader): ` +
-    `min ${Math.min(...repeat).toFixed(0)} / median ${median(repeat).toFixed(0)} / max ${Math.max(...repeat).toFixed(0)} ms ` +
-    `[goal median <= 300 ms: ${median(repeat) <= 300 ? 'met' : 'NOT met'}]`);
+    `${range(repeat.visits)}  [goal median <= 300 ms: ${median(repeat.visits) <= 300 ? 'met' : 'NOT met'}]`);
+  console.log(`reload of a page still playing, from the cache, to first frame: ${range(repeat.reloads)}`);
   // Each later page is a first visit (a fresh context, no caches) in a browser already running;
   // the very first page also waits for the browser's own start (its GPU process, its compiler).
   const worst = Math.max(...warm);
