@@ -49,12 +49,13 @@ void RunBeside(const std::function<void()>& aside, const std::function<void()>& 
 // The sound card opens on a thread of its own while the game is built. It is started before
 // anything else: a thread started while the window's libraries load waits until they have.
 // A page sounds only after the player's first gesture: there the voices started before then
-// (the start screen's music) wait, and are not rendered ahead of the first frame.
+// (the start screen's music) wait, and neither they nor the page's audio context are made
+// ahead of the first frame.
 std::unique_ptr<AudioDevice> OpenSoundAside(const Options& options) {
   AudioDeviceOptions audio;
   audio.headless = options.headless;
 #ifdef __EMSCRIPTEN__
-  return std::make_unique<HeldAudioDevice>(OpenAudioDevice(audio), PageSoundRuns);
+  return std::make_unique<HeldAudioDevice>([audio] { return OpenAudioDevice(audio); }, PageSoundRuns);
 #else
   return std::make_unique<AsyncAudioDevice>([audio] { return OpenAudioDevice(audio); });
 #endif

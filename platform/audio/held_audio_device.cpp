@@ -2,8 +2,13 @@
 
 namespace brontor {
 
-HeldAudioDevice::HeldAudioDevice(std::unique_ptr<AudioDevice> device, std::function<bool()> mayRun)
-    : device_(std::move(device)), mayRun_(std::move(mayRun)) {}
+HeldAudioDevice::HeldAudioDevice(Opener open, std::function<bool()> mayRun)
+    : open_(std::move(open)), mayRun_(std::move(mayRun)) {}
+
+AudioDevice& HeldAudioDevice::Opened() const {
+  if (!device_) device_ = open_();
+  return *device_;
+}
 
 bool HeldAudioDevice::Runs() {
   if (!runs_ && advances_ >= 1 && mayRun_()) runs_ = true;
@@ -14,7 +19,7 @@ VoiceId HeldAudioDevice::Start(const AudioClipPtr& clip, const VoiceParams& para
   if (!clip) return 0;
   Voice v;
   if (Runs()) {
-    v.started = device_->Start(clip, params, offsetSeconds, paused);
+    v.started = Opened().Start(clip, params, offsetSeconds, paused);
     if (v.started == 0) return 0;
   } else {
     v.clip = clip;
@@ -61,9 +66,12 @@ float HeldAudioDevice::Offset(VoiceId voice) const {
 }
 
 void HeldAudioDevice::Advance(float realSeconds) {
-  // At the first frame's end nothing starts: the frame is not on screen until this returns.
-  const bool firstFrame = advances_++ == 0;
-  if (!firstFrame && !heldStarted_ && Runs()) {
+  // Nothing at the first frame's end (the frame is not on screen until this returns), and one
+  // thing a frame after it.
+  if (advances_++ == 0) return;
+  if (!device_) {
+    Opened();
+  } else if (!heldStarted_ && Runs()) {
     heldStarted_ = true;
     for (auto it = voices_.begin(); it != voices_.end();) {
       Voice& v = it->second;
@@ -78,8 +86,8 @@ void HeldAudioDevice::Advance(float realSeconds) {
       }
       ++it;
     }
-  } else if (!firstFrame && !runs_) {
-    // The first frame is not held up; each later one renders one held clip ahead of its start.
+  } else if (!runs_) {
+    // A held clip rendered ahead of its start.
     for (auto& [id, v] : voices_) {
       if (v.started || v.rendered) continue;
       v.rendered = true;

@@ -10,17 +10,21 @@ namespace brontor {
 
 // A device whose voices wait until the sound may run, and the first frame is drawn. A browser
 // lets a page sound only after the player's first gesture; a voice started before then would not
-// be heard, and its clip (a whole song, rendered on first use) need not hold up the game's first
-// frame in any case. Until then a started voice is held: it plays, as far as the game can tell,
-// from where it was asked to, without moving on (as a suspended page's sound does), and starts
-// for real at the end of the first frame after both. Held clips that still wait for the sound are
-// rendered one a frame from the second frame on, so the gesture finds them ready.
+// be heard, and neither its clip (a whole song, rendered on first use) nor the device itself (a
+// browser's audio context) need hold up the game's first frame in any case. Until then a started
+// voice is held: it plays, as far as the game can tell, from where it was asked to, without
+// moving on (as a suspended page's sound does), and starts for real at the end of the first frame
+// after both. The device opens at the end of the second frame (or when first needed), and held
+// clips that still wait for the sound are rendered one a frame after that, so the gesture finds
+// them ready.
 class HeldAudioDevice final : public AudioDevice {
  public:
-  // mayRun is asked, from the second frame on, until it first says yes.
-  HeldAudioDevice(std::unique_ptr<AudioDevice> device, std::function<bool()> mayRun);
+  using Opener = std::function<std::unique_ptr<AudioDevice>()>;
+  // The opener must return a device (a null one at worst); mayRun is asked, from the second
+  // frame on, until it first says yes.
+  HeldAudioDevice(Opener open, std::function<bool()> mayRun);
 
-  std::string_view Name() const override { return device_->Name(); }
+  std::string_view Name() const override { return Opened().Name(); }
   VoiceId Start(const AudioClipPtr& clip, const VoiceParams& params, float offsetSeconds, bool paused) override;
   void SetParams(VoiceId voice, const VoiceParams& params) override;
   void SetPaused(VoiceId voice, bool paused) override;
@@ -39,8 +43,10 @@ class HeldAudioDevice final : public AudioDevice {
     bool rendered = false;
   };
   bool Runs();
+  AudioDevice& Opened() const;
 
-  std::unique_ptr<AudioDevice> device_;
+  Opener open_;
+  mutable std::unique_ptr<AudioDevice> device_;
   std::function<bool()> mayRun_;
   bool runs_ = false;
   bool heldStarted_ = false;

@@ -52,46 +52,50 @@ AudioClipPtr Song(const std::string& name, int& renders) {
 
 class HeldAudioDeviceTest : public ::testing::Test {
  protected:
-  HeldAudioDeviceTest() {
-    auto inner = std::make_unique<RecordingDevice>();
-    device = inner.get();
-    held = std::make_unique<HeldAudioDevice>(std::move(inner), [this] {
-      ++asked;
-      return mayRun;
-    });
-  }
-  RecordingDevice* device;
-  std::unique_ptr<HeldAudioDevice> held;
+  HeldAudioDeviceTest()
+      : held([this] {
+               auto inner = std::make_unique<RecordingDevice>();
+               device = inner.get();
+               return inner;
+             },
+             [this] {
+               ++asked;
+               return mayRun;
+             }) {}
+  RecordingDevice* device = nullptr;  // once opened
+  HeldAudioDevice held;
   bool mayRun = false;
   int asked = 0;
+  int renders = 0;
 };
 
-TEST_F(HeldAudioDeviceTest, AVoiceStartedBeforeTheSoundMayRunWaitsAndIsRenderedAfterTheFirstFrame) {
-  int renders = 0;
-  const VoiceId voice = held->Start(Song("menu", renders), {}, 2.0f, false);
+TEST_F(HeldAudioDeviceTest, NeitherTheDeviceNorAHeldClipHoldsUpTheFirstFrame) {
+  const VoiceId voice = held.Start(Song("menu", renders), {}, 2.0f, false);
   ASSERT_NE(voice, 0u);
-  held->Advance(0.5f);
-  EXPECT_EQ(renders, 0) << "the first frame renders nothing";
-  held->Advance(0.5f);
+  held.Advance(0.5f);
+  EXPECT_EQ(device, nullptr) << "the first frame opens nothing";
+  held.Advance(0.5f);
+  ASSERT_NE(device, nullptr) << "the second frame opens the device";
+  EXPECT_EQ(renders, 0);
+  held.Advance(0.5f);
   EXPECT_EQ(renders, 1) << "a later frame renders the held clip ahead of its start";
-  EXPECT_TRUE(device->starts.empty());
-  EXPECT_TRUE(held->IsPlaying(voice));
-  EXPECT_FLOAT_EQ(held->Offset(voice), 2.0f) << "a held voice does not move on";
+  EXPECT_TRUE(device->starts.empty()) << "nothing sounds before the sound may run";
+  EXPECT_TRUE(held.IsPlaying(voice));
+  EXPECT_FLOAT_EQ(held.Offset(voice), 2.0f) << "a held voice does not move on";
 }
 
 TEST_F(HeldAudioDeviceTest, HeldVoicesStartInOrderAsLastSetOnceTheSoundRuns) {
-  int renders = 0;
-  const VoiceId music = held->Start(Song("music", renders), {1, 1, true}, 1.0f, false);
-  const VoiceId gone = held->Start(Song("gone", renders), {}, 0, false);
-  const VoiceId engine = held->Start(Song("engine", renders), {}, 0, false);
-  held->SetParams(music, {0.25f, 1, true});
-  held->SetPaused(engine, true);
-  held->Stop(gone);
-  EXPECT_FALSE(held->IsPlaying(gone));
-
-  held->Advance(0.5f);
+  const VoiceId music = held.Start(Song("music", renders), {1, 1, true}, 1.0f, false);
+  const VoiceId gone = held.Start(Song("gone", renders), {}, 0, false);
+  const VoiceId engine = held.Start(Song("engine", renders), {}, 0, false);
+  held.SetParams(music, {0.25f, 1, true});
+  held.SetPaused(engine, true);
+  held.Stop(gone);
+  EXPECT_FALSE(held.IsPlaying(gone));
+  held.Advance(0.5f);
+  held.Advance(0.5f);
   mayRun = true;
-  held->Advance(0.5f);
+  held.Advance(0.5f);
   ASSERT_EQ(device->starts.size(), 2u);
   EXPECT_EQ(device->starts[0].clip, "music");
   EXPECT_FLOAT_EQ(device->starts[0].params.volume, 0.25f);
@@ -99,37 +103,37 @@ TEST_F(HeldAudioDeviceTest, HeldVoicesStartInOrderAsLastSetOnceTheSoundRuns) {
   EXPECT_FLOAT_EQ(device->starts[0].offset, 1.0f);
   EXPECT_EQ(device->starts[1].clip, "engine");
   EXPECT_TRUE(device->starts[1].paused);
-  EXPECT_FLOAT_EQ(held->Offset(music), 1.5f) << "from that frame on the device's clock runs";
-  held->Stop(music);
-  held->Stop(engine);
+  EXPECT_FLOAT_EQ(held.Offset(music), 1.5f) << "from that frame on the device's clock runs";
+  held.Stop(music);
+  held.Stop(engine);
   EXPECT_EQ(device->Voices(), 0);
 }
 
-TEST_F(HeldAudioDeviceTest, WhereTheSoundRunsAtOnceVoicesStartAfterTheFirstFrame) {
+TEST_F(HeldAudioDeviceTest, WhereTheSoundMayRunAtOnceItStillWaitsOutTheFirstFrame) {
   mayRun = true;
-  int renders = 0;
-  const VoiceId music = held->Start(Song("music", renders), {}, 0, false);
-  held->Advance(0.5f);
-  EXPECT_TRUE(device->starts.empty()) << "the first frame is not held up";
+  const VoiceId music = held.Start(Song("music", renders), {}, 0, false);
+  held.Advance(0.5f);
+  EXPECT_EQ(device, nullptr);
   EXPECT_EQ(renders, 0);
-  held->Advance(0.5f);
+  held.Advance(0.5f);
+  held.Advance(0.5f);
   ASSERT_EQ(device->starts.size(), 1u);
-  EXPECT_TRUE(held->IsPlaying(music));
+  EXPECT_TRUE(held.IsPlaying(music));
 }
 
 TEST_F(HeldAudioDeviceTest, OnceTheSoundHasRunEveryStartGoesStraightToTheDevice) {
   mayRun = true;
-  held->Advance(0.5f);
-  int renders = 0;
-  const VoiceId first = held->Start(Song("tap", renders), {}, 0, false);
+  held.Advance(0.5f);
+  const VoiceId first = held.Start(Song("tap", renders), {}, 0, false);
+  ASSERT_NE(device, nullptr) << "opened when first needed";
   EXPECT_EQ(device->starts.size(), 1u);
   mayRun = false;  // a hidden page suspends its sound: the device itself sees to that
-  const VoiceId second = held->Start(Song("smash", renders), {}, 0, false);
+  const VoiceId second = held.Start(Song("smash", renders), {}, 0, false);
   EXPECT_EQ(device->starts.size(), 2u);
   EXPECT_EQ(asked, 1) << "asked only until it first said yes";
   EXPECT_NE(first, second);
-  held->Advance(0.5f);
-  EXPECT_FLOAT_EQ(held->Offset(second), 0.5f);
+  held.Advance(0.5f);
+  EXPECT_FLOAT_EQ(held.Offset(second), 0.5f);
 }
 
 }  // namespace

@@ -157,7 +157,11 @@ test('the start screen fills a portrait phone, and a tap starts a run with sound
   const canvas = await run(page, () => [Module.canvas.width, Module.canvas.height]);
   assert.deepEqual(canvas, [phone.width * phone.deviceScaleFactor, phone.height * phone.deviceScaleFactor]);
   assert.equal(await shown(page, 'TapText'), true, 'the start screen asks for a tap');
-  assert.equal(await audio(page), 'suspended', 'no sound before a gesture');
+  // The page's audio is made just after its first frame; it waits for a gesture.
+  assert.equal(await until('the page to make its sound', async () => {
+    const state = await audio(page);
+    return state === 'none' ? null : state;
+  }), 'suspended', 'no sound before a gesture');
   await answerConsent(page);
   await page.screenshot({ path: join(shots, 'start.png') });
   await tapRoad(page);
