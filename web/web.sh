@@ -19,6 +19,10 @@ unset EM_CACHE EM_FROZEN_CACHE
 
 build() {
   web/deps.sh "$out"
+  # Libraries rebuilt by another recipe may link otherwise: the configure asks pkg-config afresh.
+  if [ -f "$out/CMakeCache.txt" ] && [ -n "$(find "$out/deps" -maxdepth 1 -name '*.stamp' -newer "$out/CMakeCache.txt")" ]; then
+    rm "$out/CMakeCache.txt"
+  fi
   emcmake cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRONTOR_TESTS=OFF -DBRONTOR_BENCH=OFF \
     -DBRONTOR_WEB_DEPS="$PWD/$out/deps/prefix" >"$out/configure.log" || { cat "$out/configure.log"; exit 1; }
   cmake --build "$out" -j "$jobs"
