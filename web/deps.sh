@@ -62,7 +62,10 @@ build_cmake() {
   echo "web: building $name for the browser (once; cached in $deps)" >&2
   # Another recipe's build folder is of no use to this one.
   rm -rf "$deps/build-$name"
+  # Compiles skip emscripten's Python driver, as the game's do (web/compile-direct).
+  local direct="$(cd "$(dirname "$0")" && pwd)/compile-direct;$build_dir/compile-direct"
   emcmake cmake -S "$src" -B "$deps/build-$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_C_COMPILER_LAUNCHER="$direct" -DCMAKE_CXX_COMPILER_LAUNCHER="$direct" \
     -DCMAKE_INSTALL_PREFIX="$prefix" "$@" >"$deps/$name.configure.log" 2>&1 ||
     { tail -30 "$deps/$name.configure.log" >&2; exit 1; }
   cmake --build "$deps/build-$name" -j "$jobs" >"$deps/$name.build.log" 2>&1 ||
