@@ -83,11 +83,16 @@ async function until(what, check, ms = 15000) {
   }
 }
 
-// Loads the game (again) and waits for its first frame.
+// Loads the game (again) and waits for its first frame. A question the navigation cuts off
+// (the old page goes while it answers) is no answer yet.
 async function load(page, query = '') {
   await page.goto('about:blank');
   await run(page, (url) => { location.href = url; }, site + query);
-  await until('the first frame', () => run(page, () => window.Module?.brontorPage?.firstFrameAt != null), 30000);
+  const drawn = () => run(page, () => window.Module?.brontorPage?.firstFrameAt != null).catch((error) => {
+    if (/navigated|context was destroyed/i.test(error.message)) return false;
+    throw error;
+  });
+  await until('the first frame', drawn, 30000);
 }
 
 async function ask(page, request) {
