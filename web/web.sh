@@ -46,24 +46,6 @@ desktop_game() {
   cmake --build build --target brontor -j "$jobs"
 }
 
-# The browser build with the desktop game built beside it: the browser build leaves cores idle at
-# times (configuring, linking, fetching), and the desktop build fills them.
-build_both() {
-  mkdir -p "$out"
-  desktop_game >"$out/desktop-build.log" 2>&1 &
-  local desktop=$!
-  # A failed browser build still waits for the desktop one rather than leave it running.
-  trap "wait $desktop 2>/dev/null || true" EXIT
-  build
-  test_modules
-  if ! wait "$desktop"; then
-    cat "$out/desktop-build.log" >&2
-    echo "web: the desktop game (build/brontor) did not build" >&2
-    exit 1
-  fi
-  trap - EXIT
-}
-
 cmd="${1:-build}"
 shift || true
 case "$cmd" in
@@ -73,12 +55,16 @@ case "$cmd" in
     exec node web/serve.mjs "$out" "${PORT:-8080}"
     ;;
   test)
+    build
+    test_modules
     # The test compares the page's save file with the desktop game's.
-    build_both
+    desktop_game
     node --test web/test/browser_test.mjs
     ;;
   bench)
-    build_both
+    build
+    test_modules
+    desktop_game
     # The llvmpipe browser and the desktop game need a display.
     xvfb-run -a -s "-screen 0 1600x1800x24" node web/test/page_bench.mjs "$@"
     ;;
