@@ -1,10 +1,12 @@
 // The browser build's figures beside their goals, run by `./dev web bench` under Xvfb:
 // - page to first frame in headless chromium (SwiftShader), at most 1 s;
-// - a repeat visit, served by the service worker's cache, to first frame: median of five at most
-//   300 ms. Each visit is a page of its own (the last one closed), as a player opening the
-//   installed game again; a reload of a page still playing, which first tears down the running
-//   game, is shown beside it. The browser keeps the sound locked until a gesture, as a phone does,
-//   and the bench never makes one;
+// - a repeat visit, served by the service worker's cache, to its first frame on the screen: median
+//   of five at most 300 ms. Each visit is a page of its own (the last one closed), as a player
+//   opening the installed game again; a reload of a page still playing, which first tears down
+//   the running game, is shown beside it. The browser keeps the sound locked until a gesture, as a
+//   phone does, and the bench never makes one. The time the page handed its first frame's draws
+//   to the GPU process is shown beside: the player sees the frame only once SwiftShader has run
+//   them, which in a new page's first frame also builds the GPU's pipelines for its programs;
 // - frame time in the browser within 1.5x of the desktop build's on the same software GL: the
 //   page in chromium on Mesa's llvmpipe (ANGLE over OpenGL, in an Xvfb window) against the
 //   desktop build in an Xvfb window on llvmpipe, the same drawable size, the same driven frames.
@@ -60,6 +62,41 @@ async function firstFrame(context, site) {
   return ms;
 }
 
+// When a navigation's first frame reached the screen (ms from the navigation's start), read from
+// the browser's own trace: the first frame the display showed after the page's first compositor
+// frame that followed `drawn`, the page's own mark of its first frame.
+const traced = ['viz', 'blink.user_timing', 'disabled-by-default-display.framedisplayed'];
+function shownAt(trace, drawn) {
+  const events = JSON.parse(new TextDecoder().decode(trace)).traceEvents;
+  const start = events.find((e) => e.name === 'navigationStart' && /brontor\.html/.test(e.args?.data?.documentLoaderURL ?? ''));
+  if (!start) throw new Error('no navigation in the trace');
+  const at = (e) => (e.ts - start.ts) / 1000;
+  const byTime = (a, b) => a.ts - b.ts;
+  // The browser's own frames (its window, client 0) go on while the page starts; the page's do not.
+  const pageFrame = events
+    .filter((e) => e.name === 'Surface::CommitFrame' && !/FrameSinkId\(0,/.test(e.args?.SurfaceId ?? '') && at(e) >= drawn)
+    .sort(byTime)[0];
+  const shown = pageFrame && events.filter((e) => e.name === 'Display::FrameDisplayed' && e.ts > pageFrame.ts).sort(byTime)[0];
+  if (!shown) throw new Error('the first frame never reached the screen in the trace');
+  return at(shown);
+}
+
+// Navigates `page` to `site` and times its first frame: { drawn, shown } in ms from the start.
+async function timedVisit(page, site) {
+  await page.tracing.start({ categories: traced });
+  let trace;
+  let drawn;
+  try {
+    await page.goto(site);
+    drawn = await firstFrameOf(page);
+    // Long enough for the slowest first frame seen here to be shown.
+    await sleep(1500);
+  } finally {
+    trace = await page.tracing.stop();
+  }
+  return { drawn, shown: shownAt(trace, drawn) };
+}
+
 async function fromTheCache(page) {
   if (!(await page.evaluate(() => navigator.serviceWorker.controller !== null))) throw new Error('not from the cache');
 }
@@ -78,15 +115,13 @@ async function repeatVisits(context, site, count = 5) {
     await sleep(300);
     page = await context.newPage();
     await page.setViewport(phone);
-    await page.goto(site);
-    visits.push(await firstFrameOf(page));
+    visits.push(await timedVisit(page, site));
     await fromTheCache(page);
     if (i < count - 1) await page.close();
   }
   const reloads = [];
   for (let i = 0; i < count; ++i) {
-    await page.goto(site);
-    reloads.push(await firstFrameOf(page));
+    reloads.push(await timedVisit(page, site));
     await fromTheCache(page);
   }
   await page.close();
@@ -164,9 +199,12 @@ try {
   }
   const repeat = await repeatVisits(browser.defaultBrowserContext(), site);
   await browser.close();
-  console.log(`repeat visit from the service worker's cache to first frame (headless chromium, SwiftShader): ` +
-    `${range(repeat.visits)}  [goal median <= 300 ms: ${median(repeat.visits) <= 300 ? 'met' : 'NOT met'}]`);
-  console.log(`reload of a page still playing, from the cache, to first frame: ${range(repeat.reloads)}`);
+  const shown = repeat.visits.map((v) => v.shown);
+  console.log(`repeat visit from the service worker's cache to first frame on screen (headless chromium, SwiftShader): ` +
+    `${range(shown)}  [goal median <= 300 ms: ${median(shown) <= 300 ? 'met' : 'NOT met'}]; ` +
+    `drawn by the page: ${range(repeat.visits.map((v) => v.drawn))}`);
+  console.log(`reload of a page still playing, from the cache, to first frame on screen: ${range(repeat.reloads.map((v) => v.shown))}; ` +
+    `drawn: ${range(repeat.reloads.map((v) => v.drawn))}`);
   // Each later page is a first visit (a fresh context, no caches) in a browser already running;
   // the very first page also waits for the browser's own start (its GPU process, its compiler).
   const worst = Math.max(...warm);
