@@ -1,9 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <vector>
 
+#include "app/button_memory.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
@@ -12,6 +13,7 @@ namespace brontor {
 class GameController;
 class GameHost;
 class MoveCar;
+class TutorialScript;
 
 // One level played by the autopilot, from its starting tap to the line or the final panel.
 struct LevelReport {
@@ -24,6 +26,13 @@ struct LevelReport {
   bool cleared = false;
 };
 nlohmann::json ToJson(const LevelReport& report);
+
+// Every level the autopilot has played, counted.
+struct AutopilotTotals {
+  int levels = 0;
+  int cleared = 0;
+  int continues = 0;
+};
 
 // Plays the game as a decent player would, through a player's own touches and button presses:
 // it smashes cars, keeps clear of trucks (unless it drives a heavy vehicle) and of tanks, picks
@@ -39,7 +48,11 @@ class Autopilot {
   // Lets go of any finger it holds down.
   void Stop();
 
-  const std::vector<LevelReport>& Reports() const { return reports_; }
+  // The reports of the most recent levels, oldest first: a session of hundreds of levels keeps
+  // the channel's state small. Totals counts them all.
+  static constexpr size_t kKeptReports = 32;
+  const std::deque<LevelReport>& Reports() const { return reports_; }
+  const AutopilotTotals& Totals() const { return totals_; }
   // Called with each level's report as the level ends.
   std::function<void(const LevelReport&)> onLevel;
 
@@ -61,7 +74,13 @@ class Autopilot {
 
   GameHost& host_;
   Continues continues_;
-  std::vector<LevelReport> reports_;
+  // What it presses and reads, remembered from scene to scene rather than searched for.
+  ButtonMemory buttons_;
+  Ref<GameController> controller_;
+  Ref<TutorialScript> guide_;
+  std::vector<Object*> seen_;  // the road's things, gathered anew each frame
+  std::deque<LevelReport> reports_;
+  AutopilotTotals totals_;
   Gesture gesture_;
   int wait_ = 0;
   // The level being played: its controller, when it began, what has been counted.

@@ -7,6 +7,7 @@
 #include "app/run_watch.h"
 #include "app/window_loop.h"
 #include "app/windowed_game.h"
+#include "platform/input/input_recording.h"
 #include "platform/web/browser_files.h"
 #include "platform/web/browser_page.h"
 
@@ -62,7 +63,7 @@ void Tick(void* arg) {
   // A stall (a background tab, a debugger) must not fling the game forward.
   const float dt = std::clamp(static_cast<float>((now - b.lastFrameMs) / 1000.0), 0.0001f, 0.1f);
   b.lastFrameMs = now;
-  host.Frame(dt);
+  host.Frame(FrameTimeOnGrid(dt));
   FollowRun(b);
 }
 

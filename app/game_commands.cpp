@@ -1,15 +1,19 @@
 #include "app/game_commands.h"
 
+#include <algorithm>
+
 #include "app/ad_commands.h"
 #include "app/automation.h"
 #include "app/autoplay.h"
 #include "app/progression_commands.h"
 #include "app/service_commands.h"
+#include "app/view_commands.h"
 #include "app/world_commands.h"
 
 #include <iostream>
 #include "game/car/move_car.h"
 #include "game/run/game_controller.h"
+#include "game/state/field_ranges.h"
 #include "game/state/state_json.h"
 #include "game/tutorial/tutorial_script.h"
 #include "platform/ui/ui_system.h"
@@ -27,6 +31,7 @@ Json ElementJson(const UiElementInfo& e) {
          {"rect", Json::array({JsonFloat(e.rect.x), JsonFloat(e.rect.y), JsonFloat(e.rect.w), JsonFloat(e.rect.h)})},
          {"hit", e.hit}};
   if (e.text) j["text"] = *e.text;
+  if (e.fontSize) j["fontSize"] = JsonFloat(*e.fontSize);
   if (e.fill) j["fill"] = JsonFloat(*e.fill);
   if (e.interactable) j["interactable"] = *e.interactable;
   if (e.color) j["color"] = ColorJson(*e.color);
@@ -87,7 +92,9 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
                 {"enabled", mc->Enabled()},      {"boosted", mc->NitroActive()}, {"body", mc->ShownBody()},
                 {"stats", CarStatsJson(*mc)}};
   });
-  channel.AddCommand("ui", [&engine, &host](const Json& r) -> Json {
+  channel.AddCommand("ui", "ui [object] -- the shown user-interface objects (or that one): path, rect, hit, text, "
+                     "fill, ...",
+                     [&engine, &host](const Json& r) -> Json {
     UiSystem& ui = host.GetUi();
     Json list = Json::array();
     if (r.contains("object")) {
@@ -102,12 +109,19 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     }
     return Json{{"elements", list}};
   });
-  channel.AddCommand("click", [&engine, &host](const Json& r) -> Json {
+  channel.AddCommand("click", "click object, [force] -- presses a button as a player would; fails when it is hidden, "
+                     "not interactable or covered (force: true presses it all the same)",
+                     [&engine, &host](const Json& r) -> Json {
     std::string name = AutomationChannel::String(r, "object");
     Object* o = FindUiObject(engine, name);
     if (!o) throw AutomationError("no object named '" + name + "'");
+    bool force = false;
+    if (auto f = r.find("force"); f != r.end()) {
+      if (!f->is_boolean()) throw AutomationError("argument 'force' must be true or false");
+      force = f->get<bool>();
+    }
     std::string error;
-    if (!host.GetUi().Click(*o, &error)) throw AutomationError(error);
+    if (!host.GetUi().Click(*o, &error, force)) throw AutomationError(error);
     return Json::object();
   });
   channel.AddStateField("globals", [] { return GlobalsToJson(); });
@@ -117,32 +131,40 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     return Json{{"headless", host.GetRenderer().IsHeadless()}, {"drawCalls", st.drawCalls}, {"triangles", st.triangles},
                 {"meshInstances", st.meshInstances}, {"overlayQuads", st.overlayQuads}};
   });
-  channel.AddCommand("set", [&engine](const Json& r) -> Json {
+  channel.AddCommand("set", "set field, value -- sets a GlobalVariables field, car.health or car.moveSpeed in memory, "
+                     "within its range",
+                     [&engine](const Json& r) -> Json {
     std::string field = AutomationChannel::String(r, "field");
     if (!r.contains("value")) throw AutomationError("missing argument 'value'");
     if (field == "car.health" || field == "car.moveSpeed") {
       MoveCar* mc = FindCar(engine);
       if (!mc) throw AutomationError("there is no car in the scene");
-      float v = AutomationChannel::Float(r, "value");
-      (field == "car.health" ? mc->health : mc->moveSpeed) = v;
+      const bool health = field == "car.health";
+      // A car holds no more fuel than its tank, and goes from parked to its top speed: a boost's,
+      // or the table's where the gift box has raised it past that.
+      const FieldRange<float> range{0, health ? mc->maxHealth : std::max(MoveCar::kTopSpeed, kMaxRewardCarSpeed)};
+      const float v = AutomationChannel::Float(r, "value");
+      if (!range.Holds(v)) throw AutomationError("field '" + field + "' expects a value " + RangeText(range));
+      (health ? mc->health : mc->moveSpeed) = v;
       return Json::object();
     }
     std::string error;
     if (!SetGlobal(field, r["value"], error)) throw AutomationError(error);
     return Json::object();
   });
-  channel.AddCommand("save", [](const Json& r) -> Json {
+  channel.AddCommand("save", "save record -- runs the store of record 1, 2 or 3", [](const Json& r) -> Json {
     std::string error;
     if (!SaveRecord(AutomationChannel::Integer(r, "record"), error)) throw AutomationError(error);
     return Json::object();
   });
-  channel.AddCommand("load", [](const Json& r) -> Json {
+  channel.AddCommand("load", "load record -- runs the load of record 1, 2 or 3; answers loaded", [](const Json& r) -> Json {
     std::string error;
     bool loaded = false;
     if (!LoadRecord(AutomationChannel::Integer(r, "record"), loaded, error)) throw AutomationError(error);
     return Json{{"loaded", loaded}};
   });
-  channel.AddCommand("screenshot", [&host](const Json& r) -> Json {
+  channel.AddCommand("screenshot", "screenshot file -- writes a PNG of the current frame (only when rendering)",
+                     [&host](const Json& r) -> Json {
     std::string file = AutomationChannel::String(r, "file");
     if (host.GetRenderer().IsHeadless()) throw AutomationError("screenshots need the window build (run without --headless)");
     std::string error;
@@ -151,6 +173,7 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
   });
   AddServiceCommands(channel, host);
   AddWorldCommands(channel, host);
+  AddViewCommands(channel, host);
   AddAutoplayCommands(channel, host);
 }
 

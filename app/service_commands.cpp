@@ -96,13 +96,15 @@ Json ServicesJson(AppServices& services) {
 void AddServiceCommands(AutomationChannel& channel, GameHost& host) {
   channel.AddStateField("services", [&host] { return ServicesJson(host.GetServices()); });
   channel.AddStateField("settings", [&host] { return PlayerSettingsJson(host.GetServices().GetPlayerSettings().Values()); });
-  channel.AddCommand("prefs", [&host](const Json& r) -> Json {
+  channel.AddCommand("prefs", "prefs key -- one entry of the preference store; answers value",
+                     [&host](const Json& r) -> Json {
     const std::string key = AutomationChannel::String(r, "key");
     auto* prefs = host.GetEngine().GetService<Preferences>();
     if (!prefs) throw AutomationError("there is no preference store");
     return Json{{"value", PreferenceValue(*prefs, key)}};
   });
-  channel.AddCommand("notify", [&host, sent = 0](const Json& r) mutable -> Json {
+  channel.AddCommand("notify", "notify [title] -- delivers an opened push notification",
+                     [&host, sent = 0](const Json& r) mutable -> Json {
     PushOpenedResult result;
     if (r.contains("title")) result.title = AutomationChannel::String(r, "title");
     result.notificationId = "notify-" + std::to_string(++sent);

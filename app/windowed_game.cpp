@@ -69,7 +69,8 @@ void WindowedGame::MatchScreen() {
   host->GetUi().SetScreenSize(size.width, size.height);
 }
 
-std::unique_ptr<WindowedGame> OpenWindowedGame(const Options& options, const DisplayOptions& displayOptions) {
+std::unique_ptr<WindowedGame> OpenWindowedGame(const Options& options, const DisplayOptions& displayOptions,
+                                               const Recording* replay) {
   auto game = std::make_unique<WindowedGame>();
   WindowedGame& g = *game;
   auto renderer = std::make_unique<GlRenderer>([&g](int& w, int& h) {
@@ -88,7 +89,7 @@ std::unique_ptr<WindowedGame> OpenWindowedGame(const Options& options, const Dis
   std::unique_ptr<AudioDevice> sound = OpenSoundAside(options);
   RunBeside(
       [&] {
-        g.host = std::make_unique<GameHost>(options, std::move(sound));
+        g.host = std::make_unique<GameHost>(options, std::move(sound), replay);
         ApplyGraphicsQuality(gl, g.host->GetEngine(), options);
         g.host->UseRenderer(std::move(renderer));
         started = StartOrExplain(*g.host);
@@ -104,6 +105,7 @@ std::unique_ptr<WindowedGame> OpenWindowedGame(const Options& options, const Dis
   if (!started) return nullptr;
   // In a browser the game was built after the window opened, its programs compiling meanwhile.
   if (!GlRenderer::FinishDevice(*device, error)) return Explain(error);
+  g.device = device;
   gl.UseDevice(std::move(device));
   Display& display = *g.display;
   g.host->afterFrame = [&display] { display.Swap(); };

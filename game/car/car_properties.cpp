@@ -23,6 +23,7 @@ constexpr float kLevelUpHealth = 20;
 constexpr float kLevelUpMaxHealth = 5;
 constexpr float kLevelUpRefillFloor = 30;
 constexpr float kLevelUpRefillStep = 2;
+static_assert(kLevelUpSpeedLimit * kLevelUpSpeedFactor < MoveCar::kTopSpeed);
 
 void Widen(RectTransform* canvas, float extra) {
   if (canvas) canvas->sizeDelta = {canvas->sizeDelta.x + extra, kHealthCanvasHeight};
@@ -58,7 +59,7 @@ void MoveCar::SetActualCarProperty(float healthDecreaseLocal, float healthIncrea
   }
   // The scene's own width is the base: the scene is loaded afresh for every run.
   if (RectTransform* canvas = HealthCanvas.Get()) {
-    Log::Info("Health canvas width : " + std::to_string(canvas->sizeDelta.x));
+    Log::Debug("Health canvas width : " + std::to_string(canvas->sizeDelta.x));
     Widen(canvas, static_cast<float>(GlobalVariables::carFuel[currentCar] - 1) * kHealthCanvasWidthStep);
   }
 }

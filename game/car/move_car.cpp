@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/car/car_tuning.h"
+#include "game/run/game_controller.h"
 #include "game/run/display_format.h"
 #include "game/state/global_variables.h"
 #include "platform/core/engine.h"
@@ -24,7 +25,7 @@ void MoveCar::Start() {
   Green = {0, 1, 0, 1};
   Red = {1, 0, 0, 1};
   if (GlobalVariables::Load() && DiamondText) DiamondText->text = FormatF0(static_cast<float>(GlobalVariables::diamonds));
-  Log::Info(std::string("Global Variables Swipe :") + (GlobalVariables::swipeControl ? "True" : "False"));
+  Log::Debug(std::string("Global Variables Swipe :") + (GlobalVariables::swipeControl ? "True" : "False"));
   if (!GlobalVariables::firstRun) {
     Object* hint = GlobalVariables::swipeControl ? TapImage.Get() : TiltImage.Get();
     if (hint) hint->SetActive(true);
@@ -81,6 +82,11 @@ void MoveCar::FixedUpdate() {
 // pause) reads them here instead, so that a swipe that begins or ends in such a frame still
 // counts once, when it ends.
 void MoveCar::Update() {
+  // A finger on the pause screen is not steering, not even when it lifts after the resume.
+  if (gc && gc->isPause) {
+    steeringFinger_.reset();
+    return;
+  }
   if (GetEngine().PhysicsStepsLastFrame() > 0 || !GlobalVariables::swipeControl) return;
   if (const Input* input = GetEngine().GetService<Input>()) ReadSwipes(*input);
 }

@@ -2,6 +2,7 @@
 
 #include "game/run/game_controller.h"
 #include "game/state/global_variables.h"
+#include "game/state/saturating.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/preferences.h"
@@ -40,6 +41,20 @@ GameController* RunController(Engine& engine) {
 
 const Settings::AdUnits& AdUnits(const Engine& engine) { return SettingsOf(engine).adUnits; }
 
+constexpr const char* kConsentKey = "ConsentSwitch";
+
+std::string StoredConsent(const Engine& engine) {
+  const Preferences* prefs = engine.GetService<Preferences>();
+  return prefs ? prefs->GetString(kConsentKey) : std::string();
+}
+
+// Accepted: "true" stored by an answered dialog. A switch turned on and left without OK leaves
+// the dialog unanswered, and it asks again at the next scene start.
+bool Accepted(const Engine& engine) {
+  const Preferences* prefs = engine.GetService<Preferences>();
+  return prefs && prefs->GetString(kConsentKey) == "true" && prefs->GetInt("DialogShown") == 1;
+}
+
 }  // namespace
 
 void AdMob::Awake() {
@@ -48,8 +63,8 @@ void AdMob::Awake() {
     return;
   }
   instance = this;
-  GlobalVariables::sessionCount += 1;
-  Log::Info("Session count" + std::to_string(GlobalVariables::sessionCount));
+  GlobalVariables::sessionCount = SaturatingAdd(GlobalVariables::sessionCount, 1);
+  Log::Debug("Session count" + std::to_string(GlobalVariables::sessionCount));
   GlobalVariables::Save2();
   GetEngine().DontDestroyOnLoad(&GetObject());
   InitAd();
@@ -68,18 +83,37 @@ void AdMob::InitAd() {
 AdService* AdMob::Service() const { return GetEngine().GetService<AdService>(); }
 
 void AdMob::CheckConsent() {
-  const Preferences* prefs = GetEngine().GetService<Preferences>();
-  consent_ = prefs ? prefs->GetString("ConsentSwitch") : std::string();
-  Log::Info("User consent value is" + consent_);
+  consent_ = StoredConsent(GetEngine());
+  Log::Debug("User consent value is" + consent_);
+  personalised_ = Accepted(GetEngine());
+  if (personalised_) {
+    ForwardConsent(true);
+  } else if (consent_ == "false") {
+    ForwardConsent(false);
+    refusalForwarded_ = true;
+  }
+}
+
+void AdMob::ConsentChanged() {
+  const std::string now = StoredConsent(GetEngine());
+  if (now == "true") return;
+  personalised_ = false;
+  if (now != "false" || refusalForwarded_) return;
+  ForwardConsent(false);
+  refusalForwarded_ = true;
+}
+
+void AdMob::ForwardConsent(bool given) {
   AdService* service = Service();
-  if (!service || (consent_ != "false" && consent_ != "true")) return;
-  const bool given = consent_ == "true";
+  if (!service) return;
   for (const NetworkConsent& c : kNetworkConsent) service->ForwardConsent({c.network, c.setting, given ? c.given : c.refused});
 }
 
-AdRequest AdMob::NewRequest() const {
+// Until the player has accepted, every ad is non-personalised.
+AdRequest AdMob::NewRequest() {
+  ConsentChanged();
   AdRequest request;
-  if (consent_ == "false") request.extras["npa"] = "1";
+  if (!personalised_) request.extras["npa"] = "1";
   return request;
 }
 
@@ -141,25 +175,25 @@ void AdMob::HideBanner() {
   if (bannerView) bannerView->Hide();
 }
 
-void AdMob::HandleRewardedAdLoaded() { Log::Info("HandleRewardedAdLoaded event received"); }
+void AdMob::HandleRewardedAdLoaded() { Log::Debug("HandleRewardedAdLoaded event received"); }
 
 void AdMob::HandleRewardedAdFailedToLoad(const std::string& message) {
-  Log::Info("HandleRewardedAdFailedToLoad event received with message: " + message);
+  Log::Debug("HandleRewardedAdFailedToLoad event received with message: " + message);
 }
 
-void AdMob::HandleRewardedAdOpening() { Log::Info("HandleRewardedAdOpening event received"); }
+void AdMob::HandleRewardedAdOpening() { Log::Debug("HandleRewardedAdOpening event received"); }
 
 // An ad that cannot be shown ends the run as a declined continue would; otherwise the game
 // would wait, frozen, for an ad that never comes.
 void AdMob::HandleRewardedAdFailedToShow(const std::string& message) {
-  Log::Info("HandleRewardedAdFailedToShow event received with message: " + message);
+  Log::Debug("HandleRewardedAdFailedToShow event received with message: " + message);
   EndRunWithoutReward();
 }
 
 // The run resumes only once the ad has closed, so the player sees the 3-2-1.
 void AdMob::HandleUserEarnedReward() {
   adCompleted = true;
-  Log::Info("Reward Given");
+  Log::Debug("Reward Given");
 }
 
 void AdMob::HandleRewardedAdClosed() {
@@ -177,24 +211,24 @@ void AdMob::EndRunWithoutReward() {
   CreateAndLoadrewardedAd();
 }
 
-void AdMob::HandleOnAdLoaded() { Log::Info("HandleAdLoaded event received"); }
+void AdMob::HandleOnAdLoaded() { Log::Debug("HandleAdLoaded event received"); }
 
 void AdMob::HandleOnAdFailedToLoad(const std::string& message) {
-  Log::Info("HandleFailedToReceiveAd event received with message: " + message);
+  Log::Debug("HandleFailedToReceiveAd event received with message: " + message);
 }
 
-void AdMob::HandleOnAdOpened() { Log::Info("HandleAdOpened event received"); }
+void AdMob::HandleOnAdOpened() { Log::Debug("HandleAdOpened event received"); }
 
 void AdMob::HandleOnAdClosed() {
-  Log::Info("HandleAdClosed event received");
+  Log::Debug("HandleAdClosed event received");
   if (interstitial) interstitial->Destroy();
   CreateAndLoadInterstitial();
 }
 
-void AdMob::HandleOnAdLeavingApplication() { Log::Info("HandleAdLeavingApplication event received"); }
+void AdMob::HandleOnAdLeavingApplication() { Log::Debug("HandleAdLeavingApplication event received"); }
 
 void AdMob::HandleOnBannerAdFailedToLoad(const std::string& message) {
-  Log::Info("HandleBannerAdFailedToLoad event received with message: " + message);
+  Log::Debug("HandleBannerAdFailedToLoad event received with message: " + message);
 }
 
 }  // namespace brontor

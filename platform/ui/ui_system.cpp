@@ -169,7 +169,11 @@ UiElementInfo DescribeAt(const Object& o, const UiLayout& layout) {
     info.hit = info.hit || CatchesHits(*g);
     if (!info.color) info.color = g->color;
   }
-  if (const auto* t = o.GetComponent<Text>()) info.text = t->text;
+  if (const auto* t = o.GetComponent<Text>()) {
+    info.text = t->text;
+    const float scale = layout.scale > 0 ? layout.scale : 1;
+    info.fontSize = t->FittedFontSize({layout.rect.w / scale, layout.rect.h / scale}) * scale;
+  }
   if (const auto* img = o.GetComponent<Image>(); img && img->IsFilled()) info.fill = Clamp01(img->fillAmount);
   if (const auto* s = o.GetComponent<Selectable>()) info.interactable = s->Interactable();
   return info;
@@ -192,13 +196,33 @@ std::optional<UiElementInfo> UiSystem::Describe(const Object& object) const {
   return DescribeAt(object, *layout);
 }
 
-bool UiSystem::Click(Object& object, std::string* error) {
+const Object* UiSystem::CoverOf(const Object& object) const {
+  FindInput(object.GetEngine());
+  auto layout = ComputeLayout(object, ScreenWidth(), ScreenHeight());
+  if (!layout) return nullptr;
+  const UiRect r = TransformBounds(layout->toScreen, layout->rect);
+  const Graphic* top = HitAt(object.GetEngine(), {r.x + r.w / 2, r.y + r.h / 2});
+  if (!top) return nullptr;
+  for (const Object* o = &top->GetObject(); o; o = o->Parent())
+    if (o == &object) return nullptr;
+  return &top->GetObject();
+}
+
+bool UiSystem::Click(Object& object, std::string* error, bool force) {
   Selectable* s = object.GetComponent<Selectable>();
   if (!s) {
     if (error) *error = object.Path() + " has no button";
     return false;
   }
-  return s->Press(error);
+  if (!force && s->IsPressable()) {
+    if (const Object* cover = CoverOf(object)) {
+      if (error) *error = object.Path() + " is covered at its centre by " + cover->Path();
+      return false;
+    }
+  }
+  if (!s->Press(error)) return false;
+  if (onPress) onPress(object);
+  return true;
 }
 
 }  // namespace brontor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ struct UiElementInfo {
   // Whether it catches pointer hits.
   bool hit = false;
   std::optional<std::string> text;
+  // A label's font size as drawn, in window pixels.
+  std::optional<float> fontSize;
   // A filled image's fill amount, clamped to 0..1 as drawn.
   std::optional<float> fill;
   std::optional<bool> interactable;
@@ -39,7 +42,7 @@ class UiSystem : public EngineSystem {
   // Input is found as an engine service when not given.
   explicit UiSystem(Input* input = nullptr) : input_(input) {}
 
-  // The window size in pixels; by default the Input's screen size.
+  // The window size in pixels; by default (or set to 0 by 0) the Input's screen size.
   void SetScreenSize(int width, int height);
   float ScreenWidth() const;
   float ScreenHeight() const;
@@ -66,8 +69,14 @@ class UiSystem : public EngineSystem {
   std::optional<UiElementInfo> Describe(const Object& object) const;
 
   // Presses the button or switch on the object as a player would; false, with the reason in
-  // error, when there is none, or it is not shown or not interactable.
-  bool Click(Object& object, std::string* error = nullptr);
+  // error, when there is none, or it is not shown or not interactable, or (unless `force`) another
+  // element that catches hits covers its centre, as a finger there would press that element.
+  bool Click(Object& object, std::string* error = nullptr, bool force = false);
+  // The shown element that catches hits at the centre of the object, when it is neither the
+  // object nor one of its children; null when the object is uncovered there.
+  const Object* CoverOf(const Object& object) const;
+  // Told of every press that Click made (a tool's or the autopilot's; a recording keeps them).
+  std::function<void(Object&)> onPress;
 
   // Canvases of this engine that have no canvas above them, lowest sort order first.
   std::vector<const Canvas*> ShownCanvases(const Engine& engine) const;

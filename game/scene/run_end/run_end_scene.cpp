@@ -40,6 +40,7 @@ void WireGameOver(Engine& e, GameController& gc, const Hud& hud) {
   gc.Explosion = ExplosionTemplate(e);
   ContinueOffer offer = BuildContinueOffer(e, hud.canvas);
   gc.ContinueButton = offer.ContinueButton;
+  gc.ContinueTitle = offer.ContinueTitle;
   OnPress(offer.continueButton, gc, &GameController::OnContinueClick);
   OnPress(offer.declineButton, gc, &GameController::OnContinueNoClick);
   gc.TimerText = BuildTimerText(e, hud.canvas);
@@ -53,7 +54,9 @@ void WireGameOver(Engine& e, GameController& gc, const Hud& hud) {
 
 void WirePause(Engine& e, GameController& gc, const Hud& hud) {
   gc.PauseButton = hud.PauseButton;
-  gc.PauseText = BuildPauseText(e, hud.canvas, hud.PauseButton);
+  PauseScreen screen = BuildPauseScreen(e, hud.canvas, hud.PauseButton);
+  gc.PauseText = screen.PauseText;
+  OnPress(screen.resumeButton, gc, &GameController::PauseButtonPress);
   gc.Pause = FindSprite("Pause");
   gc.Play = FindSprite("Play");
   OnPress(hud.PauseButton->GetComponent<Button>(), gc, &GameController::PauseButtonPress);
