@@ -38,6 +38,13 @@ add_link_options(-fwasm-exceptions)
 add_compile_options(-mtail-call -fno-optimize-sibling-calls -Wno-deprecated-experimental-coroutine)
 add_link_options(-mtail-call)
 
+# The page is held to a megabyte compressed (web/test): its compiles are -O2 rather than -O3, and
+# binaryen's pass over the linked page is told to keep it small (-Oz, app/page/page.cmake).
+# Against -O3 for both, the page is 15 KB smaller compressed, starts as fast and spends a tenth of
+# a millisecond more on a frame.
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
 # Every compile of the browser build reads the same standard headers first; read once per
 # library into a precompiled header, they cost each compile a fraction of what parsing them does
 # (on two cores the browser build's compiles take a third less time). The desktop build is left

@@ -33,6 +33,8 @@ target_link_options(brontor PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sEXPORTED_FUNCTIONS=_main
   -sEXPORTED_RUNTIME_METHODS=ccall
+  # Binaryen's pass over the linked page keeps it small (web/web.cmake says why).
+  -Oz
 )
 
 # The page's icons, painted by the game's own painter at build time: the icon tool built for
