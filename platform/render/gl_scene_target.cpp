@@ -21,6 +21,29 @@ GlSceneTarget::~GlSceneTarget() {
   Release();
   if (present_) api.DeleteProgram(present_);
   if (presentVao_) api.DeleteVertexArrays(1, &presentVao_);
+  // Asked for but never used: nothing to wait for.
+  if (presentPending_.program) {
+    api.DeleteShader(presentPending_.vertex);
+    api.DeleteShader(presentPending_.fragment);
+    api.DeleteProgram(presentPending_.program);
+  }
+}
+
+void GlSceneTarget::Prepare(bool gles) {
+  gles_ = gles;
+  if (!present_ && !presentPending_.program) presentPending_ = gl::BeginProgram(gl::kPresentShader, gles_);
+}
+
+void GlSceneTarget::Ready() {
+  if (!presentPending_.program) return;
+  std::string error;
+  present_ = gl::FinishProgram(presentPending_, error);
+  if (!present_) {
+    Log::Warning("renderer: " + error + "; the scene is copied into the window instead");
+    presentFailed_ = true;
+    return;
+  }
+  api.GenVertexArrays(1, &presentVao_);
 }
 
 void GlSceneTarget::Release() {
@@ -86,6 +109,10 @@ bool GlSceneTarget::Bind(int width, int height, int samples) {
         api.BindFramebuffer(GL_FRAMEBUFFER, 0);
         return false;
       }
+    } else {
+      // Made now with the scene's own, not at the present, where making it would wait for the
+      // whole scene to be drawn.
+      Make(resolved_, 0, false);
     }
   }
   api.BindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
@@ -118,17 +145,11 @@ void GlSceneTarget::Present(int windowWidth, int windowHeight) {
 // One textured triangle over the window rather than a blit: in a software rasteriser the
 // blit's own machinery costs the first frame several times what this small program does.
 bool GlSceneTarget::DrawIntoWindow(GLuint texture, GLint filter) {
-  if (presentFailed_) return false;
-  if (!present_) {
-    std::string error;
-    present_ = gl::CompileProgram(gl::kPresentShader, gles_, error);
-    if (!present_) {
-      Log::Warning("renderer: " + error + "; the scene is copied into the window instead");
-      presentFailed_ = true;
-      return false;
-    }
-    api.GenVertexArrays(1, &presentVao_);
+  if (!present_ && !presentFailed_) {
+    if (!presentPending_.program) presentPending_ = gl::BeginProgram(gl::kPresentShader, gles_);
+    Ready();
   }
+  if (presentFailed_) return false;
   // A copy, as the blit was: no depth test, no blending.
   api.Disable(GL_DEPTH_TEST);
   api.Disable(GL_BLEND);

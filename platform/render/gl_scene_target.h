@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/gl_api.h"
+#include "platform/render/gl_shaders.h"
 
 namespace brontor {
 
@@ -21,8 +22,11 @@ class GlSceneTarget {
   // Copies the scene into the window's framebuffer of windowWidth x windowHeight, and binds it.
   void Present(int windowWidth, int windowHeight);
   int Samples() const { return samples_; }
-  // Which shading language the context speaks, for the program that presents the scene.
-  void UseGles(bool gles) { gles_ = gles; }
+  // Which shading language the context speaks. The program that presents the scene is asked
+  // for now, with the renderer's own, and waited for by Ready(), before the first frame: asked
+  // about in the middle of a frame, it would have the frame wait for everything drawn before it.
+  void Prepare(bool gles);
+  void Ready();
 
  private:
   struct Buffers {
@@ -37,6 +41,7 @@ class GlSceneTarget {
   int width_ = 0, height_ = 0, asked_ = -1, samples_ = 0;
   bool failed_ = false;
   bool gles_ = false;
+  gl::PendingProgram presentPending_;
   GLuint present_ = 0, presentVao_ = 0;
   bool presentFailed_ = false;
 };

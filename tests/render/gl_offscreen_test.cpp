@@ -10,6 +10,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/gl_api.h"
+#include "platform/render/gl_shaders.h"
 #include "platform/sdl/display.h"
 #include "platform/render/light.h"
 #include "platform/render/particle_emitter.h"
@@ -98,6 +99,36 @@ TEST_F(GlOffscreenTest, ARendererMadeBeforeItsDevicePaintsSpritesAheadAndLeavesP
   const std::vector<uint8_t>& rgba = picture->Pixels();
   ASSERT_EQ(rgba.size(), size_t(64) * 40 * 4) << "the picture waits for the device: " << error;
   EXPECT_EQ(rgba[(size_t(20) * 64 + 32) * 4 + 3], 255);
+}
+
+// Programs are asked for all at once and waited for afterwards; a failure still names its shader.
+TEST_F(GlOffscreenTest, ProgramsAskedForTogetherEachReportTheShaderThatFailed) {
+  const char* vertex = "out vec3 vTint;\nvoid main() { vTint = vec3(1.0); gl_Position = vec4(0.0); }\n";
+  const char* fragment = "in vec3 vTint;\nout vec4 colour;\nvoid main() { colour = vec4(vTint, 1.0); }\n";
+  const struct {
+    gl::ShaderSource source;
+    const char* error;  // empty: links
+  } cases[] = {
+      {{"good", vertex, fragment}, ""},
+      {{"typo", "void main() { gl_Position = oops; }\n", fragment}, "the typo vertex shader does not compile"},
+      {{"blot", vertex, "out vec4 colour;\nvoid main() { colour = oops; }\n"}, "the blot fragment shader does not compile"},
+      {{"apart", vertex, "in vec2 vTint;\nout vec4 colour;\nvoid main() { colour = vec4(vTint, 0.0, 1.0); }\n"},
+       "the apart shaders do not link"},
+  };
+  std::vector<gl::PendingProgram> pending;
+  for (const auto& c : cases) pending.push_back(gl::BeginProgram(c.source, display->IsGles()));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    std::string error;
+    const unsigned program = gl::FinishProgram(pending[i], error);
+    if (*cases[i].error == 0) {
+      EXPECT_NE(program, 0u) << error;
+      gl::api.DeleteProgram(program);
+    } else {
+      EXPECT_EQ(program, 0u) << cases[i].source.name;
+      EXPECT_NE(error.find(cases[i].error), std::string::npos) << error;
+    }
+  }
+  EXPECT_EQ(GlError(), 0);
 }
 
 TEST_F(GlOffscreenTest, SmallSceneIsWrittenAsAPngOfTheDrawableSize) {
