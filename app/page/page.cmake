@@ -16,8 +16,14 @@ add_custom_command(OUTPUT ${page_font}
   COMMENT "Keeping the font's baked characters for the page")
 add_custom_target(brontor_page_font DEPENDS ${page_font})
 add_dependencies(brontor brontor_page_font)
+# SDL2 and Bullet are linked by name from the prefix web/deps.sh fills, so a rebuilt library would
+# not relink the page without naming them here.
+set(page_libraries "")
+foreach(lib SDL2 BulletDynamics BulletCollision LinearMath)
+  list(APPEND page_libraries "${BRONTOR_WEB_DEPS}/lib/lib${lib}.a")
+endforeach()
 set_target_properties(brontor PROPERTIES SUFFIX ".html"
-  LINK_DEPENDS "${page}/shell.html;${page}/page_channel.js;${page_font};${page}/service_worker.js;${page}/manifest.webmanifest")
+  LINK_DEPENDS "${page}/shell.html;${page}/page_channel.js;${page_font};${page}/service_worker.js;${page}/manifest.webmanifest;${page_libraries}")
 target_link_options(brontor PRIVATE
   "SHELL:--shell-file ${page}/shell.html"
   "SHELL:--js-library ${page}/page_channel.js"
