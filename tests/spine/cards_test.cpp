@@ -13,6 +13,8 @@ namespace {
 
 // Every card the game puts up, as a player meets it: opaque over a dimmed backdrop that covers
 // the screen, and nothing behind it takes a press.
+struct Card;
+
 class CardsTest : public ProgressionTest {
  public:
   using ProgressionTest::Ask;
@@ -73,6 +75,10 @@ class CardsTest : public ProgressionTest {
     ASSERT_TRUE(host_->Start(error)) << error;
     Step(1);
   }
+  // Opens every card in turn, each from a fresh launch on `globals`, and hands it to `check`
+  // with the part of the screen that belongs to it: the card's layer where the card is part of
+  // it (some keep their buttons beside the card), the card otherwise.
+  void ForEachCard(const Json& globals, const std::function<void(const Card&, const std::string& scope)>& check);
 };
 
 struct Card {
@@ -166,20 +172,28 @@ const Card kCards[] = {
      "InterstitialAdCard", "InterstitialAdCard", "HomeButton"},
 };
 
-TEST_F(CardsTest, EveryCardIsOpaqueOverADimmedScreenThatTakesNoPressBehindIt) {
-  Set("coins", 5000);
-  const Json globals = Globals();
+void CardsTest::ForEachCard(const Json& globals,
+                            const std::function<void(const Card&, const std::string& scope)>& check) {
   for (const Card& c : kCards) {
     SCOPED_TRACE(c.name);
     Relaunch(globals);
     c.open(*this);
     ASSERT_TRUE(Shown(c.card));
+    const std::string card = Ui(c.card)["path"], layer = Ui(c.backdrop)["path"];
+    check(c, card.starts_with(layer + "/") ? layer : card);
+  }
+}
+
+TEST_F(CardsTest, EveryCardIsOpaqueOverADimmedScreenThatTakesNoPressBehindIt) {
+  Set("coins", 5000);
+  const Json globals = Globals();
+  ForEachCard(globals, [&](const Card& c, const std::string&) {
     EXPECT_EQ(Ui(c.card)["color"][3], 1.0) << "the card lets the screen behind show through";
     Json backdrop = Ui(c.backdrop);
     EXPECT_TRUE(backdrop["hit"].get<bool>());
     EXPECT_EQ(backdrop["rect"], Json::array({0, 0, 1080, 1920}));
     EXPECT_GE(backdrop["color"][3].get<float>(), 0.5f) << "the screen behind is dimmed";
-    if (!c.behind) continue;
+    if (!c.behind) return;
     ASSERT_TRUE(Shown(c.behind));
     EXPECT_NE(RefusedClick(c.behind).find("is covered"), std::string::npos);
     // A finger on that button lands on the card's layer instead.
@@ -188,7 +202,7 @@ TEST_F(CardsTest, EveryCardIsOpaqueOverADimmedScreenThatTakesNoPressBehindIt) {
     Tap(x, y);
     EXPECT_EQ(Digest(), before);
     EXPECT_TRUE(Shown(c.card));
-  }
+  });
 }
 
 // What keys and a gamepad do to a card: from its first control, sweeping each row to its ends
@@ -244,20 +258,14 @@ class CardKeysTest : public CardsTest {
 TEST_F(CardKeysTest, TheKeysReachEveryControlOfEveryCardAndEscapeGoesBack) {
   Set("coins", 5000);
   const Json globals = Globals();
-  for (const Card& c : kCards) {
-    SCOPED_TRACE(c.name);
-    Relaunch(globals);
-    c.open(*this);
-    ASSERT_TRUE(Shown(c.card));
-    // The card's layer where the card is part of it (some keep their buttons beside the card).
-    const std::string card = Ui(c.card)["path"], layer = Ui(c.backdrop)["path"];
-    const std::set<std::string> controls = Controls(card.starts_with(layer + "/") ? layer : card);
+  ForEachCard(globals, [&](const Card& c, const std::string& scope) {
+    const std::set<std::string> controls = Controls(scope);
     EXPECT_FALSE(controls.empty());
     EXPECT_EQ(Sweep(), controls);
-    if (!c.back) continue;
+    if (!c.back) return;
     Key("escape");
     EXPECT_FALSE(Shown(c.card)) << "Escape is the card's back";
-  }
+  });
 }
 
 // Larger text on every screen and card at 540 x 960: every label at 1.25 times the size it has
@@ -360,14 +368,7 @@ TEST_F(LargerTextTest, EveryLabelOfEveryScreenAndCardGrowsWithNothingCutOrOverla
     s.open(*this);
     Check("");
   }
-  for (const Card& c : kCards) {
-    SCOPED_TRACE(c.name);
-    Relaunch(globals);
-    c.open(*this);
-    ASSERT_TRUE(Shown(c.card));
-    const std::string card = Ui(c.card)["path"], layer = Ui(c.backdrop)["path"];
-    Check(card.starts_with(layer + "/") ? layer : card);
-  }
+  ForEachCard(globals, [&](const Card&, const std::string& scope) { Check(scope); });
 }
 
 }  // namespace
