@@ -5,29 +5,18 @@
 #include <vector>
 
 #include "platform/audio/async_audio_device.h"
-#include "platform/audio/null_audio_device.h"
+#include "tests/audio/forwarding_device.h"
 
 namespace brontor {
 namespace {
 
 // A null device that says when it goes.
-class WatchedDevice final : public AudioDevice {
+class WatchedDevice final : public ForwardingDevice {
  public:
   explicit WatchedDevice(bool& closed) : closed_(closed) {}
   ~WatchedDevice() override { closed_ = true; }
-  std::string_view Name() const override { return inner_.Name(); }
-  VoiceId Start(const AudioClipPtr& clip, const VoiceParams& params, float offset, bool paused) override {
-    return inner_.Start(clip, params, offset, paused);
-  }
-  void SetParams(VoiceId voice, const VoiceParams& params) override { inner_.SetParams(voice, params); }
-  void SetPaused(VoiceId voice, bool paused) override { inner_.SetPaused(voice, paused); }
-  void Stop(VoiceId voice) override { inner_.Stop(voice); }
-  bool IsPlaying(VoiceId voice) const override { return inner_.IsPlaying(voice); }
-  float Offset(VoiceId voice) const override { return inner_.Offset(voice); }
-  void Advance(float seconds) override { inner_.Advance(seconds); }
 
  private:
-  NullAudioDevice inner_;
   bool& closed_;
 };
 

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "platform/audio/held_audio_device.h"
-#include "platform/audio/null_audio_device.h"
+#include "tests/audio/forwarding_device.h"
 
 namespace brontor {
 namespace {
 
 // A null device that keeps what each start asked for.
-class RecordingDevice final : public AudioDevice {
+class RecordingDevice final : public ForwardingDevice {
  public:
   struct Started {
     std::string clip;
@@ -24,18 +24,9 @@ class RecordingDevice final : public AudioDevice {
   std::string_view Name() const override { return "recording"; }
   VoiceId Start(const AudioClipPtr& clip, const VoiceParams& params, float offset, bool paused) override {
     starts.push_back({clip->name, params, offset, paused});
-    return inner_.Start(clip, params, offset, paused);
+    return ForwardingDevice::Start(clip, params, offset, paused);
   }
-  void SetParams(VoiceId voice, const VoiceParams& params) override { inner_.SetParams(voice, params); }
-  void SetPaused(VoiceId voice, bool paused) override { inner_.SetPaused(voice, paused); }
-  void Stop(VoiceId voice) override { inner_.Stop(voice); }
-  bool IsPlaying(VoiceId voice) const override { return inner_.IsPlaying(voice); }
-  float Offset(VoiceId voice) const override { return inner_.Offset(voice); }
-  void Advance(float seconds) override { inner_.Advance(seconds); }
   int Voices() const { return inner_.VoiceCount(); }
-
- private:
-  NullAudioDevice inner_;
 };
 
 // A ten-second clip rendered on first use, counting its renderings.
