@@ -168,6 +168,9 @@ class GameController : public ComponentT<GameController> {
   void ShowTip(Text* label);
   int CoinsWon() const;
   void PayCoins();
+  // The run's score becomes the stored high score where it beats it, kept with the record that
+  // the run's end stores next.
+  void KeepHighScore();
   void CrossWhenPastTheLine();
 
   Ref<Object> FinishLine;

@@ -136,6 +136,7 @@ void GameController::DestroyPlayer() {
   coins = CoinsWon();
   if (HighScoreText) HighScoreText->text = WonText(coins);
   PayCoins();
+  KeepHighScore();
   GlobalVariables::Save();
   AnalyticsOnComplete();
   if (FinalPanel) FinalPanel->SetActive(true);

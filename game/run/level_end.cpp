@@ -31,6 +31,10 @@ void GameController::PayCoins() {
   if (totalCoinsText) totalCoinsText->text = FormatCoins(GlobalVariables::coins);
 }
 
+void GameController::KeepHighScore() {
+  if (currentScore > GlobalVariables::highScore) GlobalVariables::highScore = currentScore;
+}
+
 void GameController::DestroyAllObjects() {
   Engine& engine = GetEngine();
   for (const char* tag : kClearedTags)
@@ -83,6 +87,7 @@ void GameController::OnCrossFinishLine() {
   // The level just played, not the stored number, which a file may hold at the end of the range.
   GlobalVariables::level = LevelInPlay(GlobalVariables::level) + 1;
   Log::Debug("level no : " + std::to_string(GlobalVariables::level));
+  KeepHighScore();
   GlobalVariables::Save();
   Invoke([this] { DisablePlayer(); }, kParkDelay);
   Log::Debug("Time Taken :" + std::to_string(mc ? mc->timer : 0));
@@ -111,6 +116,7 @@ void GameController::DisablePlayer() {
   if (Player) Player->SetActive(false);
   // Coins and diamonds stay on the road past the line, and the HUD counts what the car picks
   // up there: stored again now, what the HUD showed is what is kept.
+  KeepHighScore();
   GlobalVariables::Save();
   if (ContinueText) {
     if (auto* label = ContinueText->GetComponent<Text>()) label->text = "(Tap to Continue)";

@@ -1,5 +1,6 @@
 #include "game/scene/best_score.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/run/game_controller.h"
@@ -7,6 +8,7 @@
 #include "game/scene/run_hud.h"
 #include "game/scene/shown_with.h"
 #include "game/scene/ui_kit.h"
+#include "game/state/global_variables.h"
 #include "platform/core/engine.h"
 #include "platform/core/preferences.h"
 #include "platform/ui/text.h"
@@ -14,7 +16,9 @@
 namespace brontor {
 
 void BestScore::Start() {
-  if (auto* prefs = GetEngine().GetService<Preferences>()) best_ = prefs->GetInt(kKey, 0);
+  if (auto* prefs = GetEngine().GetService<Preferences>())
+    GlobalVariables::highScore = std::max(GlobalVariables::highScore, static_cast<float>(prefs->GetInt(kKey, 0)));
+  best_ = static_cast<int>(GlobalVariables::highScore);
   if (StartText) {
     StartText->text = "Best : " + std::to_string(best_);
     StartText->GetObject().SetActive(best_ > 0);
@@ -27,6 +31,7 @@ void BestScore::Update() {
   if (phase == RunPhase::Finished || phase == RunPhase::Over) Record();
 }
 
+// The run's end has stored the high score already; this only tells whether the run beat it.
 void BestScore::Record() {
   if (recorded_ || !Run) return;
   recorded_ = true;
@@ -34,10 +39,6 @@ void BestScore::Record() {
   if (score <= best_) return;
   best_ = score;
   beaten_ = true;
-  if (auto* prefs = GetEngine().GetService<Preferences>()) {
-    prefs->SetInt(kKey, best_);
-    prefs->Save();
-  }
 }
 
 void BestScore::OnFinalPanelShown() {

@@ -8,12 +8,13 @@ namespace brontor {
 class GameController;
 class Text;
 
-// The player's best score, kept in the preference store under its own key (the save records'
-// high score is left as the records have it). A run's end, the line crossed or the run over,
-// that beats it stores it; the start screen shows it once there is one, and the final panel
-// shows it the moment it appears, saying so when this run set it.
+// The player's best score: the save record's high score, which the run's end stores where it is
+// beaten. The start screen shows it once there is one, and the final panel shows it the moment
+// it appears, saying so when this run set it.
 class BestScore : public ComponentT<BestScore> {
  public:
+  // Where the build before kept the best, in the preference store; taken in once, at a scene's
+  // start, where it is higher than the record's.
   static constexpr const char* kKey = "BestScore";
 
   Ref<GameController> Run;
@@ -29,7 +30,7 @@ class BestScore : public ComponentT<BestScore> {
  private:
   void Record();
 
-  int best_ = 0;
+  int best_ = 0;  // as the run began
   bool recorded_ = false;
   bool beaten_ = false;
 };

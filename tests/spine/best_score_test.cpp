@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "tests/spine/run_end_fixture.h"
 
 namespace brontor {
@@ -5,7 +7,7 @@ namespace {
 
 class BestScoreTest : public RunEndTest {
  protected:
-  Json Best() { return Ask({{"cmd", "prefs"}, {"key", "BestScore"}})["value"]; }
+  Json Best() { return State()["globals"]["highScore"]; }
   void LoseWith(float score) {
     Drive();
     ScoreTo(score);
@@ -18,17 +20,15 @@ class BestScoreTest : public RunEndTest {
   }
 };
 
-// The best score is the player's own, kept in the preference store: a run's end that beats it,
-// lost or cleared, stores it, the final panel says so at once, and the start screen shows it.
-// The save records' high score stays as the records have it.
+// The best score is the record's high score: a run's end that beats it, lost or cleared, stores
+// it, the final panel says so at once, and the start screen shows it.
 TEST_F(BestScoreTest, ARunsEndThatBeatsTheBestStoresItAndBothScreensShowIt) {
   Relaunch("never");
-  EXPECT_TRUE(Best().is_null());
+  EXPECT_EQ(Best(), 0);
   EXPECT_FALSE(Shown("Canvas/BestText")) << "no best before the first run's end";
   LoseWith(999);
   EXPECT_EQ(Best(), 999);
   EXPECT_EQ(TextOf("FinalPanel/Card/BestText"), "New best : 999");
-  EXPECT_EQ(State()["globals"]["highScore"], 0);
   PlayAgain();
   EXPECT_TRUE(Shown("Canvas/BestText"));
   EXPECT_EQ(TextOf("Canvas/BestText"), "Best : 999");
@@ -42,7 +42,24 @@ TEST_F(BestScoreTest, ARunsEndThatBeatsTheBestStoresItAndBothScreensShowIt) {
   EXPECT_EQ(Best(), 1000) << "a cleared level counts too";
   Relaunch("never");
   EXPECT_EQ(TextOf("Canvas/BestText"), "Best : 1000") << "kept for the next launch";
-  EXPECT_EQ(State()["globals"]["highScore"], 0);
+  EXPECT_EQ(Best(), 1000);
+}
+
+// A best kept in the preference store by the build before is taken in where it is the higher.
+TEST_F(BestScoreTest, ABestKeptInThePreferencesByTheBuildBeforeIsTakenIn) {
+  Relaunch("never");
+  channel_.reset();
+  host_.reset();
+  Json prefs = Json::parse(std::ifstream(dir_ / "preferences.json"));
+  prefs["BestScore"] = 750;
+  std::ofstream(dir_ / "preferences.json") << prefs.dump();
+  Relaunch("never");
+  EXPECT_EQ(Best(), 750);
+  EXPECT_EQ(TextOf("Canvas/BestText"), "Best : 750");
+  LoseWith(500);
+  EXPECT_EQ(TextOf("FinalPanel/Card/BestText"), "Best : 750");
+  Relaunch("never");
+  EXPECT_EQ(Best(), 750) << "stored with the record at the run's end";
 }
 
 }  // namespace
