@@ -31,6 +31,27 @@ const nlohmann::json* BenchmarkRun::Find(const std::string& benchmark) const {
   return nullptr;
 }
 
+const nlohmann::json* BenchmarkRun::FindAggregate(const std::string& benchmark, const std::string& aggregate) const {
+  if (!error_.empty() || !results_.contains("benchmarks")) return nullptr;
+  for (const nlohmann::json& b : results_["benchmarks"])
+    if (b.value("aggregate_name", "") == aggregate && b.value("run_name", "").rfind(benchmark + "/", 0) == 0) return &b;
+  return nullptr;
+}
+
+std::optional<double> BenchmarkRun::Aggregate(const std::string& benchmark, const std::string& aggregate, const std::string& field) const {
+  const nlohmann::json* b = FindAggregate(benchmark, aggregate);
+  if (!b || b->value("error_occurred", false) || !b->contains(field) || !(*b)[field].is_number()) return std::nullopt;
+  return (*b)[field].get<double>();
+}
+
+std::optional<double> BenchmarkRun::AggregateMilliseconds(const std::string& benchmark, const std::string& aggregate) const {
+  std::optional<double> t = Aggregate(benchmark, aggregate, "real_time");
+  if (!t) return std::nullopt;
+  const std::string unit = FindAggregate(benchmark, aggregate)->value("time_unit", "ns");
+  const double scale = unit == "ns" ? 1e-6 : unit == "us" ? 1e-3 : unit == "ms" ? 1 : 1e3;
+  return *t * scale;
+}
+
 std::optional<double> BenchmarkRun::Field(const std::string& benchmark, const std::string& field) const {
   const nlohmann::json* b = Find(benchmark);
   if (!b || b->value("error_occurred", false) || !b->contains(field) || !(*b)[field].is_number()) return std::nullopt;

@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "bench/report/benchmark_runs.h"
 #include "bench/report/process.h"
@@ -27,9 +29,12 @@ bool Figure::Met() const {
 
 namespace {
 
-// The small machine the frame and memory goals are set for: Mesa's rasteriser on two threads.
+// The small machine the frame and memory goals are set for: Mesa's rasteriser on two threads,
+// drawing offscreen or, as a player sees it, in a window on the report's own X display.
 const std::vector<std::string> kTwoCores = {"LP_NUM_THREADS=2", "SDL_VIDEODRIVER=offscreen"};
+const std::vector<std::string> kTwoCoresInAWindow = {"LP_NUM_THREADS=2"};
 constexpr int kProcessRuns = 9;
+constexpr int kPlayedRuns = 5;
 
 Figure FromValue(std::string name, std::optional<double> value, std::string unit, Goal goal, std::string note,
                  const std::string& missing) {
@@ -83,15 +88,39 @@ void AddStorageFigures(const Programs& p, std::vector<Figure>& out) {
                           "open, write, fsync, rename; read back", storage.Missing("BM_StoreAndLoadAllRecords_Disk")));
 }
 
+// Of repeated measurements, the median with the least and the most beside it.
+Figure FromRepeats(std::string name, std::vector<double> values, std::string unit, Goal goal, std::string note,
+                   const std::string& missing) {
+  if (values.empty()) return FromValue(std::move(name), std::nullopt, std::move(unit), goal, std::move(note), missing);
+  std::sort(values.begin(), values.end());
+  Figure f = FromValue(std::move(name), values[values.size() / 2], std::move(unit), goal, std::move(note), missing);
+  f.min = values.front();
+  f.max = values.back();
+  return f;
+}
+
 void AddRenderFigures(const Programs& p, std::vector<Figure>& out) {
-  BenchmarkRun render(p.benchRender, kTwoCores);
-  // The real game scene; its argument is the quality level, 3 the automatic choice.
-  const std::string automatic = "BM_RenderGameScene/3", high = "BM_RenderGameScene/2";
-  out.push_back(FromValue("render frame at two threads, automatic", Scaled(render.Microseconds(automatic), 1e-3), "ms",
-                          {Goal::AtMost, 16}, render.Label(automatic), render.Missing(automatic)));
-  out.push_back(FromValue("  draw calls", render.Field(automatic, "draw_calls"), "", {Goal::AtMost, 100}, "", render.Missing(automatic)));
-  out.push_back(FromValue("  at the high setting", Scaled(render.Microseconds(high), 1e-3), "ms", {}, "the look as designed, multisampled",
-                          render.Missing(high)));
+  BenchmarkRun window(p.benchRenderWindow, kTwoCoresInAWindow);
+  // The level 71 drive in a window of each size; the quality's argument is its level, 3 the
+  // automatic choice.
+  auto frame = [&](const std::string& name, int width, int quality, Goal goal) {
+    const std::string b = "BM_WindowFrame/width:" + std::to_string(width) + "/quality:" + std::to_string(quality);
+    Figure f = FromValue(name, window.AggregateMilliseconds(b, "median"), "ms", goal, window.Label(b), window.Missing(b));
+    f.min = window.AggregateMilliseconds(b, "min").value_or(NAN);
+    f.max = window.AggregateMilliseconds(b, "max").value_or(NAN);
+    out.push_back(f);
+    return b;
+  };
+  const std::string automatic = frame("frame in a window, 1080 x 1920, automatic", 1080, 3, {Goal::AtMost, 16});
+  out.push_back(FromValue("  draw calls", window.Aggregate(automatic, "median", "draw_calls"), "", {Goal::AtMost, 100}, "",
+                          window.Missing(automatic)));
+  frame("  1080 x 1920, low", 1080, 0, {});
+  frame("  1080 x 1920, medium", 1080, 1, {});
+  frame("  1080 x 1920, high", 1080, 2, {});
+  frame("frame in a window, 540 x 960, high", 540, 2, {Goal::AtMost, 25});
+  frame("  540 x 960, low", 540, 0, {});
+  frame("  540 x 960, medium", 540, 1, {});
+  frame("  540 x 960, automatic", 540, 3, {});
   BenchmarkRun game(p.benchRenderGame, kTwoCores);
   const std::string busy = "BM_RenderGameSceneBusiestFrame";
   out.push_back(FromValue("draw calls, the game's busiest frame", game.Field(busy, "draw_calls_busiest"), "", {Goal::AtMost, 100},
@@ -102,17 +131,29 @@ void AddProcessFigures(const Programs& p, std::vector<Figure>& out) {
   Scratch scratch;
   std::fprintf(stderr, "timing start-up\n");
   ProcessRun headless = MedianRun({{p.game, "--headless", "--frames", "1", "--data-dir", scratch.Path("headless")}}, kProcessRuns);
-  ProcessRun windowed = MedianRun({{p.game, "--frames", "1", "--data-dir", scratch.Path("windowed")}, kTwoCores}, kProcessRuns);
   auto ms = [](const ProcessRun& r) { return r.status == 0 ? std::optional<double>(r.wallSeconds * 1e3) : std::nullopt; };
   out.push_back(FromValue("start-up, headless", ms(headless), "ms", {Goal::AtMost, 50}, "whole run of one frame, median of 9",
                           "the game did not run"));
-  out.push_back(FromValue("start-up to the first window frame", ms(windowed), "ms", {Goal::AtMost, 150},
-                          "whole run of one frame, two threads, median of 9", "the game did not run in a window"));
+  // Every run counts or none does: a failed run is no figure.
+  auto each = [](const std::vector<ProcessRun>& runs, double ProcessRun::*field, double scale) {
+    std::vector<double> values;
+    for (const ProcessRun& r : runs) {
+      if (r.status != 0) return std::vector<double>();
+      values.push_back(r.*field * scale);
+    }
+    return values;
+  };
+  const std::vector<ProcessRun> windowed =
+      RepeatedRuns({{p.game, "--frames", "1", "--data-dir", scratch.Path("windowed")}, kTwoCoresInAWindow}, kProcessRuns);
+  out.push_back(FromRepeats("start-up to the first window frame", each(windowed, &ProcessRun::wallSeconds, 1e3), "ms", {Goal::AtMost, 100},
+                            "whole run of one frame in a window, two threads, 9 runs", "the game did not run in a window"));
 
-  ProcessRun shown = RunProcess({{p.game, "--frames", "300", "--data-dir", scratch.Path("shown")}, kTwoCores});
-  out.push_back(FromValue("peak memory, rendered at two threads", shown.status == 0 ? std::optional<double>(shown.peakMegabytes) : std::nullopt,
-                          "MB", {Goal::AtMost, 120}, "300 frames in a window, automatic quality, largest resident size",
-                          "the game did not run in a window"));
+  std::fprintf(stderr, "playing level 71 in a window\n");
+  const std::vector<std::string> play = {p.game, "--autoplay", "--level", "71", "--seconds", "40", "--data-dir", scratch.Path("played")};
+  const std::vector<ProcessRun> played = RepeatedRuns({play, kTwoCoresInAWindow}, kPlayedRuns);
+  out.push_back(FromRepeats("peak memory playing level 71 in a window", each(played, &ProcessRun::peakMegabytes, 1), "MB", {Goal::AtMost, 100},
+                            "40 game seconds of the autopilot's drive, automatic quality, two threads, largest resident size, 5 runs",
+                            "the game did not run in a window"));
 
   const std::string stripped = scratch.Path("brontor-stripped");
   ProcessRun strip = RunProcess({{"strip", "-o", stripped, p.game}});

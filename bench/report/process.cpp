@@ -46,6 +46,13 @@ ProcessRun RunProcess(const ProcessSpec& spec) {
   return run;
 }
 
+std::vector<ProcessRun> RepeatedRuns(const ProcessSpec& spec, int runs) {
+  RunProcess(spec);
+  std::vector<ProcessRun> all;
+  for (int i = 0; i < runs; ++i) all.push_back(RunProcess(spec));
+  return all;
+}
+
 ProcessRun MedianRun(const ProcessSpec& spec, int runs) {
   RunProcess(spec);
   std::vector<ProcessRun> all;

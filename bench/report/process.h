@@ -25,5 +25,7 @@ ProcessRun RunProcess(const ProcessSpec& spec);
 
 // The median of `runs` runs after one that is not counted (it warms the file cache).
 ProcessRun MedianRun(const ProcessSpec& spec, int runs);
+// Every one of `runs` runs, in the order they ran, after one that is not counted.
+std::vector<ProcessRun> RepeatedRuns(const ProcessSpec& spec, int runs);
 
 }  // namespace brontor::bench

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/report/figures.h"
+#include "bench/report/private_display.h"
 
 namespace {
 
@@ -33,8 +34,14 @@ std::string GoalText(const Figure& f) {
   return "";
 }
 
+// The least and the most of the runs the value is the median of.
+std::string Range(const Figure& f) {
+  if (std::isnan(f.min) || std::isnan(f.max)) return "";
+  return Number(f.min, f.unit) + " - " + Number(f.max, f.unit);
+}
+
 void PrintTable(const std::vector<Figure>& figures) {
-  std::printf("%-40s %12s %12s  %-8s %s\n", "figure", "value", "goal", "", "how");
+  std::printf("%-44s %10s %21s %12s  %-8s %s\n", "figure", "value", "min - max", "goal", "", "how");
   int met = 0, goals = 0;
   for (const Figure& f : figures) {
     // A figure shown for reference (the high setting's frame) has no goal to meet or miss.
@@ -42,8 +49,8 @@ void PrintTable(const std::vector<Figure>& figures) {
     goals += hasGoal;
     met += hasGoal && f.Met();
     const char* verdict = !f.Measured() ? "missing" : !hasGoal ? "" : f.Met() ? "met" : "not met";
-    std::printf("%-40s %12s %12s  %-8s %s\n", f.name.c_str(), Number(f.value, f.unit).c_str(), GoalText(f).c_str(), verdict,
-                f.note.c_str());
+    std::printf("%-44s %10s %21s %12s  %-8s %s\n", f.name.c_str(), Number(f.value, f.unit).c_str(), Range(f).c_str(),
+                GoalText(f).c_str(), verdict, f.note.c_str());
   }
   std::printf("%d of %d goals met\n", met, goals);
 }
@@ -54,6 +61,8 @@ void PrintJson(const std::vector<Figure>& figures) {
     const char* kinds[] = {"at_most", "at_least", "exactly", "none"};
     out.push_back({{"figure", f.name},
                    {"value", f.Measured() ? nlohmann::json(f.value) : nlohmann::json()},
+                   {"min", std::isnan(f.min) ? nlohmann::json() : nlohmann::json(f.min)},
+                   {"max", std::isnan(f.max) ? nlohmann::json() : nlohmann::json(f.max)},
                    {"unit", f.unit},
                    {"goal", {{"kind", kinds[f.goal.kind]}, {"value", f.goal.value}}},
                    {"met", f.goal.kind == Goal::None ? nlohmann::json() : nlohmann::json(f.Met())},
@@ -65,8 +74,10 @@ void PrintJson(const std::vector<Figure>& figures) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  brontor::bench::RunOnAPrivateDisplay(argc, argv);
   const bool json = argc > 1 && std::strcmp(argv[1], "--json") == 0;
-  brontor::bench::Programs programs{BRONTOR_GAME, BENCH_CORE, BENCH_PHYSICS, BENCH_STORAGE, BENCH_GAME, BENCH_RENDER, BENCH_RENDER_GAME};
+  brontor::bench::Programs programs{BRONTOR_GAME, BENCH_CORE, BENCH_PHYSICS, BENCH_STORAGE, BENCH_GAME, BENCH_RENDER_GAME,
+                                     BENCH_RENDER_WINDOW};
   const std::vector<Figure> figures = brontor::bench::MeasureAll(programs);
   if (json)
     PrintJson(figures);
