@@ -508,7 +508,8 @@ void GlRenderer::Draw(Engine& engine) {
 }
 
 // The 3D part of a frame, at the quality's share of the window's pixels and multisampled as
-// it asks; the HUD goes over it afterwards at full size.
+// it asks, in the scene target whatever the quality (the window has no depth buffer); the HUD
+// goes over it afterwards at full size.
 void GlRenderer::DrawScene(int w, int h) {
   Device& d = *device_;
   const RenderQuality& q = QualityOf(level_);
@@ -518,7 +519,7 @@ void GlRenderer::DrawScene(int w, int h) {
 
   const int sw = std::max(1, int(std::lround(float(w) * q.renderScale)));
   const int sh = std::max(1, int(std::lround(float(h) * q.renderScale)));
-  const bool offscreen = (sw != w || sh != h || q.multisamples > 1) && d.sceneTarget.Bind(sw, sh, q.multisamples);
+  const bool offscreen = d.sceneTarget.Bind(sw, sh, q.multisamples);
   if (!offscreen) api.BindFramebuffer(GL_FRAMEBUFFER, 0);
   api.Viewport(0, 0, offscreen ? sw : w, offscreen ? sh : h);
   Color c = frame_.hasCamera ? frame_.clearColor : Color::Black();

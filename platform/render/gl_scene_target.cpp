@@ -37,10 +37,15 @@ bool GlSceneTarget::Make(Buffers& b, int samples, bool withDepth) {
     api.RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width_, height_);
     api.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, b.color);
   } else {
-    // A single-sampled scene is a texture, which Present() draws into the window.
+    // A single-sampled scene is a texture, which Present() draws into the window. Desktop GL
+    // keeps it in the window's own order of bytes (Mesa's rasteriser copies such a texture on its
+    // fast path only); GLES has RGBA alone.
     api.GenTextures(1, &b.texture);
     api.BindTexture(GL_TEXTURE_2D, b.texture);
-    api.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (gles_)
+      api.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    else
+      api.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -81,7 +86,7 @@ bool GlSceneTarget::Bind(int width, int height, int samples) {
     if (samples_ <= 1) {
       samples_ = 0;
       if (!scene_.fbo && !Make(scene_, 0, true)) {
-        Log::Warning("renderer: no offscreen framebuffer; the scene is drawn straight into the window");
+        Log::Warning("renderer: no offscreen framebuffer; the scene is drawn straight into the window, which has no depth buffer");
         failed_ = true;
         api.BindFramebuffer(GL_FRAMEBUFFER, 0);
         return false;
@@ -115,8 +120,8 @@ void GlSceneTarget::Present(int windowWidth, int windowHeight) {
   }
 }
 
-// One textured triangle over the window rather than a blit: in a software rasteriser the
-// blit's own machinery costs the first frame several times what this small program does.
+// One textured quad over the window rather than a blit: in a software rasteriser the blit's own
+// machinery costs the first frame several times what this small program does.
 bool GlSceneTarget::DrawIntoWindow(GLuint texture, GLint filter) {
   if (presentFailed_) return false;
   if (!present_) {
@@ -138,7 +143,7 @@ bool GlSceneTarget::DrawIntoWindow(GLuint texture, GLint filter) {
   api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   api.BindVertexArray(presentVao_);
-  api.DrawArrays(GL_TRIANGLES, 0, 3);
+  api.DrawArrays(GL_TRIANGLES, 0, 6);
   api.Enable(GL_DEPTH_TEST);
   return true;
 }

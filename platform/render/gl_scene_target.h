@@ -4,10 +4,10 @@
 
 namespace brontor {
 
-// Where the 3D scene is drawn when it is not drawn straight into the window: at a share of the
-// window's pixels, or multisampled, or both. Present() resolves and scales it into the window's
-// framebuffer, over which the HUD is then drawn at full size. A context that cannot multisample
-// (or not that many samples) quietly gets fewer, down to none.
+// Where the 3D scene is drawn, with its depth buffer: at a share of the window's pixels, or
+// multisampled, or both. Present() resolves and scales it into the window's framebuffer, which
+// has no depth buffer of its own, and over which the HUD is then drawn at full size. A context
+// that cannot multisample (or not that many samples) quietly gets fewer, down to none.
 class GlSceneTarget {
  public:
   GlSceneTarget() = default;

@@ -190,11 +190,15 @@ void main() {
 }
 )";
 
-// The scene drawn at its own size, stretched over the window by one triangle that covers it.
+// The scene drawn at its own size, stretched over the window by the two triangles of a quad
+// that covers it exactly: into a window without a depth buffer, Mesa's software rasteriser
+// copies such a quad on its 8-bit fast path, where one larger triangle is shaded pixel by pixel.
 const char* kPresentVertex = R"(
 out vec2 vUv;
+const int kCorner[6] = int[6](0, 1, 2, 2, 1, 3);
 void main() {
-  vUv = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  int corner = kCorner[gl_VertexID];
+  vUv = vec2(float(corner & 1), float(corner >> 1));
   gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
 }
 )";

@@ -14,7 +14,9 @@ bool TryContext(const DisplayOptions& o, bool gles, SDL_Window*& window, SDL_GLC
   sdl::api.GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   sdl::api.GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
   sdl::api.GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  sdl::api.GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  // The renderer draws the scene into a target with a depth buffer of its own and only the
+  // finished picture and the HUD into the window.
+  sdl::api.GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   sdl::api.GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   sdl::api.GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   sdl::api.GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
