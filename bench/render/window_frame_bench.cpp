@@ -191,8 +191,9 @@ void BM_WindowFrame(benchmark::State& state) {
   state.counters["multisamples"] = s.gl->Multisamples();
   state.counters["cpu_ms"] = (s.drivenCpu - cpuBefore) * 1e3 / double(state.iterations());
   state.counters["undriven_frames"] = double(s.undriven);
-  state.SetLabel(name + (quality == kAuto ? std::string(" chose ") + QualityName(s.gl->Quality()) : "") + ", " +
-                 s.display->ContextDescription());
+  const SceneSize scene = s.gl->LastSceneSize();
+  state.SetLabel(name + (quality == kAuto ? std::string(" chose ") + QualityName(s.gl->Quality()) : "") + ", scene " +
+                 std::to_string(scene.width) + " x " + std::to_string(scene.height) + ", " + s.display->ContextDescription());
 }
 
 double Least(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }

@@ -507,8 +507,8 @@ void GlRenderer::Draw(Engine& engine) {
   }
 }
 
-// The 3D part of a frame, at the quality's share of the window's pixels and multisampled as
-// it asks, in the scene target whatever the quality (the window has no depth buffer); the HUD
+// The 3D part of a frame, at the quality's share of the window's pixels (within its budget of
+// pixels) and multisampled as it asks, in the scene target whatever the quality (the window has no depth buffer); the HUD
 // goes over it afterwards at full size.
 void GlRenderer::DrawScene(int w, int h) {
   Device& d = *device_;
@@ -517,8 +517,8 @@ void GlRenderer::DrawScene(int w, int h) {
   bool shadows = frame_.hasLight && frame_.shadowStrength > 0 && !frame_.shadowBatches.empty();
   if (shadows) d.ShadowPass(frame_, builder_.shadowMapSize);
 
-  const int sw = std::max(1, int(std::lround(float(w) * q.renderScale)));
-  const int sh = std::max(1, int(std::lround(float(h) * q.renderScale)));
+  sceneSize_ = SceneSizeFor(q, w, h);
+  const int sw = sceneSize_.width, sh = sceneSize_.height;
   const bool offscreen = d.sceneTarget.Bind(sw, sh, q.multisamples);
   if (!offscreen) api.BindFramebuffer(GL_FRAMEBUFFER, 0);
   api.Viewport(0, 0, offscreen ? sw : w, offscreen ? sh : h);
