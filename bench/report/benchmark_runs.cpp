@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "bench/report/process.h"
 
@@ -17,7 +19,11 @@ BenchmarkRun::BenchmarkRun(const std::string& program, const std::vector<std::st
   std::fprintf(stderr, "running %s\n", std::filesystem::path(program).filename().c_str());
   ProcessRun run = RunProcess({{program, "--benchmark_format=json"}, env, "", out});
   std::ifstream in(out);
-  results_ = nlohmann::json::parse(in, nullptr, false);
+  std::stringstream text;
+  text << in.rdbuf();
+  // A repeated benchmark's coefficient of variation of a counter that is always 0 is NaN, which
+  // the library writes as a bare word that JSON does not have.
+  results_ = nlohmann::json::parse(std::regex_replace(text.str(), std::regex(": (-?NaN|-?Infinity|-?inf|-?nan)"), ": null"), nullptr, false);
   std::filesystem::remove(out);
   if (run.status != 0 || results_.is_discarded()) error_ = "the benchmark program failed (status " + std::to_string(run.status) + ")";
 }
