@@ -78,8 +78,11 @@ struct WindowSession {
     }
     dataDir = std::filesystem::temp_directory_path() / ("brontor_window_bench_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
+    // Every window starts where a fresh process would: the same sky and roadside for each
+    // setting, whichever ran before.
     GlobalVariables::ResetToInitialValues();
     GlobalVariables::firstRun = false;
+    GameController::skyCounter = 0;
     Options options;
     // No sound card: the figure is the picture's.
     options.headless = true;
@@ -188,7 +191,6 @@ void BM_WindowFrame(benchmark::State& state) {
   const RenderStats& stats = s.gl->Stats();
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["triangles"] = double(stats.triangles);
-  state.counters["multisamples"] = s.gl->Multisamples();
   state.counters["cpu_ms"] = (s.drivenCpu - cpuBefore) * 1e3 / double(state.iterations());
   state.counters["undriven_frames"] = double(s.undriven);
   const SceneSize scene = s.gl->LastSceneSize();

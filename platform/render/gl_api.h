@@ -75,9 +75,8 @@ namespace brontor::gl {
   X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)                  \
   X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)            \
   X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)                  \
-  X(PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC, RenderbufferStorageMultisample) \
-  X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer)    \
-  X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)
+  X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)            \
+  X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer)
 
 struct Api {
 #define BRONTOR_GL_MEMBER(type, name) type name = nullptr;

@@ -102,7 +102,7 @@ struct GlRenderer::Device {
                  {&overlayProgram, &gl::kOverlayShader}};
     for (auto& w : wants)
       if (!(w.p->id = gl::CompileProgram(*w.s, gles, error))) return false;
-    sceneTarget.UseGles(gles);
+    if (!sceneTarget.Init(gles, error)) return false;
     api.GenBuffers(1, &instanceBuffer);
     api.GenBuffers(1, &effectBuffer);
     api.GenBuffers(1, &overlayBuffer);
@@ -461,8 +461,6 @@ void GlRenderer::ChooseQualityAutomatically(Preferences* preferences) {
   level_ = autoQuality_->Level();
 }
 
-int GlRenderer::Multisamples() const { return device_ ? device_->sceneTarget.Samples() : 0; }
-
 void GlRenderer::Draw(Engine& engine) {
   int w = 0, h = 0;
   if (size_) size_(w, h);
@@ -508,8 +506,9 @@ void GlRenderer::Draw(Engine& engine) {
 }
 
 // The 3D part of a frame, at the quality's share of the window's pixels (within its budget of
-// pixels) and multisampled as it asks, in the scene target whatever the quality (the window has no depth buffer); the HUD
-// goes over it afterwards at full size.
+// pixels), in the scene target whatever the quality (the window has no depth buffer), then
+// copied into the window with its edges smoothed as the quality asks; the HUD goes over it
+// afterwards at full size.
 void GlRenderer::DrawScene(int w, int h) {
   Device& d = *device_;
   const RenderQuality& q = QualityOf(level_);
@@ -519,7 +518,7 @@ void GlRenderer::DrawScene(int w, int h) {
 
   sceneSize_ = SceneSizeFor(q, w, h);
   const int sw = sceneSize_.width, sh = sceneSize_.height;
-  const bool offscreen = d.sceneTarget.Bind(sw, sh, q.multisamples);
+  const bool offscreen = d.sceneTarget.Bind(sw, sh);
   if (!offscreen) api.BindFramebuffer(GL_FRAMEBUFFER, 0);
   api.Viewport(0, 0, offscreen ? sw : w, offscreen ? sh : h);
   Color c = frame_.hasCamera ? frame_.clearColor : Color::Black();
@@ -539,7 +538,7 @@ void GlRenderer::DrawScene(int w, int h) {
   api.Flush();
   d.PrepareOverlay(frame_);
   if (offscreen) {
-    d.sceneTarget.Present(w, h);
+    d.sceneTarget.Present(w, h, q.smoothEdges);
     api.Viewport(0, 0, w, h);
   }
 }

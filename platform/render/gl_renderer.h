@@ -44,8 +44,6 @@ class GlRenderer : public Renderer {
   void SetQuality(QualityLevel level);
   void ChooseQualityAutomatically(Preferences* preferences);
   QualityLevel Quality() const { return level_; }
-  // Samples per pixel the scene actually gets (the context may offer fewer than asked).
-  int Multisamples() const;
   // The size the last frame's scene was drawn at, before it was stretched over the window.
   SceneSize LastSceneSize() const { return sceneSize_; }
   // The frame last drawn (what the stats were counted from).

@@ -212,6 +212,38 @@ void main() {
 }
 )";
 
+// The high setting's edges: the scene copied with its stair-stepped edges blended along their
+// run (a fast approximate anti-aliasing after the frame, in place of drawing it multisampled,
+// which costs a software rasteriser more than the rest of the frame). Where the neighbourhood's
+// contrast is low, the pixel is kept as it is, so flat colours and the sky stay exact.
+const char* kSmoothPresentFragment = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  vec3 centre = texture(uScene, vUv).rgb;
+  vec3 nw = texture(uScene, vUv + vec2(-1.0, -1.0) * uTexel).rgb;
+  vec3 ne = texture(uScene, vUv + vec2(1.0, -1.0) * uTexel).rgb;
+  vec3 sw = texture(uScene, vUv + vec2(-1.0, 1.0) * uTexel).rgb;
+  vec3 se = texture(uScene, vUv + vec2(1.0, 1.0) * uTexel).rgb;
+  float lc = Luma(centre), lnw = Luma(nw), lne = Luma(ne), lsw = Luma(sw), lse = Luma(se);
+  float lowest = min(lc, min(min(lnw, lne), min(lsw, lse)));
+  float highest = max(lc, max(max(lnw, lne), max(lsw, lse)));
+  // Across the edge the luma changes most; its run is at right angles to that.
+  vec2 run = vec2(-((lnw + lne) - (lsw + lse)), (lnw + lsw) - (lne + lse));
+  float damp = max((lnw + lne + lsw + lse) * 0.03125, 1.0 / 128.0);
+  run = clamp(run / (min(abs(run.x), abs(run.y)) + damp), -8.0, 8.0) * uTexel;
+  vec3 near = 0.5 * (texture(uScene, vUv - run / 6.0).rgb + texture(uScene, vUv + run / 6.0).rgb);
+  vec3 far = 0.5 * near + 0.25 * (texture(uScene, vUv - run * 0.5).rgb + texture(uScene, vUv + run * 0.5).rgb);
+  float lf = Luma(far);
+  // The longer reach is kept unless it strays outside the neighbourhood (a corner or a thin line).
+  vec3 smoothed = lf < lowest || lf > highest ? near : far;
+  fragColor = vec4(highest - lowest < max(0.0312, highest * 0.125) ? centre : smoothed, 1.0);
+}
+)";
+
 unsigned CompileStage(GLenum stage, const char* body, bool gles, const char* name, std::string& error) {
   std::string header = VersionHeader(gles);
   const char* parts[2] = {header.c_str(), body};
@@ -239,6 +271,7 @@ const ShaderSource kSkyShader{"sky", kSkyVertex, kSkyFragment};
 const ShaderSource kEffectShader{"effect", kEffectVertex, kEffectFragment};
 const ShaderSource kOverlayShader{"overlay", kOverlayVertex, kOverlayFragment};
 const ShaderSource kPresentShader{"present", kPresentVertex, kPresentFragment};
+const ShaderSource kSmoothPresentShader{"smoothing present", kPresentVertex, kSmoothPresentFragment};
 
 std::string VersionHeader(bool gles) {
   return gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n"

@@ -19,12 +19,13 @@ struct Row {
 // draws the scene at a smaller share of its own (a phone's 540 x 960 at a half is the budget);
 // the stretch onto the window is cheap and takes the nearest pixel at a whole multiple. The
 // road and the ground would fill the whole shadow map for the kerbs' and the tufts' slivers of
-// shade: low leaves them out. High is the look as designed, at every size.
+// shade: low leaves them out. High is the look as designed, at every size, its edges smoothed
+// after the frame: drawn four times multisampled, they looked the same at twice the frame's cost.
 constexpr std::array<Row, 3> kLevels{{
-    //                       shadow map  soft   samples  scale  pixels       particles  shortest caster
-    {QualityLevel::Low, "low", {512, false, 0, 0.5f, 270 * 480, 0.5f, 1.0f}},
-    {QualityLevel::Medium, "medium", {1024, true, 0, 0.75f, 405 * 720, 0.75f, 0.0f}},
-    {QualityLevel::High, "high", {2048, true, 4, 1.0f, 0, 1.0f, 0.0f}},
+    //                       shadow map  soft   smooth  scale  pixels       particles  shortest caster
+    {QualityLevel::Low, "low", {512, false, false, 0.5f, 270 * 480, 0.5f, 1.0f}},
+    {QualityLevel::Medium, "medium", {1024, true, false, 0.75f, 405 * 720, 0.75f, 0.0f}},
+    {QualityLevel::High, "high", {2048, true, true, 1.0f, 0, 1.0f, 0.0f}},
 }};
 
 }  // namespace

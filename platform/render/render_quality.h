@@ -11,7 +11,7 @@ enum class QualityLevel { Low, Medium, High };
 struct RenderQuality {
   int shadowMapSize;      // texels along each side of the shadow map
   bool softShadows;       // five filtered taps per pixel, or one
-  int multisamples;       // samples per pixel for the scene; 0 or 1: none
+  bool smoothEdges;       // the scene's edges smoothed as it is copied into the window
   float renderScale;      // the scene is drawn at this share of the window's width and height (the HUD at all),
   int scenePixels;        // and in no more pixels than this, however large the window (0: no limit)
   float particleDensity;  // share of the particles drawn

@@ -3,6 +3,7 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -10,6 +11,9 @@
 
 #include "platform/core/log.h"
 #include "platform/render/gl_api.h"
+#include "platform/render/gl_scene_target.h"
+#include "platform/render/gl_shaders.h"
+#include "platform/render/render_frame.h"
 #include "platform/sdl/display.h"
 #include "platform/render/light.h"
 #include "platform/render/particle_emitter.h"
@@ -191,12 +195,66 @@ TEST_F(GlOffscreenTest, EveryQualityLevelFillsTheWindowWithTheHudAtFullSize) {
     // The HUD's crisp black-and-white checks keep their exact colours at every scale.
     EXPECT_TRUE(png.colours.count(0xffffff)) << QualityName(level);
     particles[level] = renderer->Stats().particles;
-    const int asked = QualityOf(level).multisamples;
-    EXPECT_LE(renderer->Multisamples(), asked) << "the context may give fewer samples, never more";
     EXPECT_EQ(GlError(), 0) << QualityName(level);
   }
   EXPECT_LT(particles[QualityLevel::Low], particles[QualityLevel::High] * 0.7) << "low draws fewer particles";
   EXPECT_GT(particles[QualityLevel::Low], 0);
+}
+
+// A white triangle on black, drawn into the scene target at the window's size and copied into
+// the window plainly and smoothed: the plain copy keeps the scene's two colours exactly; the
+// smoothed one blends the slanted edge and leaves flat areas untouched.
+TEST_F(GlOffscreenTest, TheSmoothedCopyBlendsASlantedEdgeAndKeepsFlatAreasExact) {
+  using gl::api;
+  const PixelSize size = display->DrawableSize();
+  GlSceneTarget target;
+  std::string error;
+  ASSERT_TRUE(target.Init(display->IsGles(), error)) << error;
+  const GLuint program = gl::CompileProgram(gl::kEffectShader, display->IsGles(), error);
+  ASSERT_NE(program, 0u) << error;
+  const EffectVertex triangle[] = {{{-0.9f, -0.8f, 0}, {1, 1, 1, 1}}, {{0.9f, -0.3f, 0}, {1, 1, 1, 1}}, {{-0.2f, 0.9f, 0}, {1, 1, 1, 1}}};
+  GLuint vao = 0, vbo = 0;
+  api.GenVertexArrays(1, &vao);
+  api.BindVertexArray(vao);
+  api.GenBuffers(1, &vbo);
+  api.BindBuffer(GL_ARRAY_BUFFER, vbo);
+  api.BufferData(GL_ARRAY_BUFFER, sizeof triangle, triangle, GL_STATIC_DRAW);
+  api.EnableVertexAttribArray(0);
+  api.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(EffectVertex), (void*)offsetof(EffectVertex, position));
+  api.EnableVertexAttribArray(1);
+  api.VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(EffectVertex), (void*)offsetof(EffectVertex, color));
+  const Mat4 identity;
+  std::map<bool, std::pair<int, int>> blended;  // smoothed or not: pixels neither black nor white, of the frame's
+  for (bool smooth : {false, true}) {
+    ASSERT_TRUE(target.Bind(size.width, size.height));
+    api.Viewport(0, 0, size.width, size.height);
+    api.ClearColor(0, 0, 0, 1);
+    api.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    api.Disable(GL_DEPTH_TEST);
+    api.UseProgram(program);
+    api.UniformMatrix4fv(api.GetUniformLocation(program, "uViewProjection"), 1, GL_FALSE, identity.m);
+    api.BindVertexArray(vao);
+    api.DrawArrays(GL_TRIANGLES, 0, 3);
+    target.Present(size.width, size.height, smooth);
+    std::vector<unsigned char> pixels(size_t(size.width) * size.height * 4);
+    api.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    api.ReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    int between = 0;
+    for (size_t i = 0; i < pixels.size(); i += 4) between += pixels[i] != 0 && pixels[i] != 255;
+    blended[smooth] = {between, int(pixels.size() / 4)};
+    // Far from the edge, inside and outside.
+    auto at = [&](float x, float y) { return pixels[(size_t(y * float(size.height)) * size.width + size_t(x * float(size.width))) * 4]; };
+    EXPECT_EQ(at(0.4f, 0.4f), 255) << smooth;
+    EXPECT_EQ(at(0.95f, 0.95f), 0) << smooth;
+    display->Swap();
+  }
+  EXPECT_EQ(blended[false].first, 0) << "a plain copy at the same size keeps every pixel";
+  EXPECT_GT(blended[true].first, size.height) << "the slanted edges are blended along their length";
+  EXPECT_LT(blended[true].first, blended[true].second / 50) << "and nothing else is";
+  api.DeleteBuffers(1, &vbo);
+  api.DeleteVertexArrays(1, &vao);
+  api.DeleteProgram(program);
+  EXPECT_EQ(GlError(), 0);
 }
 
 }  // namespace

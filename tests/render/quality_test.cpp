@@ -32,7 +32,7 @@ TEST(RenderQuality, EachLevelSpendsAtLeastAsMuchAsTheOneBelow) {
     const RenderQuality &lo = QualityOf(levels[i]), &hi = QualityOf(levels[i + 1]);
     EXPECT_LE(lo.shadowMapSize, hi.shadowMapSize) << i;
     EXPECT_LE(lo.softShadows, hi.softShadows) << i;
-    EXPECT_LE(lo.multisamples, hi.multisamples) << i;
+    EXPECT_LE(lo.smoothEdges, hi.smoothEdges) << i;
     EXPECT_LT(lo.renderScale, hi.renderScale) << i;
     EXPECT_LE(lo.particleDensity, hi.particleDensity) << i;
     EXPECT_GE(lo.shortestCaster, hi.shortestCaster) << i;
