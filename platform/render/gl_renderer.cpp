@@ -134,7 +134,9 @@ struct GlRenderer::Device {
     if (shadowTexture) api.DeleteTextures(1, &shadowTexture);
     api.GenTextures(1, &shadowTexture);
     api.BindTexture(GL_TEXTURE_2D, shadowTexture);
-    api.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    // Sixteen bits hold depths far finer than the shadow test's bias (a few thousandths of the
+    // light's depth range), and the software rasteriser writes and reads half the bytes.
+    api.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
     api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
