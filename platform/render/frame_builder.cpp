@@ -169,7 +169,8 @@ void FrameBuilder::Group(RenderFrame& frame) {
     float r = ((it.key->boundsMax - it.key->boundsMin) * 0.5f).Length() * MaxAxisScale(m);
     it.inView = SphereInFrustum(view, centre, r);
     const float height = (it.key->boundsMax.y - it.key->boundsMin.y) * MaxAxisScale(m);
-    it.inShadow = shadows && it.renderer->castShadows && height >= shortestCaster && SphereInFrustum(shadow, centre, r);
+    it.inShadow = shadows && it.renderer->castShadows && height >= shortestCaster && it.key->CasterIndexCount() > 0 &&
+                  SphereInFrustum(shadow, centre, r);
   }
   // Small meshes first, the road and the ground last: a software rasteriser skips the shading
   // of what is already hidden, and the large flat meshes lie behind nearly everything else.

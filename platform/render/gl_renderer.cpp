@@ -24,6 +24,8 @@ struct GpuMesh {
   std::weak_ptr<const Mesh> owner;
   GLuint vao = 0, vbo = 0, ibo = 0;
   GLsizei indexCount = 0;
+  // The indices that cast shadows: all but the floor, which comes last.
+  GLsizei casterCount = 0;
   uint64_t lastUsed = 0;
 };
 
@@ -186,6 +188,7 @@ struct GlRenderer::Device {
         api.VertexAttribDivisor(a, 1);
       }
       g.indexCount = GLsizei(mesh->indices.size());
+      g.casterCount = GLsizei(mesh->CasterIndexCount());
     }
     g.lastUsed = frame;
     return g;
@@ -224,9 +227,10 @@ struct GlRenderer::Device {
       else ++it;
   }
 
-  void DrawBatches(const std::vector<MeshBatch>& batches, size_t instanceBase) {
+  void DrawBatches(const std::vector<MeshBatch>& batches, size_t instanceBase, bool casters = false) {
     for (auto& b : batches) {
       GpuMesh& g = Upload(b.mesh);
+      const GLsizei count = casters ? g.casterCount : g.indexCount;
       api.BindVertexArray(g.vao);
       api.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
       size_t base = (instanceBase + b.firstInstance) * sizeof(MeshInstance);
@@ -234,9 +238,9 @@ struct GlRenderer::Device {
         api.VertexAttribPointer(GLuint(3 + c), 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
                                 (void*)(base + offsetof(MeshInstance, model) + c * 4 * sizeof(float)));
       api.VertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), (void*)(base + offsetof(MeshInstance, tint)));
-      api.DrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.instanceCount));
+      api.DrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, GLsizei(b.instanceCount));
       ++drawCalls;
-      triangles += uint64_t(g.indexCount / 3) * b.instanceCount;
+      triangles += uint64_t(count / 3) * b.instanceCount;
     }
   }
 
@@ -262,7 +266,7 @@ struct GlRenderer::Device {
     api.PolygonOffset(1.5f, 2.0f);
     api.UseProgram(shadowProgram.id);
     SetMatrix(shadowProgram["uLightViewProjection"], f.lightViewProjection);
-    DrawBatches(f.shadowBatches, f.instances.size());
+    DrawBatches(f.shadowBatches, f.instances.size(), /*casters=*/true);
     api.Disable(GL_POLYGON_OFFSET_FILL);
     api.BindFramebuffer(GL_FRAMEBUFFER, 0);
   }

@@ -10,6 +10,9 @@
 #include <set>
 
 #include "platform/core/log.h"
+#include "platform/modeling/model_builder.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/gl_api.h"
 #include "platform/render/gl_scene_target.h"
 #include "platform/render/gl_shaders.h"
@@ -199,6 +202,53 @@ TEST_F(GlOffscreenTest, EveryQualityLevelFillsTheWindowWithTheHudAtFullSize) {
   }
   EXPECT_LT(particles[QualityLevel::Low], particles[QualityLevel::High] * 0.7) << "low draws fewer particles";
   EXPECT_GT(particles[QualityLevel::Low], 0);
+}
+
+// A yard with a shed on it, under the sun: drawn with the yard's ground as floor (left out of the
+// shadow map) and as an ordinary part, every pixel is the same, the shed's shadow on the ground
+// included, and the shadow pass draws the ground's triangles no more.
+TEST_F(GlOffscreenTest, FloorLeftOutOfTheShadowMapStillReceivesEveryShadowUnchanged) {
+  renderer->SetQuality(QualityLevel::High);
+  Object* sun = engine.CreateObject("Sun");
+  sun->transform.SetLocalRotation(Quat::Euler(48, -35, 0));
+  sun->AddComponent<Light>();
+  Object* camera = engine.CreateObject("Main Camera");
+  camera->transform.SetLocalPosition({0, 9.5f, -14});
+  camera->transform.SetLocalRotation(Quat::Euler(18, 0, 0));
+  camera->AddComponent<Camera>();
+  Object* yard = engine.CreateObject("Yard");
+  MeshRenderer* drawn = yard->AddComponent<MeshRenderer>();
+  auto build = [](bool groundIsFloor) {
+    ModelBuilder b(groundIsFloor ? "YardOnFloor" : "Yard");
+    b.Plate(60, 60, Color::FromRgb8(90, 180, 70), Placement::At({0, 0, 10}));
+    if (groundIsFloor) b.AsFloor();
+    b.Box({3, 4, 3}, Color::FromRgb8(200, 80, 60), Placement::At({-2, 2, 8}));
+    return b.Build();
+  };
+  struct Shot {
+    std::vector<unsigned char> pixels;
+    uint64_t triangles = 0;
+  };
+  auto shoot = [&](const MeshPtr& mesh, bool shedCasts) {
+    drawn->mesh = mesh;
+    drawn->castShadows = shedCasts;
+    engine.RunFrame(1 / 30.0f);
+    const PixelSize size = display->DrawableSize();
+    Shot shot;
+    shot.pixels.resize(size_t(size.width) * size.height * 4);
+    gl::api.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl::api.ReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, shot.pixels.data());
+    shot.triangles = renderer->Stats().triangles;
+    display->Swap();
+    return shot;
+  };
+  const MeshPtr plain = build(false), floored = build(true);
+  ASSERT_EQ(floored->floorIndexCount, 6u);
+  const Shot unshadowed = shoot(plain, false), before = shoot(plain, true), after = shoot(floored, true);
+  EXPECT_NE(before.pixels, unshadowed.pixels) << "the shed casts a shadow on the ground";
+  EXPECT_EQ(after.pixels, before.pixels);
+  EXPECT_EQ(after.triangles + 2, before.triangles) << "the ground's two triangles are left out of the shadow pass";
+  EXPECT_EQ(after.triangles, renderer->LastFrame().PlannedTriangles());
 }
 
 // A white triangle on black, drawn into the scene target at the window's size and copied into
