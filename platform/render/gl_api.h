@@ -33,6 +33,8 @@ namespace brontor::gl {
   X(PFNGLGETSHADERIVPROC, GetShaderiv)                            \
   X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)                  \
   X(PFNGLDELETESHADERPROC, DeleteShader)                          \
+  X(PFNGLDETACHSHADERPROC, DetachShader)                          \
+  X(PFNGLRELEASESHADERCOMPILERPROC, ReleaseShaderCompiler)        \
   X(PFNGLCREATEPROGRAMPROC, CreateProgram)                        \
   X(PFNGLATTACHSHADERPROC, AttachShader)                          \
   X(PFNGLLINKPROGRAMPROC, LinkProgram)                            \

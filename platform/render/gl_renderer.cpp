@@ -105,6 +105,9 @@ struct GlRenderer::Device {
     for (auto& w : wants)
       if (!(w.p->id = gl::CompileProgram(*w.s, gles, error))) return false;
     if (!sceneTarget.Init(gles, error)) return false;
+    // Every program there is has been compiled: the driver's compiler and its library of
+    // built-in functions (several megabytes in Mesa) are no longer needed.
+    api.ReleaseShaderCompiler();
     api.GenBuffers(1, &instanceBuffer);
     api.GenBuffers(1, &effectBuffer);
     api.GenBuffers(1, &overlayBuffer);

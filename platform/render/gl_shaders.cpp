@@ -290,6 +290,8 @@ unsigned CompileProgram(const ShaderSource& source, bool gles, std::string& erro
   api.AttachShader(program, vs);
   api.AttachShader(program, fs);
   api.LinkProgram(program);
+  api.DetachShader(program, vs);
+  api.DetachShader(program, fs);
   api.DeleteShader(vs);
   api.DeleteShader(fs);
   GLint ok = 0;
