@@ -30,9 +30,10 @@ bool Figure::Met() const {
 namespace {
 
 // The small machine the frame and memory goals are set for: Mesa's rasteriser on two threads,
-// drawing offscreen or, as a player sees it, in a window on the report's own X display.
+// drawing offscreen or, as a player sees it, in a window on the report's own X display (which
+// draws in software whatever the machine has; said so, the game knows it too).
 const std::vector<std::string> kTwoCores = {"LP_NUM_THREADS=2", "SDL_VIDEODRIVER=offscreen"};
-const std::vector<std::string> kTwoCoresInAWindow = {"LP_NUM_THREADS=2"};
+const std::vector<std::string> kTwoCoresInAWindow = {"LP_NUM_THREADS=2", "LIBGL_ALWAYS_SOFTWARE=1"};
 constexpr int kProcessRuns = 9;
 constexpr int kPlayedRuns = 5;
 
