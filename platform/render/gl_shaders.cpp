@@ -222,12 +222,17 @@ uniform sampler2D uScene;
 uniform vec2 uTexel;
 out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+// The neighbourhood is read texel by texel (unfiltered reads cost a software rasteriser a
+// quarter of filtered ones); only the blend along the run reads between texels.
+vec3 Texel(ivec2 at, ivec2 last) { return texelFetch(uScene, clamp(at, ivec2(0), last), 0).rgb; }
 void main() {
-  vec3 centre = texture(uScene, vUv).rgb;
-  vec3 nw = texture(uScene, vUv + vec2(-1.0, -1.0) * uTexel).rgb;
-  vec3 ne = texture(uScene, vUv + vec2(1.0, -1.0) * uTexel).rgb;
-  vec3 sw = texture(uScene, vUv + vec2(-1.0, 1.0) * uTexel).rgb;
-  vec3 se = texture(uScene, vUv + vec2(1.0, 1.0) * uTexel).rgb;
+  ivec2 last = textureSize(uScene, 0) - 1;
+  ivec2 at = ivec2(vUv / uTexel);
+  vec3 centre = Texel(at, last);
+  vec3 nw = Texel(at + ivec2(-1, -1), last);
+  vec3 ne = Texel(at + ivec2(1, -1), last);
+  vec3 sw = Texel(at + ivec2(-1, 1), last);
+  vec3 se = Texel(at + ivec2(1, 1), last);
   float lc = Luma(centre), lnw = Luma(nw), lne = Luma(ne), lsw = Luma(sw), lse = Luma(se);
   float lowest = min(lc, min(min(lnw, lne), min(lsw, lse)));
   float highest = max(lc, max(max(lnw, lne), max(lsw, lse)));
