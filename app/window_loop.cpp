@@ -107,7 +107,7 @@ int RunWindowed(const Options& options) {
   }
   // The game saves what it keeps as its host closes, with the window still up.
   autoplay.reset();
-  game->host.reset();
+  game->CloseGame();
   LeaveToTheSystem(std::move(game->display));
   return 0;
 }

@@ -56,6 +56,11 @@ std::unique_ptr<AudioDevice> OpenSoundAside(const Options& options) {
 
 }  // namespace
 
+void WindowedGame::CloseGame() {
+  quality.reset();
+  host.reset();
+}
+
 void WindowedGame::MatchScreen() {
   PixelSize size = display->DrawableSize();
   host->GetInput().SetScreenSize(size.width, size.height);
@@ -84,7 +89,7 @@ std::unique_ptr<WindowedGame> OpenWindowedGame(const Options& options, const Dis
       [&] {
         PreloadSoftwareGlDriver();
         g.host = std::make_unique<GameHost>(options, std::move(sound));
-        ApplyGraphicsQuality(gl, g.host->GetEngine(), options);
+        g.quality = std::make_unique<GraphicsQualityFollower>(gl, g.host->GetEngine(), options);
         g.host->UseRenderer(std::move(renderer));
         started = StartOrExplain(*g.host);
         if (started) gl.PaintOverlayImages(displayOptions.width, displayOptions.height);

@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/game_host.h"
+#include "app/graphics_quality.h"
 #include "platform/sdl/display.h"
 
 namespace brontor {
@@ -13,9 +14,12 @@ namespace brontor {
 struct WindowedGame {
   std::unique_ptr<Display> display;
   std::unique_ptr<GameHost> host;
+  std::unique_ptr<GraphicsQualityFollower> quality;
 
   // Input and UI follow the drawable's size (a resized window, a turned phone).
   void MatchScreen();
+  // Ends the game (it saves what it keeps), leaving the window up.
+  void CloseGame();
 };
 
 // Opens the window and starts the game; null, with one line on standard error saying what is
