@@ -1,5 +1,7 @@
 #include "platform/sdl/display.h"
 
+#include <cstdlib>
+
 #include "platform/core/log.h"
 #include "platform/render/gl_api.h"
 #include "platform/sdl/sdl_api.h"
@@ -50,6 +52,12 @@ void OpenSensors() {
 
 std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::string& error) {
   if (!sdl::Load(error)) return nullptr;
+#ifdef __linux__
+  // The game reads no typed text, so X's input method needs no table of compose sequences: left
+  // to itself, it reads and parses the locale's (thousands of lines) as the window opens. A
+  // table the player names stays theirs.
+  setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
   if (sdl::api.InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no display is available (") + sdl::api.GetError() + ")";
     return nullptr;
