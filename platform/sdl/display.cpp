@@ -52,7 +52,7 @@ void OpenSensors() {
 
 std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::string& error) {
   if (!sdl::Load(error)) return nullptr;
-#ifdef __linux__
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
   // The game reads no typed text, so X's input method needs no table of compose sequences: left
   // to itself, it reads and parses the locale's (thousands of lines) as the window opens. A
   // table the player names stays theirs.
