@@ -29,7 +29,8 @@ Json LedgerConsent(const AdLedger& ledger) {
 
 void AddAdCommands(AutomationChannel& channel, GameHost& host) {
   SimulatedAdService& ads = host.GetAds();
-  channel.AddCommand("ads", [&ads](const Json& r) -> Json {
+  channel.AddCommand("ads", "ads mode -- the simulated ad service is ready, never or fail from now on",
+                     [&ads](const Json& r) -> Json {
     std::string text = AutomationChannel::String(r, "mode");
     SimulatedAdMode mode;
     if (!ParseAdMode(text, mode)) throw AutomationError("ads: mode must be ready, never or fail, got '" + text + "'");

@@ -5,6 +5,7 @@
 #include "platform/storage/save_access.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/browser_clipboard.h"
+#include "platform/web/browser_services.h"
 #endif
 
 namespace brontor {
@@ -18,13 +19,17 @@ AppServices::AppServices(Engine& engine, const Options& options, Preferences& pr
   if (options.headless) {
     urls_ = std::make_unique<NullUrlOpener>();
     clipboard_ = std::make_unique<NullClipboard>();
+    haptics_ = std::make_unique<QuietHaptics>();
   } else {
-    urls_ = std::make_unique<SdlUrlOpener>();
 #ifdef __EMSCRIPTEN__
+    urls_ = std::make_unique<BrowserUrlOpener>();
     // SDL keeps a page's clipboard text to itself; the browser's own takes it out of the page.
     clipboard_ = std::make_unique<BrowserClipboard>();
+    haptics_ = std::make_unique<BrowserHaptics>();
 #else
+    urls_ = std::make_unique<SdlUrlOpener>();
     clipboard_ = std::make_unique<SdlClipboard>();
+    haptics_ = std::make_unique<SdlRumble>();
 #endif
   }
   // Where nothing can be stored this launch, the record stays in memory, as quietly as the saves.
@@ -32,6 +37,13 @@ AppServices::AppServices(Engine& engine, const Options& options, Preferences& pr
   rating_ = std::make_unique<DesktopRating>(preferences, settings_, *urls_, callbacks_,
                                             [&engine] { return MinutesNow(engine); });
   share_ = std::make_unique<DesktopShare>(*clipboard_);
+  systemShare_ = share_.get();
+#ifdef __EMSCRIPTEN__
+  if (!options.headless) {
+    platformShare_ = std::make_unique<BrowserShare>(*share_, callbacks_);
+    systemShare_ = platformShare_.get();
+  }
+#endif
 
   engine_.AddSystem(&callbacks_);
   engine_.RegisterService<ServiceCallbacks>(&callbacks_);
@@ -43,10 +55,11 @@ AppServices::AppServices(Engine& engine, const Options& options, Preferences& pr
   engine_.RegisterService<RatingService>(rating_.get());
   // The scene's prompt and sheet find the desktop services by their own types.
   engine_.RegisterService<DesktopRating>(rating_.get());
-  engine_.RegisterService<ShareService>(share_.get());
+  engine_.RegisterService<ShareService>(systemShare_);
   engine_.RegisterService<DesktopShare>(share_.get());
   engine_.RegisterService<PushService>(&push_);
   engine_.RegisterService<AttributionService>(&attribution_);
+  engine_.RegisterService<Haptics>(haptics_.get());
   // Ads are simulated headless too, so that tests can choose how they behave (--ads).
   SimulatedAdMode mode = SimulatedAdMode::Ready;
   ParseAdMode(options.ads, mode);

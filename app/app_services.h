@@ -10,6 +10,7 @@
 #include "platform/services/clipboard.h"
 #include "platform/services/desktop_rating.h"
 #include "platform/services/desktop_share.h"
+#include "platform/services/haptics.h"
 #include "platform/services/player_settings.h"
 #include "platform/services/push.h"
 #include "platform/services/service_callbacks.h"
@@ -23,9 +24,9 @@ namespace brontor {
 // so that the game's components find them with GetService. The desktop's own serve in the
 // window and headless alike (the rating prompt and the share sheet are panels of the scene, the
 // push and attribution stand-ins log, analytics keeps its record in the data folder, the ads are
-// simulated with their cards); only what
-// would leave the process (the system browser, the clipboard) is left out of headless runs,
-// which record it instead.
+// simulated with their cards); only what would leave the process (the system browser, the
+// clipboard, the vibrator) is left out of headless runs, which record it instead. A page has the
+// browser's own: new tabs for links, the phone's share sheet and vibrator.
 class AppServices {
  public:
   // Reads the settings file of the data folder, so the data folder must be set by now. Adds
@@ -42,7 +43,10 @@ class AppServices {
   Clipboard& GetClipboard() { return *clipboard_; }
   AnalyticsRecord& GetAnalytics() { return *analytics_; }
   DesktopRating& Rating() { return *rating_; }
-  DesktopShare& Share() { return *share_; }
+  // What the game shares through; the desktop's card (the scene's panel) is Card().
+  ShareService& Share() { return *systemShare_; }
+  DesktopShare& Card() { return *share_; }
+  Haptics& GetHaptics() { return *haptics_; }
   PushService& Push() { return push_; }
   AttributionService& Attribution() { return attribution_; }
   SimulatedAdService& Ads() { return *ads_; }
@@ -62,6 +66,10 @@ class AppServices {
   std::unique_ptr<AnalyticsRecord> analytics_;
   std::unique_ptr<DesktopRating> rating_;
   std::unique_ptr<DesktopShare> share_;
+  // share_ itself, or the platform's sheet that falls back on it.
+  std::unique_ptr<ShareService> platformShare_;
+  ShareService* systemShare_ = nullptr;
+  std::unique_ptr<Haptics> haptics_;
   DesktopPush push_{callbacks_};
   DesktopAttribution attribution_;
   std::unique_ptr<SimulatedAdService> ads_;

@@ -88,7 +88,9 @@ Json AutomationChannel::State() {
 }
 
 void AutomationChannel::AddCoreCommands() {
-  AddCommand("step", [this](const Json& r) {
+  AddCommand("step", "step frames: N | seconds: S -- runs N frames (S real seconds, rounded to frames) at the fixed "
+             "frame time",
+             [this](const Json& r) {
     long frames = 0;
     if (r.contains("frames")) {
       frames = Integer(r, "frames");
@@ -113,19 +115,21 @@ void AutomationChannel::AddCoreCommands() {
     return f;
   };
   auto point = [](const Json& r) { return Vec2{Float(r, "x"), Float(r, "y")}; };
-  AddCommand("press", [this, finger, point](const Json& r) {
+  AddCommand("press", "press x, y, [finger] -- a touch begins at a screen point (pixels, origin top left), from the "
+             "next frame",
+             [this, finger, point](const Json& r) {
     host_.GetInput().Press(finger(r), point(r));
     return Json::object();
   });
-  AddCommand("move", [this, finger, point](const Json& r) {
+  AddCommand("move", "move x, y, [finger] -- the touch moves there", [this, finger, point](const Json& r) {
     host_.GetInput().Move(finger(r), point(r));
     return Json::object();
   });
-  AddCommand("release", [this, finger, point](const Json& r) {
+  AddCommand("release", "release x, y, [finger] -- the touch ends there", [this, finger, point](const Json& r) {
     host_.GetInput().Release(finger(r), point(r));
     return Json::object();
   });
-  AddCommand("tap", [this, point](const Json& r) {
+  AddCommand("tap", "tap x, y -- press, one frame, release, one frame", [this, point](const Json& r) {
     Vec2 p = point(r);
     host_.GetInput().Press(0, p);
     StepFrames(1);
@@ -133,7 +137,8 @@ void AutomationChannel::AddCoreCommands() {
     StepFrames(1);
     return Json{{"frame", host_.GetEngine().time.frameCount}};
   });
-  AddCommand("swipe", [this](const Json& r) {
+  AddCommand("swipe", "swipe from: [x, y], to: [x, y], [frames] -- press, move over the frames (default 4), release",
+             [this](const Json& r) {
     Vec2 from = Point(r, "from"), to = Point(r, "to");
     int frames = r.contains("frames") ? Integer(r, "frames") : 4;
     if (frames < 1 || frames > 600) throw AutomationError("swipe: frames must be between 1 and 600");
@@ -149,14 +154,16 @@ void AutomationChannel::AddCoreCommands() {
     StepFrames(1);
     return Json{{"frame", host_.GetEngine().time.frameCount}};
   });
-  AddCommand("tilt", [this](const Json& r) {
+  AddCommand("tilt", "tilt x -- sets the accelerometer reading x (in g) until changed", [this](const Json& r) {
     float x = Float(r, "x");
     Vec3 a = host_.GetInput().Acceleration();
     host_.GetInput().SetAcceleration({x, a.y, a.z});
     return Json::object();
   });
-  AddCommand("state", [this](const Json&) { return State(); });
-  AddCommand("objects", [this](const Json& r) {
+  AddCommand("state", "state -- the game state: globals, run, car, tags, ads, world, services, settings, ...",
+             [this](const Json&) { return State(); });
+  AddCommand("objects", "objects tag -- the active objects with that tag: name, path, x, y, z",
+             [this](const Json& r) {
     std::string tag = String(r, "tag");
     Json list = Json::array();
     for (Object* o : host_.GetEngine().FindGameObjectsWithTag(tag)) {
@@ -165,25 +172,37 @@ void AutomationChannel::AddCoreCommands() {
     }
     return Json{{"objects", list}};
   });
-  AddCommand("spawn", [this](const Json& r) {
+  AddCommand("spawn", "spawn template, x, y, z -- places a copy of the template at that world point",
+             [this](const Json& r) {
     std::string name = String(r, "template");
     Vec3 pos{Float(r, "x"), Float(r, "y"), Float(r, "z")};
     Engine& e = host_.GetEngine();
     Object* tmpl = e.FindTemplate(name);
     if (!tmpl) throw AutomationError("no template named '" + name + "'");
+    std::erase_if(spawned_, [](const Ref<Object>& o) { return !o; });
+    if (spawned_.size() >= kMaxSpawned)
+      throw AutomationError("spawn: " + std::to_string(kMaxSpawned) +
+                            " spawned objects are live, the most there may be; reload, or wait until some are gone");
     Object* copy = e.Instantiate(*tmpl, pos, tmpl->transform.LocalRotation());
+    spawned_.emplace_back(copy);
     return Json{{"name", copy->name}};
   });
-  AddCommand("events", [this](const Json&) {
+  AddCommand("events", "events -- the analytics events sent since the last events request, oldest first",
+             [this](const Json&) {
     Json list = Json::array();
     for (const AnalyticsEvent& ev : host_.GetAnalytics().Drain()) list.push_back(EventJson(ev));
     return Json{{"events", list}};
   });
-  AddCommand("reload", [this](const Json&) {
+  AddCommand("reload", "reload -- loads the game scene again, as between levels", [this](const Json&) {
     host_.GetEngine().LoadSceneNow();
     return Json{{"frame", host_.GetEngine().time.frameCount}};
   });
-  AddCommand("quit", [this](const Json&) {
+  AddCommand("help", "help -- every command with its arguments, one line each", [this](const Json&) {
+    Json lines = Json::array();
+    for (const auto& [name, usage] : usages_) lines.push_back(usage);
+    return Json{{"commands", lines}};
+  });
+  AddCommand("quit", "quit -- ends the program after answering", [this](const Json&) {
     quit_ = true;
     return Json::object();
   });
@@ -214,6 +233,8 @@ std::string AutomationChannel::HandleLine(const std::string& line) {
   Json answer;
   Json request;
   auto refuse = [](const std::string& error) { return Json{{"ok", false}, {"error", error}}.dump(); };
+  // The parser would stop at a NUL and run what stands before it.
+  if (line.find('\0') != std::string::npos) return refuse("request line holds a NUL byte");
   if (NestingDepth(line) > kMaxRequestDepth)
     return refuse("request nests deeper than " + std::to_string(kMaxRequestDepth) + " levels");
   try {
@@ -235,6 +256,7 @@ std::string AutomationChannel::HandleLine(const std::string& line) {
     if (result.is_object())
       for (auto& [k, v] : result.items()) answer[k] = v;
     answer["ok"] = true;
+    host_.Session().Requested(it->first, line);
   } catch (const AutomationError& e) {
     answer["ok"] = false;
     answer["error"] = e.what();

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/game_host.h"
 
@@ -27,10 +28,17 @@ class AutomationChannel {
 
   // Deeper than any request the channel knows; see HandleLine.
   static constexpr int kMaxRequestDepth = 32;
+  // Copies placed by `spawn` that may be live at once: each more costs every physics step more,
+  // and a few hundred overlapping ones took gigabytes.
+  static constexpr size_t kMaxSpawned = 100;
 
   explicit AutomationChannel(GameHost& host);
 
-  void AddCommand(const std::string& name, Handler handler) { commands_[name] = std::move(handler); }
+  // `usage` is the command's line in `help`: its name, its arguments ([optional]), what it does.
+  void AddCommand(const std::string& name, const std::string& usage, Handler handler) {
+    commands_[name] = std::move(handler);
+    usages_[name] = usage;
+  }
   void AddStateField(const std::string& name, StateField field) { stateFields_[name] = std::move(field); }
 
   // Answers one line. Never throws; a malformed line gets an error answer.
@@ -56,6 +64,8 @@ class AutomationChannel {
 
   GameHost& host_;
   std::map<std::string, Handler> commands_;
+  std::map<std::string, std::string> usages_;
+  std::vector<Ref<Object>> spawned_;
   std::map<std::string, StateField> stateFields_;
   bool quit_ = false;
 };

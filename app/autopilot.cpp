@@ -159,7 +159,11 @@ void Autopilot::EndLevel(GameController& gc, bool cleared) {
   }
   r.continues = continuesTaken_;
   r.cleared = cleared;
+  if (reports_.size() >= kKeptReports) reports_.pop_front();
   reports_.push_back(r);
+  ++totals_.levels;
+  totals_.cleared += r.cleared;
+  totals_.continues += r.continues;
   if (onLevel) onLevel(r);
 }
 

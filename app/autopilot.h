@@ -1,8 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -25,6 +25,13 @@ struct LevelReport {
 };
 nlohmann::json ToJson(const LevelReport& report);
 
+// Every level the autopilot has played, counted.
+struct AutopilotTotals {
+  int levels = 0;
+  int cleared = 0;
+  int continues = 0;
+};
+
 // Plays the game as a decent player would, through a player's own touches and button presses:
 // it smashes cars, keeps clear of trucks (unless it drives a heavy vehicle) and of tanks, picks
 // fuel when low, takes nitro, crosses the line, and takes or declines continues as told. It acts
@@ -39,7 +46,11 @@ class Autopilot {
   // Lets go of any finger it holds down.
   void Stop();
 
-  const std::vector<LevelReport>& Reports() const { return reports_; }
+  // The reports of the most recent levels, oldest first: a session of hundreds of levels keeps
+  // the channel's state small. Totals counts them all.
+  static constexpr size_t kKeptReports = 32;
+  const std::deque<LevelReport>& Reports() const { return reports_; }
+  const AutopilotTotals& Totals() const { return totals_; }
   // Called with each level's report as the level ends.
   std::function<void(const LevelReport&)> onLevel;
 
@@ -61,7 +72,8 @@ class Autopilot {
 
   GameHost& host_;
   Continues continues_;
-  std::vector<LevelReport> reports_;
+  std::deque<LevelReport> reports_;
+  AutopilotTotals totals_;
   Gesture gesture_;
   int wait_ = 0;
   // The level being played: its controller, when it began, what has been counted.

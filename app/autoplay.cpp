@@ -18,20 +18,17 @@ Autopilot::Continues ContinuesFrom(const std::string& word) {
   return word == "decline" ? Autopilot::Continues::Decline : Autopilot::Continues::Take;
 }
 
-Json Summary(const std::vector<LevelReport>& reports) {
-  int cleared = 0, continues = 0;
-  for (const LevelReport& r : reports) {
-    cleared += r.cleared;
-    continues += r.continues;
-  }
-  return {{"levels", reports.size()}, {"cleared", cleared}, {"continues", continues}};
+Json Summary(const AutopilotTotals& totals) {
+  return {{"levels", totals.levels}, {"cleared", totals.cleared}, {"continues", totals.continues}};
 }
 
 }  // namespace
 
 void AddAutoplayCommands(AutomationChannel& channel, GameHost& host) {
   auto pilot = std::make_shared<std::unique_ptr<Autopilot>>();
-  channel.AddCommand("autoplay", [&host, pilot](const Json& r) -> Json {
+  channel.AddCommand("autoplay", "autoplay on, [continues] -- hands the steering to the autopilot (continues: take or "
+                     "decline), or takes it back",
+                     [&host, pilot](const Json& r) -> Json {
     auto on = r.find("on");
     if (on == r.end() || !on->is_boolean()) throw AutomationError("autoplay needs 'on': true or false");
     std::string continues = "take";
@@ -48,9 +45,12 @@ void AddAutoplayCommands(AutomationChannel& channel, GameHost& host) {
   });
   channel.AddStateField("autoplay", [&host, pilot]() -> Json {
     Json levels = Json::array();
-    if (*pilot)
+    int played = 0;
+    if (*pilot) {
       for (const LevelReport& r : (*pilot)->Reports()) levels.push_back(ToJson(r));
-    return Json{{"on", static_cast<bool>(host.beforeFrame)}, {"levels", levels}};
+      played = (*pilot)->Totals().levels;
+    }
+    return Json{{"on", static_cast<bool>(host.beforeFrame)}, {"levels", levels}, {"levelsPlayed", played}};
   });
 }
 
@@ -66,10 +66,10 @@ AutoplaySession::AutoplaySession(GameHost& host, const Options& options, std::os
 AutoplaySession::~AutoplaySession() {
   host_.beforeFrame = nullptr;
   pilot_.Stop();
-  out_ << Json{{"summary", Summary(pilot_.Reports())}}.dump() << '\n' << std::flush;
+  out_ << Json{{"summary", Summary(pilot_.Totals())}}.dump() << '\n' << std::flush;
 }
 
-bool AutoplaySession::Done() const { return levels_ && static_cast<int>(pilot_.Reports().size()) >= *levels_; }
+bool AutoplaySession::Done() const { return levels_ && pilot_.Totals().levels >= *levels_; }
 
 bool AutoplaySession::Stuck() const { return host_.GetEngine().time.time - levelSince_ > kStuckAfterSeconds; }
 

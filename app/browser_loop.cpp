@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "app/page_channel.h"
+#include "app/run_watch.h"
 #include "app/window_loop.h"
 #include "app/windowed_game.h"
+#include "platform/input/input_recording.h"
 #include "platform/web/browser_files.h"
 #include "platform/web/browser_page.h"
 
@@ -21,9 +23,18 @@ struct BrowserGame {
   Options options;
   std::unique_ptr<WindowedGame> game;
   std::unique_ptr<BrowserPage> page;
+  RunWatch run;
   double lastFrameMs = 0;
   bool shown = false;
 };
+
+// The page's part of the run: the screen stays awake while it is played, and its starting tap
+// (still the browser's gesture in this frame) may take the page full screen.
+void FollowRun(BrowserGame& b) {
+  const RunWatch::Reading run = b.run.Read(b.game->host->GetEngine());
+  b.page->SetPlaying(run.playing);
+  if (run.started) b.page->RunStarted();
+}
 
 void Tick(void* arg) {
   BrowserGame& b = *static_cast<BrowserGame*>(arg);
@@ -32,6 +43,7 @@ void Tick(void* arg) {
   b.game->display->PumpEvents(host.GetInput(), engine);
   b.page->UpdateInput(host.GetInput(), b.game->display->InputMapper().KeyTilt());
   b.game->MatchScreen();
+  host.GetUi().SetSafeArea(b.page->SafeArea());
   const double now = emscripten_get_now();
   if (!b.shown) {
     // The start screen goes up at the first call, without waiting out a frame's time. A driven
@@ -51,7 +63,8 @@ void Tick(void* arg) {
   // A stall (a background tab, a debugger) must not fling the game forward.
   const float dt = std::clamp(static_cast<float>((now - b.lastFrameMs) / 1000.0), 0.0001f, 0.1f);
   b.lastFrameMs = now;
-  host.Frame(dt);
+  host.Frame(FrameTimeOnGrid(dt));
+  FollowRun(b);
 }
 
 }  // namespace

@@ -47,6 +47,12 @@ CLI::Validator Real(double lo, double hi) {
       "S");
 }
 
+// An option that names a folder: an empty name would quietly mean the default one.
+CLI::Validator NotEmpty() {
+  return CLI::Validator([](std::string& v) -> std::string { return v.empty() ? "expected a folder, got an empty name" : ""; },
+                        "DIR");
+}
+
 constexpr const char* kDesktopControls = R"(
 Playing in a window:
   mouse click            tap (buttons, the start tap)
@@ -70,12 +76,14 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& o) {
   app.set_help_flag("-h,--help", "Print this help and exit");
   app.set_version_flag("--version", std::string("brontor ") + BRONTOR_VERSION, "Print the version and exit");
   app.footer(kDesktopControls);
-  app.add_flag("--headless", o.headless, "Run the full game without a window or sound device");
-  app.add_flag("--drive", o.drive, "Read JSON requests on standard input, one answer per line on standard output");
+  app.add_flag("--headless", o.headless,
+               "Run the full game without a window or sound device (with --frames, --seconds, --drive or --autoplay)");
+  auto* drive = app.add_flag("--drive", o.drive, "Read JSON requests on standard input, one answer per line on standard output");
   app.add_option("--seed", o.seed, "Seed for the game's random source")->check(Whole(0, 4294967295LL));
-  app.add_option("--data-dir", o.dataDir, "Folder for save files and preferences (default: the per-user data folder)");
-  app.add_option("--frames", o.frames, "Run this many frames, then exit")->check(Whole(1, 1000000000LL));
-  app.add_option("--seconds", o.seconds, "Run this many game seconds, then exit")->check(Real(0.001, 1e7));
+  app.add_option("--data-dir", o.dataDir, "Folder for save files and preferences (default: the per-user data folder)")
+      ->check(NotEmpty());
+  auto* frames = app.add_option("--frames", o.frames, "Run this many frames, then exit")->check(Whole(1, 1000000000LL));
+  auto* seconds = app.add_option("--seconds", o.seconds, "Run this many game seconds, then exit")->check(Real(0.001, 1e7));
   app.add_option("--frame-time", o.frameTime, "Fixed real seconds per frame when stepping (default 1/30)")
       ->check(Real(0.001, 1.0));
   std::string screen;
@@ -83,11 +91,21 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& o) {
   app.add_option("--level", o.level, "Start at this level (stored as the player's level)")->check(Whole(1, 100000));
   app.add_option("--ads", o.ads, "Simulated ad service: ready, never or fail (default ready)")
       ->check(CLI::IsMember({"ready", "never", "fail"}));
-  app.add_flag("--stats", o.stats, "Print run statistics as JSON to standard error at exit");
-  app.add_flag("--autoplay", o.autoplay, "Let the autopilot play; one JSON line per level played on standard output");
-  app.add_option("--levels", o.levels, "With --autoplay: stop after this many levels")->check(Whole(1, 1000000));
+  app.add_flag("--stats", o.stats, "Print run statistics as JSON to standard error at exit, in a window or headless");
+  auto* autoplay =
+      app.add_flag("--autoplay", o.autoplay, "Let the autopilot play; one JSON line per level played on standard output");
+  app.add_option("--levels", o.levels, "With --autoplay: stop after this many levels")
+      ->check(Whole(1, 1000000))
+      ->needs(autoplay);
   app.add_option("--continues", o.continues, "With --autoplay: take or decline the continues offered (default take)")
-      ->check(CLI::IsMember({"take", "decline"}));
+      ->check(CLI::IsMember({"take", "decline"}))
+      ->needs(autoplay);
+  // The channel's requests step the frames and its autoplay command hands over the steering.
+  drive->excludes(autoplay)->excludes(frames)->excludes(seconds);
+  app.add_option("--replay", o.replay,
+                 "Play a recording back (in the window, or with --headless): exit 0 if the run ends exactly as "
+                 "recorded, 1 if play goes another way, 2 if the file cannot be played");
+  app.add_option("--record", o.record, "Also write the whole launch to this file as a recording when it ends");
   auto* save = app.add_subcommand("save", "Save-file tools");
   auto* show = save->add_subcommand("show", "Print the three save records of the data folder as JSON");
   save->require_subcommand(1);
@@ -111,7 +129,13 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& o) {
       return BadOption("--screen: expected WxH such as 1080x1920, got '" + screen + "'");
     o.screenGiven = true;
   }
+  // A replay plays only what was recorded.
+  if (!o.replay.empty() && (o.drive || o.autoplay || !o.record.empty()))
+    return BadOption("--replay cannot be combined with --drive, --autoplay or --record");
   o.saveShow = save->parsed() && show->parsed();
+  // A replay stops where its recording did.
+  if (!o.saveShow && o.headless && !o.drive && !o.autoplay && !o.frames && !o.seconds && o.replay.empty())
+    return BadOption("--headless needs --frames, --seconds, --drive, --autoplay or --replay to know when to stop");
   return {};
 }
 

@@ -26,6 +26,12 @@ struct Options {
   std::optional<int> levels;
   std::string continues = "take";
   bool saveShow = false;  // `brontor save show`
+  // `--replay FILE` plays a recording back; `--record FILE` also writes the whole launch there
+  // as it ends.
+  std::string replay;
+  std::string record;
+  // Tools only: the date a headless or driven launch's wall clock starts at (default: now).
+  std::optional<uint64_t> clockStart;
 };
 
 struct ParseResult {
@@ -35,8 +41,9 @@ struct ParseResult {
 };
 
 // Parses the command line. --help prints the usage and the desktop controls, --version the
-// version, both exiting 0; a bad option or value prints one clear line to standard error,
-// pointing at --help, and exits with status 2.
+// version, both exiting 0; a bad option or value, options that contradict each other, or a
+// headless run with nothing to end it print one clear line to standard error, pointing at
+// --help, and exit with status 2 before anything starts.
 ParseResult ParseCommandLine(int argc, char** argv, Options& options);
 
 }  // namespace brontor

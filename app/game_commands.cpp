@@ -10,6 +10,7 @@
 #include <iostream>
 #include "game/car/move_car.h"
 #include "game/run/game_controller.h"
+#include "game/state/field_ranges.h"
 #include "game/state/state_json.h"
 #include "game/tutorial/tutorial_script.h"
 #include "platform/ui/ui_system.h"
@@ -87,7 +88,9 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
                 {"enabled", mc->Enabled()},      {"boosted", mc->NitroActive()}, {"body", mc->ShownBody()},
                 {"stats", CarStatsJson(*mc)}};
   });
-  channel.AddCommand("ui", [&engine, &host](const Json& r) -> Json {
+  channel.AddCommand("ui", "ui [object] -- the shown user-interface objects (or that one): path, rect, hit, text, "
+                     "fill, ...",
+                     [&engine, &host](const Json& r) -> Json {
     UiSystem& ui = host.GetUi();
     Json list = Json::array();
     if (r.contains("object")) {
@@ -102,12 +105,19 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     }
     return Json{{"elements", list}};
   });
-  channel.AddCommand("click", [&engine, &host](const Json& r) -> Json {
+  channel.AddCommand("click", "click object, [force] -- presses a button as a player would; fails when it is hidden, "
+                     "not interactable or covered (force: true presses it all the same)",
+                     [&engine, &host](const Json& r) -> Json {
     std::string name = AutomationChannel::String(r, "object");
     Object* o = FindUiObject(engine, name);
     if (!o) throw AutomationError("no object named '" + name + "'");
+    bool force = false;
+    if (auto f = r.find("force"); f != r.end()) {
+      if (!f->is_boolean()) throw AutomationError("argument 'force' must be true or false");
+      force = f->get<bool>();
+    }
     std::string error;
-    if (!host.GetUi().Click(*o, &error)) throw AutomationError(error);
+    if (!host.GetUi().Click(*o, &error, force)) throw AutomationError(error);
     return Json::object();
   });
   channel.AddStateField("globals", [] { return GlobalsToJson(); });
@@ -117,32 +127,39 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
     return Json{{"headless", host.GetRenderer().IsHeadless()}, {"drawCalls", st.drawCalls}, {"triangles", st.triangles},
                 {"meshInstances", st.meshInstances}, {"overlayQuads", st.overlayQuads}};
   });
-  channel.AddCommand("set", [&engine](const Json& r) -> Json {
+  channel.AddCommand("set", "set field, value -- sets a GlobalVariables field, car.health or car.moveSpeed in memory, "
+                     "within its range",
+                     [&engine](const Json& r) -> Json {
     std::string field = AutomationChannel::String(r, "field");
     if (!r.contains("value")) throw AutomationError("missing argument 'value'");
     if (field == "car.health" || field == "car.moveSpeed") {
       MoveCar* mc = FindCar(engine);
       if (!mc) throw AutomationError("there is no car in the scene");
-      float v = AutomationChannel::Float(r, "value");
-      (field == "car.health" ? mc->health : mc->moveSpeed) = v;
+      const bool health = field == "car.health";
+      // A car holds no more fuel than its tank, and goes from parked to its top speed.
+      const FieldRange<float> range{0, health ? mc->maxHealth : MoveCar::kTopSpeed};
+      const float v = AutomationChannel::Float(r, "value");
+      if (!range.Holds(v)) throw AutomationError("field '" + field + "' expects a value " + RangeText(range));
+      (health ? mc->health : mc->moveSpeed) = v;
       return Json::object();
     }
     std::string error;
     if (!SetGlobal(field, r["value"], error)) throw AutomationError(error);
     return Json::object();
   });
-  channel.AddCommand("save", [](const Json& r) -> Json {
+  channel.AddCommand("save", "save record -- runs the store of record 1, 2 or 3", [](const Json& r) -> Json {
     std::string error;
     if (!SaveRecord(AutomationChannel::Integer(r, "record"), error)) throw AutomationError(error);
     return Json::object();
   });
-  channel.AddCommand("load", [](const Json& r) -> Json {
+  channel.AddCommand("load", "load record -- runs the load of record 1, 2 or 3; answers loaded", [](const Json& r) -> Json {
     std::string error;
     bool loaded = false;
     if (!LoadRecord(AutomationChannel::Integer(r, "record"), loaded, error)) throw AutomationError(error);
     return Json{{"loaded", loaded}};
   });
-  channel.AddCommand("screenshot", [&host](const Json& r) -> Json {
+  channel.AddCommand("screenshot", "screenshot file -- writes a PNG of the current frame (only when rendering)",
+                     [&host](const Json& r) -> Json {
     std::string file = AutomationChannel::String(r, "file");
     if (host.GetRenderer().IsHeadless()) throw AutomationError("screenshots need the window build (run without --headless)");
     std::string error;

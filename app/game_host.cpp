@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/replay_player.h"
+#include "app/replay_recorder.h"
 #include "game/scene/game_scene.h"
 #include "game/state/global_variables.h"
 #include "platform/storage/data_folder.h"
@@ -17,7 +19,7 @@ namespace {
 
 SettableClock::Source ClockSource(const Options& options, const Engine& engine) {
   if (!options.drive && !options.headless) return DateTime::Now;
-  const DateTime launch = DateTime::Now();
+  const DateTime launch = options.clockStart ? DateTime{*options.clockStart} : DateTime::Now();
   return [launch, &engine] {
     const auto elapsed = static_cast<uint64_t>(engine.time.realtimeSinceStartup * DateTime::kTicksPerSecond);
     return DateTime::FromTicks(launch.Ticks() + elapsed, launch.GetKind());
@@ -26,9 +28,13 @@ SettableClock::Source ClockSource(const Options& options, const Engine& engine) 
 
 }  // namespace
 
-GameHost::GameHost(const Options& options, std::unique_ptr<AudioDevice> sound) : options_(options), clock_(ClockSource(options_, engine_)) {
+GameHost::GameHost(const Options& options, std::unique_ptr<AudioDevice> sound, const Recording* replay)
+    : options_(options), clock_(ClockSource(options_, engine_)) {
   if (options_.seed) Random::Seed(*options_.seed);
   if (!options_.dataDir.empty()) DataFolder::Set(options_.dataDir);
+  // The recording reads the data folder before anything of the launch changes it.
+  if (replay) session_ = std::make_unique<SessionPlayer>(engine_, input_, *replay);
+  else session_ = std::make_unique<SessionRecorder>(engine_, input_, clock_, options_);
   SaveAccess::CheckAtLaunch();
   preferences_ = std::make_unique<FilePreferences>(FilePreferences::DefaultPath());
   engine_.RegisterService<Preferences>(preferences_.get());
@@ -38,12 +44,14 @@ GameHost::GameHost(const Options& options, std::unique_ptr<AudioDevice> sound) :
   engine_.AddSystem(&input_);
   engine_.RegisterService<Input>(&input_);
   // Before the services: the rating prompt counts its days on this clock from the start.
-  engine_.RegisterService<WallClock>(&clock_);
+  engine_.RegisterService<WallClock>(&session_->Clock());
+  engine_.RegisterService<ReplayLibrary>(session_.get());
   // Right after input: service callbacks reach the game before any component runs.
   services_ = std::make_unique<AppServices>(engine_, options_, *preferences_);
   physics_ = PhysicsWorld::Install(engine_);
   // After Input: taps on buttons are routed from this frame's pointer.
   ui_ = std::make_unique<UiSystem>(&input_);
+  ui_->onPress = [this](Object& button) { session_->Pressed(button); };
   engine_.AddSystem(ui_.get());
   engine_.RegisterService<UiSystem>(ui_.get());
   AudioDeviceOptions audioOptions;
@@ -55,7 +63,8 @@ GameHost::GameHost(const Options& options, std::unique_ptr<AudioDevice> sound) :
   engine_.SetSceneBuilder(BuildGameScene);
 }
 
-GameHost::~GameHost() = default;
+// The recording keeps its last run while the game it recorded is still whole.
+GameHost::~GameHost() { session_->Close(); }
 
 // A start level is stored as the player's level, so the scene's own loads pick it up. The
 // version check runs first, or it would throw the freshly stored record away.
@@ -108,9 +117,18 @@ bool GameHost::Start(std::string& error) {
   return true;
 }
 
+void GameHost::WriteStats(std::ostream& out) {
+  const Time& t = engine_.time;
+  out << "{\"frames\": " << t.frameCount << ", \"gameTime\": " << t.time << ", \"realTime\": " << t.realtimeSinceStartup
+      << ", \"objects\": " << engine_.LiveObjectCount() << ", \"peakObjects\": " << peakObjects_ << "}\n"
+      << std::flush;
+}
+
 void GameHost::Frame(float realSeconds) {
+  realSeconds = session_->BeforeFrame(realSeconds);
   if (beforeFrame) beforeFrame();
   engine_.RunFrame(realSeconds);
+  session_->AfterFrame();
   peakObjects_ = std::max(peakObjects_, engine_.LiveObjectCount());
   if (afterFrame) afterFrame();
 }

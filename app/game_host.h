@@ -2,10 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "app/app_services.h"
 #include "app/command_line.h"
+#include "app/play_session.h"
+#include "app/replay_file.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/services/wall_clock.h"
@@ -22,8 +25,10 @@ namespace brontor {
 class GameHost {
  public:
   // The sound device comes from the caller where it opened one (a window opens it on a thread
-  // of its own); otherwise it is opened here.
-  explicit GameHost(const Options& options, std::unique_ptr<AudioDevice> sound = nullptr);
+  // of its own); otherwise it is opened here. Every launch is recorded, unless it plays a
+  // recording back.
+  explicit GameHost(const Options& options, std::unique_ptr<AudioDevice> sound = nullptr,
+                    const Recording* replay = nullptr);
   ~GameHost();
 
   // Loads what the game cannot run without and builds the game scene for the first time.
@@ -41,10 +46,18 @@ class GameHost {
   AppServices& GetServices() { return *services_; }
   SimulatedAdService& GetAds() { return services_->Ads(); }
   const Options& GetOptions() const { return options_; }
+  // The launch's recording, or the recording it plays back.
+  PlaySession& Session() { return *session_; }
   size_t PeakObjectCount() const { return peakObjects_; }
+  // The run's figures (--stats) as one JSON line: frames, game and real time, live and peak
+  // objects.
+  void WriteStats(std::ostream& out);
 
   // Replaces the headless renderer with a real one (the window build).
   void UseRenderer(std::unique_ptr<Renderer> renderer);
+  // A system the app adds to this host's engine (the renderer's quality follower), kept as long
+  // as the host and gone before the renderer and the services it may use.
+  void KeepSystem(std::unique_ptr<EngineSystem> system) { keptSystems_.push_back(std::move(system)); }
   Renderer& GetRenderer() { return *renderer_; }
   // Draws the current state again, without advancing the game, into a PNG file; false, with
   // the reason, when the file was not written.
@@ -65,6 +78,7 @@ class GameHost {
   // Driven and headless runs keep the wall clock to the frames they step, so a driver sees the
   // same dates however fast it runs; played runs read the device clock.
   SettableClock clock_;
+  std::unique_ptr<PlaySession> session_;
   std::unique_ptr<FilePreferences> preferences_;
   std::unique_ptr<AppServices> services_;
   // Declared after the engine so they go first: they unregister from it.
@@ -72,6 +86,7 @@ class GameHost {
   std::unique_ptr<UiSystem> ui_;
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<Renderer> renderer_;
+  std::vector<std::unique_ptr<EngineSystem>> keptSystems_;
   size_t peakObjects_ = 0;
   bool started_ = false;
 };

@@ -1,5 +1,6 @@
 // Writes the game's icon as PNG files, one per size: brontor_icon FOLDER SIZE... makes
-// FOLDER/SIZExSIZE.png. The install takes them from here.
+// FOLDER/SIZExSIZE.png (and for a size written "mNNN", the maskable one a phone cuts its own
+// shape from, as FOLDER/maskable-NNNxNNN.png). The install and the page take them from here.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,9 +14,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   for (int i = 2; i < argc; ++i) {
-    const int size = std::atoi(argv[i]);
-    const std::string path = std::string(argv[1]) + "/" + argv[i] + "x" + argv[i] + ".png";
-    if (size < 16 || size > 1024 || !brontor::WritePng(*brontor::PaintAppIcon(size), path)) {
+    const bool maskable = argv[i][0] == 'm';
+    const std::string digits = argv[i] + (maskable ? 1 : 0);
+    const int size = std::atoi(digits.c_str());
+    const std::string path =
+        std::string(argv[1]) + "/" + (maskable ? "maskable-" : "") + digits + "x" + digits + ".png";
+    if (size < 16 || size > 1024) {
+      std::fprintf(stderr, "brontor_icon: no icon of size %s\n", argv[i]);
+      return 1;
+    }
+    const brontor::ImagePtr icon = maskable ? brontor::PaintMaskableAppIcon(size) : brontor::PaintAppIcon(size);
+    if (!brontor::WritePng(*icon, path)) {
       std::fprintf(stderr, "brontor_icon: cannot write %s\n", path.c_str());
       return 1;
     }

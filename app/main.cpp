@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/game_commands.h"
 #include "app/game_host.h"
+#include "app/replay.h"
 #include "app/window_loop.h"
 #include "game/state/save_show.h"
 #include "platform/core/log.h"
@@ -13,9 +14,9 @@
 namespace brontor {
 namespace {
 
-int RunHeadless(const Options& options) {
-  GameHost host(options);
-  if (!StartOrExplain(host)) return 1;
+// Runs until the options say to stop: the channel's end of input, the autopilot's levels, the
+// frames or the game seconds.
+int PlayHeadless(GameHost& host, const Options& options) {
   if (options.drive) {
     AutomationChannel channel(host);
     AddGameCommands(channel, host);
@@ -33,16 +34,16 @@ int RunHeadless(const Options& options) {
       // At time scale 0 game time stands still; the real-time bound keeps the run finite.
       if (engine.time.time == before && engine.time.realtimeSinceStartup > *options.seconds * 100 + 60) break;
     }
-  } else {
-    Log::Error("--headless needs --frames, --seconds or --drive to know when to stop");
-    return 2;
-  }
-  if (options.stats) {
-    std::cerr << "{\"frames\": " << engine.time.frameCount << ", \"gameTime\": " << engine.time.time
-              << ", \"realTime\": " << engine.time.realtimeSinceStartup << ", \"objects\": " << engine.LiveObjectCount()
-              << ", \"peakObjects\": " << host.PeakObjectCount() << "}\n";
   }
   return 0;
+}
+
+int RunHeadless(const Options& options) {
+  GameHost host(options);
+  if (!StartOrExplain(host)) return 1;
+  const int status = PlayHeadless(host, options);
+  if (options.stats) host.WriteStats(std::cerr);
+  return status;
 }
 
 }  // namespace
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) brontor::DataFolder::Set(options.dataDir);
     return brontor::SaveShow(brontor::DataFolder::Path(), std::cout, std::cerr);
   }
+  if (!options.replay.empty()) return brontor::RunReplay(options);
   if (!options.headless) return brontor::RunWindowed(options);
   return brontor::RunHeadless(options);
 }

@@ -10,7 +10,8 @@ using Json = nlohmann::json;
 
 void AddProgressionCommands(AutomationChannel& channel, GameHost& host) {
   Engine& engine = host.GetEngine();
-  channel.AddCommand("clock", [&host](const Json& r) -> Json {
+  channel.AddCommand("clock", "clock advance: S | set: date -- moves the wall clock forward or sets it; answers now",
+                     [&host](const Json& r) -> Json {
     SettableClock& clock = host.GetClock();
     const bool advance = r.contains("advance"), set = r.contains("set");
     if (advance && set) throw AutomationError("clock takes 'advance' or 'set', not both");

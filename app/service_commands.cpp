@@ -47,6 +47,12 @@ Json SharesJson(const ShareService& share) {
   return list;
 }
 
+Json VibrationsJson(const Haptics& haptics) {
+  Json list = Json::array();
+  for (HapticPattern pattern : haptics.Played()) list.push_back(HapticPatternName(pattern));
+  return list;
+}
+
 Json PlayerSettingsJson(const PlayerSettingsValues& v) {
   return Json{{"musicVolume", JsonFloat(v.musicVolume)},
               {"effectsVolume", JsonFloat(v.effectsVolume)},
@@ -80,7 +86,9 @@ Json ServicesJson(AppServices& services) {
                 {"appId", push.appId}}},
               {"attribution",
                {{"starts", attribution.Starts()}, {"running", attribution.Running()}, {"appId", attribution.Config().appId}}},
-              {"analyticsStarted", services.GetAnalytics().Started()}};
+              {"analyticsStarted", services.GetAnalytics().Started()},
+              {"vibrationCount", services.GetHaptics().PlayCount()},
+              {"vibrations", VibrationsJson(services.GetHaptics())}};
 }
 
 }  // namespace
@@ -88,13 +96,15 @@ Json ServicesJson(AppServices& services) {
 void AddServiceCommands(AutomationChannel& channel, GameHost& host) {
   channel.AddStateField("services", [&host] { return ServicesJson(host.GetServices()); });
   channel.AddStateField("settings", [&host] { return PlayerSettingsJson(host.GetServices().GetPlayerSettings().Values()); });
-  channel.AddCommand("prefs", [&host](const Json& r) -> Json {
+  channel.AddCommand("prefs", "prefs key -- one entry of the preference store; answers value",
+                     [&host](const Json& r) -> Json {
     const std::string key = AutomationChannel::String(r, "key");
     auto* prefs = host.GetEngine().GetService<Preferences>();
     if (!prefs) throw AutomationError("there is no preference store");
     return Json{{"value", PreferenceValue(*prefs, key)}};
   });
-  channel.AddCommand("notify", [&host, sent = 0](const Json& r) mutable -> Json {
+  channel.AddCommand("notify", "notify [title] -- delivers an opened push notification",
+                     [&host, sent = 0](const Json& r) mutable -> Json {
     PushOpenedResult result;
     if (r.contains("title")) result.title = AutomationChannel::String(r, "title");
     result.notificationId = "notify-" + std::to_string(++sent);

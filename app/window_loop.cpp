@@ -12,7 +12,9 @@
 #include "app/automation.h"
 #include "app/autoplay.h"
 #include "app/game_commands.h"
+#include "app/replay.h"
 #include "app/windowed_game.h"
+#include "platform/input/input_recording.h"
 #include "platform/sdl/sdl_api.h"
 
 namespace brontor {
@@ -82,6 +84,7 @@ int RunWindowed(const Options& options) {
       }
       std::cout << channel.HandleLine(*line) << '\n' << std::flush;
     }
+    if (options.stats) host.WriteStats(std::cerr);
     // The reader thread may still be blocked on standard input; leave without joining it.
     std::cout.flush();
     std::_Exit(0);
@@ -99,15 +102,21 @@ int RunWindowed(const Options& options) {
     // A stall (a dragged window, a breakpoint) must not fling the game forward.
     float dt = std::clamp(static_cast<float>((now - last) / frequency), 0.0001f, 0.1f);
     last = now;
-    host.Frame(dt);
+    host.Frame(FrameTimeOnGrid(dt));
+    // The start screen's "Watch last run": the window plays it, then shows this game again.
+    if (host.Session().TakeWatchRequest()) {
+      if (!WatchLastRun(*game)) break;
+      last = sdl::api.GetPerformanceCounter();
+    }
     display.PaceFrame(engine.time.targetFrameRate);
     if (options.frames && ++frames >= *options.frames) break;
     if (options.seconds && engine.time.time >= *options.seconds) break;
     if (autoplay && (autoplay->Done() || autoplay->Stuck())) break;
   }
+  if (options.stats) host.WriteStats(std::cerr);
   // The game saves what it keeps as its host closes, with the window still up.
   autoplay.reset();
-  game->CloseGame();
+  game->host.reset();
   LeaveToTheSystem(std::move(game->display));
   return 0;
 }

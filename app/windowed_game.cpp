@@ -56,18 +56,14 @@ std::unique_ptr<AudioDevice> OpenSoundAside(const Options& options) {
 
 }  // namespace
 
-void WindowedGame::CloseGame() {
-  quality.reset();
-  host.reset();
-}
-
 void WindowedGame::MatchScreen() {
   PixelSize size = display->DrawableSize();
   host->GetInput().SetScreenSize(size.width, size.height);
   host->GetUi().SetScreenSize(size.width, size.height);
 }
 
-std::unique_ptr<WindowedGame> OpenWindowedGame(const Options& options, const DisplayOptions& displayOptions) {
+std::unique_ptr<WindowedGame> OpenWindowedGame(const Options& options, const DisplayOptions& displayOptions,
+                                               const Recording* replay) {
   auto game = std::make_unique<WindowedGame>();
   WindowedGame& g = *game;
   auto renderer = std::make_unique<GlRenderer>([&g](int& w, int& h) {
@@ -88,8 +84,8 @@ std::unique_ptr<WindowedGame> OpenWindowedGame(const Options& options, const Dis
   RunBeside(
       [&] {
         PreloadSoftwareGlDriver();
-        g.host = std::make_unique<GameHost>(options, std::move(sound));
-        g.quality = std::make_unique<GraphicsQualityFollower>(gl, g.host->GetEngine(), options);
+        g.host = std::make_unique<GameHost>(options, std::move(sound), replay);
+        g.host->KeepSystem(std::make_unique<GraphicsQualityFollower>(gl, g.host->GetEngine(), options));
         g.host->UseRenderer(std::move(renderer));
         started = StartOrExplain(*g.host);
         if (started) gl.PaintOverlayImages(displayOptions.width, displayOptions.height);
@@ -102,6 +98,7 @@ std::unique_ptr<WindowedGame> OpenWindowedGame(const Options& options, const Dis
       });
   if (!device) return Explain(error);
   if (!started) return nullptr;
+  g.device = device;
   gl.UseDevice(std::move(device));
   Display& display = *g.display;
   g.host->afterFrame = [&display] { display.Swap(); };

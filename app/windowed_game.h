@@ -4,7 +4,6 @@
 
 #include "app/command_line.h"
 #include "app/game_host.h"
-#include "app/graphics_quality.h"
 #include "platform/sdl/display.h"
 
 namespace brontor {
@@ -14,16 +13,16 @@ namespace brontor {
 struct WindowedGame {
   std::unique_ptr<Display> display;
   std::unique_ptr<GameHost> host;
-  std::unique_ptr<GraphicsQualityFollower> quality;
+  // The window's GL programs and buffers, for a second renderer (a replay watched in the window).
+  std::shared_ptr<GlRenderer::Device> device;
 
   // Input and UI follow the drawable's size (a resized window, a turned phone).
   void MatchScreen();
-  // Ends the game (it saves what it keeps), leaving the window up.
-  void CloseGame();
 };
 
-// Opens the window and starts the game; null, with one line on standard error saying what is
-// missing, when there is no display, no GL context or no font.
-std::unique_ptr<WindowedGame> OpenWindowedGame(const Options& options, const DisplayOptions& displayOptions);
+// Opens the window and starts the game (or a recording of it, played back); null, with one line
+// on standard error saying what is missing, when there is no display, no GL context or no font.
+std::unique_ptr<WindowedGame> OpenWindowedGame(const Options& options, const DisplayOptions& displayOptions,
+                                               const Recording* replay = nullptr);
 
 }  // namespace brontor

@@ -60,6 +60,8 @@ build_cmake() {
   local stamp="$deps/$name.stamp"
   if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$stamp_text" ]; then return 0; fi
   echo "web: building $name for the browser (once; cached in $deps)" >&2
+  # Another recipe's build folder is of no use to this one.
+  rm -rf "$deps/build-$name"
   emcmake cmake -S "$src" -B "$deps/build-$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" "$@" >"$deps/$name.configure.log" 2>&1 ||
     { tail -30 "$deps/$name.configure.log" >&2; exit 1; }
@@ -71,9 +73,11 @@ build_cmake() {
 
 sdl_spec="$(source_of libsdl2-dev)"
 sdl_src="$(fetch_source "$sdl_spec")"
-# No audio (the game plays through OpenAL), no threads (the page has one), no tests.
-build_cmake sdl2 "$sdl_src" "$sdl_spec static noaudio nothreads" \
-  -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_AUDIO=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF
+# SDL's premade configuration for emscripten and only the parts the game uses (web/sdl2): no
+# configure step, which in SDL's own build takes most of the browser build's time.
+here="$(cd "$(dirname "$0")" && pwd)"
+sdl_recipe="$(cat "$here/sdl2/CMakeLists.txt" "$here/sdl2/config/SDL_config.h" | md5sum | cut -c1-12)"
+build_cmake sdl2 "$here/sdl2" "$sdl_spec premade $sdl_recipe" -DSDL2_SOURCE_DIR="$sdl_src"
 
 bullet_spec="$(source_of libbullet-dev)"
 bullet_src="$(fetch_source "$bullet_spec")"

@@ -78,6 +78,13 @@ void AddEngineFigures(const Programs& p, std::vector<Figure>& out) {
                           core.Missing("BM_CoreFrame")));
   out.push_back(FromValue("scene reload", Scaled(game.Microseconds("BM_SceneReload"), 1e-3), "ms", {Goal::AtMost, 2},
                           "the game scene rebuilt at level 71", game.Missing("BM_SceneReload")));
+  const std::string windowed = "BM_ReplayOfFiveMinutes/1", fixed = "BM_ReplayOfFiveMinutes/0";
+  out.push_back(FromValue("replay of five minutes of play", game.Field(windowed, "replay_kb"), "KB", {Goal::AtMost, 50},
+                          "level 71 by the autopilot, a window's frame times", game.Missing(windowed)));
+  out.push_back(FromValue("  at fixed frame times", game.Field(fixed, "replay_kb"), "KB", {}, "as headless runs step",
+                          game.Missing(fixed)));
+  out.push_back(FromValue("  recording, per frame", game.Microseconds("BM_RecorderPerFrame"), "us", {Goal::AtMost, 1},
+                          "the recorder's part of a frame at level 71", game.Missing("BM_RecorderPerFrame")));
 }
 
 void AddStorageFigures(const Programs& p, std::vector<Figure>& out) {
@@ -86,7 +93,7 @@ void AddStorageFigures(const Programs& p, std::vector<Figure>& out) {
                           {Goal::AtLeast, 20}, "three records encoded and decoded, mono's .NET, median of 3 pairs", storage.Missing("BM_CompareWithBinaryFormatter")));
   auto round = storage.Microseconds("BM_StoreAndLoadAllRecords_Disk"), calls = storage.Microseconds("BM_SystemCallsOfARound_Disk");
   out.push_back(FromValue("durable store+load vs its system calls", Ratio(round, calls), "", {Goal::AtMost, 1.5},
-                          "open, write, fsync, rename; read back", storage.Missing("BM_StoreAndLoadAllRecords_Disk")));
+                          "open, write, fsync, rename, folder fsync; read back", storage.Missing("BM_StoreAndLoadAllRecords_Disk")));
 }
 
 // Of repeated measurements, the median with the least and the most beside it.

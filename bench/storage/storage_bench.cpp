@@ -169,7 +169,8 @@ void BM_CompareWithBinaryFormatter(benchmark::State& state) {
 BENCHMARK(BM_CompareWithBinaryFormatter)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The least a durable store and load of the three records can cost: the same bytes through the
-// same system calls (open, write, fsync, close, rename; open, fstat, read, close), no codec.
+// same system calls (open, write, fsync, close, rename, the folder's fsync; open, fstat, read,
+// close), no codec.
 void BM_SystemCallsOfARound_Disk(benchmark::State& state) {
   std::vector<std::vector<uint8_t>> records(3);
   G::ResetToInitialValues();
@@ -186,6 +187,9 @@ void BM_SystemCallsOfARound_Disk(benchmark::State& state) {
       ::fsync(fd);
       ::close(fd);
       std::rename(temporary.c_str(), path.c_str());
+      const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      ::fsync(dir);
+      ::close(dir);
     }
     for (size_t i = 0; i < records.size(); ++i) {
       const std::string path = folder + "/record" + std::to_string(i);

@@ -116,7 +116,7 @@ Routine MoveCar::DisableTrigger(Ref<Object> G) {
 void MoveCar::OnCollisionEnter(const Collision& collision) {
   Object* other = collision.gameObject;
   if (!other) return;
-  if (other->CompareTag("Truck")) HitTruck(collision.point);
+  if (other->CompareTag("Truck")) HitTruck(*other, collision.point);
   if (other->CompareTag("Tank")) HitTank(collision.point);
 }
 
@@ -127,11 +127,23 @@ bool MoveCar::DrivesHeavyVehicle() const {
   return false;
 }
 
-void MoveCar::HitTruck(Vec3 at) {
+// A hauler's cab and trailer are solid parts of one placed vehicle, and the car drives through
+// both: the vehicle costs one hit, on the first part the car meets.
+bool MoveCar::FirstContactWith(Object& part) {
+  Object& vehicle = PlacedCopyOf(part);
+  std::erase_if(trucksHit_, [](const Ref<Object>& v) { return !v; });
+  for (const Ref<Object>& v : trucksHit_)
+    if (v.Get() == &vehicle) return false;
+  trucksHit_.emplace_back(&vehicle);
+  return true;
+}
+
+void MoveCar::HitTruck(Object& part, Vec3 at) {
   // A bus, truck or tank shrugs the truck off; the player still sees the two meet.
   if (Effects) Effects->TruckHit(at);
-  if (DrivesHeavyVehicle()) return;
+  if (DrivesHeavyVehicle() || !FirstContactWith(part)) return;
   ++noOfBusHit;
+  lastLoss = FuelLoss::Truck;
   health = health <= kTruckFloor ? 0 : health - kTruckShare * health;
   PlaySound(TruckSound);
   HealthSet();
@@ -140,6 +152,7 @@ void MoveCar::HitTruck(Vec3 at) {
 void MoveCar::HitTank(Vec3 at) {
   if (auto* analytics = GetEngine().GetService<Analytics>()) analytics->DesignEvent("HitTank");
   health = 0;
+  lastLoss = FuelLoss::Tank;
   PlaySound(SmashSound);
   if (Effects) Effects->TankHit(at);
   HealthSet();

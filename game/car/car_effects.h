@@ -4,6 +4,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/services/haptics.h"
 
 namespace brontor {
 
@@ -11,8 +12,9 @@ class ParticleEmitter;
 
 enum class PickupKind { Fuel, Nitro, Coin, Diamond, DiamondBig };
 
-// What the player sees of the car's events beyond the rules: the burst and debris of a smash,
-// the sparkle of a pickup, the thump of a truck, the blast of a tank. Each effect is one shared
+// What the player sees and feels of the car's events beyond the rules: the burst and debris of a
+// smash, the sparkle of a pickup, the thump of a truck, the blast of a tank, and the buzz of each
+// blow where the device vibrates and the player has not turned it off. Each effect is one shared
 // emitter moved to the event and asked for a burst; its particles stay where they were born,
 // so one emitter serves any number of events at once.
 class CarEffects : public ComponentT<CarEffects> {
@@ -35,6 +37,7 @@ class CarEffects : public ComponentT<CarEffects> {
 
  private:
   static void Burst(const Ref<ParticleEmitter>& emitter, Vec3 at, int count);
+  void Buzz(HapticPattern pattern);
 };
 
 }  // namespace brontor

@@ -4,6 +4,7 @@
 #include "game/run/display_format.h"
 #include "game/run/game_controller.h"
 #include "game/state/global_variables.h"
+#include "game/state/saturating.h"
 #include "platform/core/engine.h"
 #include "platform/ui/text.h"
 
@@ -16,6 +17,7 @@ constexpr float kBoostFactor = 1.25f;
 // At this speed or above a boost adds nothing, though it still runs and still counts as nitro.
 constexpr float kBoostSpeedLimit = 120;
 constexpr float kBoostSeconds = 5;
+static_assert(kBoostSpeedLimit * kBoostFactor == MoveCar::kTopSpeed);
 
 }  // namespace
 
@@ -45,7 +47,7 @@ void MoveCar::PickCoin(Object& collider) {
   if (Effects) Effects->Picked(PickupKind::Coin, coin->transform.Position());
   GetEngine().Destroy(coin);
   if (gc) ++gc->coinPickedCount;
-  GlobalVariables::coins += kCoinWorth;
+  GlobalVariables::coins = SaturatingAdd(GlobalVariables::coins, kCoinWorth);
   PlaySound(CoinSound);
   if (totalCoinsText) totalCoinsText->text = FormatCoins(GlobalVariables::coins);
 }
@@ -54,7 +56,7 @@ void MoveCar::PickDiamond(Object& pickup, int worth, const AudioClipPtr& sound) 
   if (Effects) Effects->Picked(worth > 1 ? PickupKind::DiamondBig : PickupKind::Diamond, pickup.transform.Position());
   GetEngine().Destroy(&pickup);
   noOfDiamondPickup += worth;
-  GlobalVariables::diamonds += worth;
+  GlobalVariables::diamonds = SaturatingAdd(GlobalVariables::diamonds, worth);
   PlaySound(sound);
   if (DiamondText) DiamondText->text = FormatF0(static_cast<float>(GlobalVariables::diamonds));
 }

@@ -23,6 +23,7 @@ constexpr float kLevelUpHealth = 20;
 constexpr float kLevelUpMaxHealth = 5;
 constexpr float kLevelUpRefillFloor = 30;
 constexpr float kLevelUpRefillStep = 2;
+static_assert(kLevelUpSpeedLimit * kLevelUpSpeedFactor < MoveCar::kTopSpeed);
 
 void Widen(RectTransform* canvas, float extra) {
   if (canvas) canvas->sizeDelta = {canvas->sizeDelta.x + extra, kHealthCanvasHeight};

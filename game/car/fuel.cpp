@@ -26,6 +26,7 @@ void MoveCar::StopDrain() {
 Routine MoveCar::ManageHealth() {
   for (;;) {
     health -= healthDecrease;
+    lastLoss = FuelLoss::Drain;
     co_await WaitForSeconds(1);
     ++timer;
     HealthSet();

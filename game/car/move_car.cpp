@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/car/car_tuning.h"
+#include "game/run/game_controller.h"
 #include "game/run/display_format.h"
 #include "game/state/global_variables.h"
 #include "platform/core/engine.h"
@@ -81,22 +82,29 @@ void MoveCar::FixedUpdate() {
 // pause) reads them here instead, so that a swipe that begins or ends in such a frame still
 // counts once, when it ends.
 void MoveCar::Update() {
+  // A finger on the pause screen is not steering, not even when it lifts after the resume.
+  if (gc && gc->isPause) {
+    steeringFinger_.reset();
+    return;
+  }
   if (GetEngine().PhysicsStepsLastFrame() > 0 || !GlobalVariables::swipeControl) return;
   if (const Input* input = GetEngine().GetService<Input>()) ReadSwipes(*input);
 }
 
-// A release whose press the steering never saw is no swipe: the starting tap is pressed before
-// the car is switched on, and its release would otherwise read as a swipe from (0, 0).
+// One finger steers at a time: the first one down. A second finger, on a phone held in both
+// hands, neither swipes nor moves where the first one's swipe began, which still counts when it
+// lifts. A release whose press the steering never saw is no swipe either: the starting tap is
+// pressed before the car is switched on, and its release would otherwise read as a swipe from
+// (0, 0).
 void MoveCar::ReadSwipes(const Input& input) {
   for (const Touch& touch : input.Touches()) {
-    auto seen = std::find(fingersDown_.begin(), fingersDown_.end(), touch.fingerId);
-    if (touch.phase == TouchPhase::Began) {
+    if (touch.phase == TouchPhase::Began && !steeringFinger_) {
+      steeringFinger_ = touch.fingerId;
       fingerUp = fingerDown = touch.position;
-      if (seen == fingersDown_.end()) fingersDown_.push_back(touch.fingerId);
     }
+    if (steeringFinger_ != touch.fingerId) continue;
     if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
-      if (seen == fingersDown_.end()) continue;
-      fingersDown_.erase(seen);
+      steeringFinger_.reset();
       if (touch.phase == TouchPhase::Canceled) continue;
       fingerDown = touch.position;
       checkSwipe();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,19 @@ class GameController;
 class CarEffects;
 struct Collision;
 
+// What last took the car's fuel; the continue offer says which ended the run.
+enum class FuelLoss { Drain, Truck, Tank };
+
 // The player's car controller: lanes and steering, the car's properties at run start, its fuel
 // (which is also its health) and everything it touches on the road. It is switched off when the
 // scene loads and switched on by the starting tap.
 class MoveCar : public ComponentT<MoveCar> {
  public:
   MoveCar() { SetEnabled(false); }
+
+  // The fastest the car ever goes: a nitro boost just below the speed at which boosts stop adding
+  // (a level-up step stops adding speed before it).
+  static constexpr float kTopSpeed = 150;
 
   // Lanes and steering.
   float moveSpeed = 0;
@@ -78,6 +86,7 @@ class MoveCar : public ComponentT<MoveCar> {
   int noOfBusHit = 0;
   // Drain ticks since the run start; a continue keeps counting.
   int timer = 0;
+  FuelLoss lastLoss = FuelLoss::Drain;
 
   Color orange{1, 0.513f, 0.02f, 1};
   Color Green{0, 1, 0, 1};
@@ -151,12 +160,16 @@ class MoveCar : public ComponentT<MoveCar> {
   void PickCoin(Object& collider);
   void PickDiamond(Object& pickup, int worth, const AudioClipPtr& sound);
   bool DrivesHeavyVehicle() const;
-  void HitTruck(Vec3 at);
+  bool FirstContactWith(Object& part);
+  void HitTruck(Object& part, Vec3 at);
   void HitTank(Vec3 at);
 
   RoutineHandle drain_;
-  // Fingers whose touch began while the steering was reading; only their releases are swipes.
-  std::vector<int> fingersDown_;
+  // The finger that steers: the first one down, and its touch began while the steering was
+  // reading; only its release is a swipe.
+  std::optional<int> steeringFinger_;
+  // The trucks and buses that have cost fuel, while they are on the road.
+  std::vector<Ref<Object>> trucksHit_;
   bool gameOverAsked_ = false;
   int gameOverRequests_ = 0;
 };

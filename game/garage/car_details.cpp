@@ -62,6 +62,9 @@ void CarShopManager::SetDetailsFunction(int n) {
   if (UnlockButton) UnlockButton->SetActive(true);
   if (SpeedUpgradeButton) SpeedUpgradeButton->SetInteractable(false);
   if (FuelUpgradeButton) FuelUpgradeButton->SetInteractable(false);
+  // The bars show what this car would bring, not the car looked at before.
+  if (SpeedLevelImage) SpeedLevelImage->fillAmount = UpgradeFill(Upgrade::Speed, n);
+  if (FuelLevelImage) FuelLevelImage->fillAmount = UpgradeFill(Upgrade::Fuel, n);
 }
 
 void CarShopManager::OnCarUnlockClick() {

@@ -7,6 +7,7 @@
 #include "game/run/game_controller.h"
 #include "game/run/upgrade_rule.h"
 #include "game/state/global_variables.h"
+#include "game/state/saturating.h"
 #include "platform/core/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -20,6 +21,8 @@ namespace {
 // The two levels whose box always holds a car, and the car.
 constexpr int kFirstCarLevel = 6, kFirstCar = 1;
 constexpr int kSportsCarLevel = 31, kSportsCar = 4;
+constexpr int32_t kRewardDiamonds = 10;
+constexpr int32_t kRewardCoins = 500;
 
 void Show(const Ref<Object>& o, bool shown) {
   if (o) o->SetActive(shown);
@@ -64,7 +67,10 @@ void GiftBoxScript::GiftBoxOpen() {
   Invoke([this] { SetReward(); }, 0.5f);
 }
 
+// The reward is the player's from the moment its card shows: granted and stored at once, so
+// closing the game before COLLECT loses nothing. One draw per box, so one grant.
 void GiftBoxScript::SetReward() {
+  if (rewardType != 0) return;
   const int level = GlobalVariables::level;
   if (level == kFirstCarLevel || level == kSportsCarLevel) {
     rewardType = 1;
@@ -74,6 +80,9 @@ void GiftBoxScript::SetReward() {
     const size_t index = static_cast<size_t>(rewardType - 1);
     RewardSprite = index < RewardSprites.size() ? RewardSprites[index] : nullptr;
   }
+  GrantReward(rewardType);
+  GlobalVariables::Save();
+  GlobalVariables::Save2();
   if (Reward) {
     if (auto* picture = Reward->GetComponent<Image>()) picture->sprite = RewardSprite;
     Reward->SetActive(true);
@@ -81,39 +90,56 @@ void GiftBoxScript::SetReward() {
   Show(GiftBoxOpened, false);
 }
 
-// The reward is taken off the box as it is granted, so a second tap finds nothing to grant.
+// COLLECT puts the granted reward on show; the reward leaves the box with it, so a second tap
+// shows nothing new.
 void GiftBoxScript::OnRewardCollect() {
-  GrantReward(std::exchange(rewardType, 0));
+  ShowReward(std::exchange(rewardType, 0));
   GlobalVariables::Save();
   GlobalVariables::Save2();
   GetObject().SetActive(false);
+}
+
+int GiftBoxScript::CarWon() {
+  const int level = GlobalVariables::level;
+  return level == kFirstCarLevel ? kFirstCar : (level == kSportsCarLevel ? kSportsCar : -1);
 }
 
 void GiftBoxScript::GrantReward(int type) {
   using G = GlobalVariables;
   const int car = CarOrFirst(G::currentCar);
   switch (type) {
-    case 1: {
-      const int won = G::level == kFirstCarLevel ? kFirstCar : (G::level == kSportsCarLevel ? kSportsCar : -1);
-      if (won < 0) return;
-      G::isCarUnlocked[static_cast<size_t>(won)] = true;
-      G::currentCar = won;
-      if (Player)
-        if (Object* body = Player->Child(won)) body->SetActive(true);
-      Log::Info("Car Collected");
-      return;
-    }
-    case 2:
-      G::diamonds += 10;
-      if (mc && mc->DiamondText) mc->DiamondText->text = FormatF0(static_cast<float>(G::diamonds));
-      return;
-    case 3: G::coins += 500; break;
+    case 1:
+      if (const int won = CarWon(); won >= 0) {
+        G::isCarUnlocked[static_cast<size_t>(won)] = true;
+        G::currentCar = won;
+        Log::Info("Car Collected");
+      }
+      break;
+    case 2: G::diamonds = SaturatingAdd(G::diamonds, kRewardDiamonds); break;
+    case 3: G::coins = SaturatingAdd(G::coins, kRewardCoins); break;
     case 4: StepUpgrade(Upgrade::Speed, car, false); break;
     case 5: StepUpgrade(Upgrade::Fuel, car, false); break;
+    default: break;
+  }
+}
+
+void GiftBoxScript::ShowReward(int type) {
+  switch (type) {
+    case 1:
+      if (const int won = CarWon(); won >= 0 && Player)
+        if (Object* body = Player->Child(won)) body->SetActive(true);
+      return;
+    case 2:
+      if (mc && mc->DiamondText) mc->DiamondText->text = FormatF0(static_cast<float>(GlobalVariables::diamonds));
+      return;
+    case 3:
+    case 4:
+    case 5:
+      // Coins and upgrade levels decide what the start screen's upgrade panel offers.
+      if (gc) gc->SetUpgradeText();
+      return;
     default: return;
   }
-  // Coins and upgrade levels decide what the start screen's upgrade panel offers.
-  if (gc) gc->SetUpgradeText();
 }
 
 void GiftBoxScript::DisableGiftBox() { GetObject().SetActive(false); }

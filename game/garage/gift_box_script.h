@@ -37,14 +37,18 @@ class GiftBoxScript : public ComponentT<GiftBoxScript> {
   // Hides the box; for animation data.
   void DisableGiftBox();
 
-  // 1 car, 2 diamonds, 3 coins, 4 speed upgrade, 5 fuel upgrade; 0 before a draw and once granted.
+  // 1 car, 2 diamonds, 3 coins, 4 speed upgrade, 5 fuel upgrade; 0 before a draw and once
+  // collected.
   int RewardType() const { return rewardType; }
 
  private:
   void SetGiftBox();
   Routine FillGiftBox(float n);
   void SetReward();
+  // The car that this level's box holds, or -1.
+  static int CarWon();
   void GrantReward(int type);
+  void ShowReward(int type);
 
   int rewardType = 0;
   std::shared_ptr<const ImageData> RewardSprite;

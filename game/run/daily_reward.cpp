@@ -4,6 +4,7 @@
 #include "game/run/display_format.h"
 #include "game/run/game_controller.h"
 #include "game/state/global_variables.h"
+#include "game/state/saturating.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/services/wall_clock.h"
@@ -88,8 +89,8 @@ void GameController::OnDailyRewardClicked(int n) {
   const StreakStep step = *pendingStep;
   pendingStep.reset();
   const DailyReward reward = DailyRewardForDay(n);
-  G::coins += reward.coins;
-  G::diamonds += reward.diamonds;
+  G::coins = SaturatingAdd(G::coins, reward.coins);
+  G::diamonds = SaturatingAdd(G::diamonds, reward.diamonds);
   if (reward.coins && totalCoinsText) totalCoinsText->text = FormatCoins(G::coins);
   if (reward.diamonds && mc && mc->DiamondText) mc->DiamondText->text = FormatF0(static_cast<float>(G::diamonds));
   if (DailyRewardPanel) DailyRewardPanel->SetActive(false);

@@ -74,6 +74,8 @@ class GameController : public ComponentT<GameController> {
   // Game over, continue and pause.
   Ref<Object> Explosion;
   Ref<Object> ContinueButton;
+  // The offer's title: what ended the run.
+  Ref<Text> ContinueTitle;
   RoutineHandle AdTimer;
   Ref<Object> TimerText;
   Ref<Object> FinalPanel;

@@ -22,6 +22,15 @@ constexpr float kContinueLeap = 10;
 
 Image* FillOf(Object* button) { return button ? button->GetComponent<Image>() : nullptr; }
 
+const char* OfferTitle(FuelLoss loss) {
+  switch (loss) {
+    case FuelLoss::Truck: return "TRUCK CRASH!";
+    case FuelLoss::Tank: return "TANK CRASH!";
+    case FuelLoss::Drain: break;
+  }
+  return "OUT OF FUEL!";
+}
+
 }  // namespace
 
 void GameController::GameOver() {
@@ -44,6 +53,7 @@ Routine GameController::DisablePlayerOnGameOver() {
   engine.time.timeScale = 0;
   if (admob && admob->IsRewardedAdAvialable()) {
     phase_ = RunPhase::Offer;
+    if (ContinueTitle) ContinueTitle->text = OfferTitle(mc ? mc->lastLoss : FuelLoss::Drain);
     if (ContinueButton) ContinueButton->SetActive(true);
     AdTimer = StartCoroutine(AllowContinue(kContinueSeconds));
   } else {

@@ -5,6 +5,7 @@
 #include "game/services/ad_mob.h"
 #include "game/state/global_variables.h"
 #include "game/state/level_range.h"
+#include "game/state/saturating.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -26,7 +27,7 @@ constexpr float kParkDelay = 2;
 int GameController::CoinsWon() const { return static_cast<int>(currentScore / 10); }
 
 void GameController::PayCoins() {
-  GlobalVariables::coins += coins;
+  GlobalVariables::coins = SaturatingAdd(GlobalVariables::coins, coins);
   if (totalCoinsText) totalCoinsText->text = FormatCoins(GlobalVariables::coins);
 }
 
@@ -108,6 +109,9 @@ void GameController::AnalyticsOnComplete() {
 void GameController::DisablePlayer() {
   if (mc) mc->moveSpeed = 0;
   if (Player) Player->SetActive(false);
+  // Coins and diamonds stay on the road past the line, and the HUD counts what the car picks
+  // up there: stored again now, what the HUD showed is what is kept.
+  GlobalVariables::Save();
   if (ContinueText) {
     if (auto* label = ContinueText->GetComponent<Text>()) label->text = "(Tap to Continue)";
     ContinueText->SetActive(true);

@@ -12,8 +12,10 @@
 namespace brontor {
 namespace {
 
-constexpr UpgradeRule kSpeedRule{1, 120};
-constexpr UpgradeRule kFuelRule{0, 500};
+// A free step passes the bought cap (a speed reward takes 120 to 126, then 132.3), as far as a car
+// still plays.
+constexpr UpgradeRule kSpeedRule{1, kMaxCarSpeed, kMaxRewardCarSpeed};
+constexpr UpgradeRule kFuelRule{0, kMaxCarFuel, kMaxRewardCarFuel};
 
 void SetInteractable(Button* button, bool on) {
   if (button) button->SetInteractable(on);
@@ -55,7 +57,8 @@ void StepUpgrade(Upgrade upgrade, int car, bool capped) {
   UpgradeLevel(upgrade, car) += 1;
   float& value = UpgradeValue(upgrade, car);
   value = value + value * 0.05f;
-  if (capped && value > RuleOf(upgrade).cap) value = RuleOf(upgrade).cap;
+  const float cap = capped ? RuleOf(upgrade).cap : RuleOf(upgrade).rewardCap;
+  if (value > cap) value = cap;
 }
 
 bool BuyUpgrade(Upgrade upgrade, int car, Analytics* analytics) {

@@ -14,10 +14,12 @@ class Text;
 // What coins buy for a car, one step at a time.
 enum class Upgrade { Speed, Fuel };
 
-// Where an upgrade acts: its column of the car property table and the value it stops at.
+// Where an upgrade acts: its column of the car property table, the value bought steps stop at,
+// and the value the gift box's free steps stop at.
 struct UpgradeRule {
   int column;
   float cap;
+  float rewardCap;
 };
 const UpgradeRule& RuleOf(Upgrade upgrade);
 
@@ -37,7 +39,7 @@ float UpgradeFill(Upgrade upgrade, int car);
 // The next step is priced, the balance covers the price and the value is below its cap.
 bool CanBuyUpgrade(Upgrade upgrade, int car);
 // One step: the level goes up by one and the value by 5 % of itself, stopping at the cap when
-// `capped` (bought steps are; the gift box's free ones are not).
+// `capped` (bought steps are) and otherwise at the reward cap (the gift box's free ones).
 void StepUpgrade(Upgrade upgrade, int car, bool capped);
 // Buys one step when CanBuyUpgrade allows it, whatever the buttons showed: charges the price,
 // reports the spend, steps with the cap. False, with nothing changed, otherwise.

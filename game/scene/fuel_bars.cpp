@@ -47,7 +47,10 @@ RectTransform* BuildBarCanvas(Engine& e, Object* parent, int car, Image*& bar, I
 FuelBars BuildFuelBars(Engine& engine, const PlayerCarParts& car, const BodyEffects& effects) {
   FuelBars out;
   Object* root = engine.CreateObject("CarCanvas");
-  root->AddComponent<Canvas>()->sortOrder = -1;
+  auto* canvas = root->AddComponent<Canvas>();
+  canvas->sortOrder = -1;
+  // The bars follow the cars on screen, wherever the screen's insets are.
+  canvas->keepsToSafeArea = false;
   auto* gauge = root->AddComponent<FuelGauge>();
   gauge->Car = car.car;
   gauge->Controller = car.moveCar;

@@ -19,6 +19,7 @@
 #include "game/scene/run_end/run_end_scene.h"
 #include "game/scene/service_panels.h"
 #include "game/scene/track_pictures.h"
+#include "game/scene/watch_button.h"
 #include "game/services/ad_mob.h"
 #include "game/scene/world_scene.h"
 #include "game/tutorial/tutorial_script.h"
@@ -153,6 +154,7 @@ void BuildGameScene(Engine& engine) {
   BuildProgression(engine, *garage, car, hud, *gc);
   BuildSaveNotice(engine, hud.canvas);
   BuildServicePanels(engine, hud);
+  BuildWatchButton(engine, hud);
 }
 
 }  // namespace brontor

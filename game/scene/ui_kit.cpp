@@ -16,7 +16,10 @@ Object* Box(Engine& engine, Object* parent, const std::string& name, Vec2 anchor
 
 Object* Fill(Engine& engine, Object* parent, const std::string& name) {
   Object* o = engine.CreateObject(name, parent);
-  o->AddComponent<RectTransform>()->SetStretch();
+  auto* rect = o->AddComponent<RectTransform>();
+  rect->SetStretch();
+  // A backdrop covers the screen to its edges; what it holds keeps clear of a notch.
+  rect->extendsUnderInsets = true;
   return o;
 }
 

@@ -34,7 +34,8 @@ inline constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBotto
 // A user-interface object anchored at one point of its parent, with a fixed size.
 Object* Box(Engine& engine, Object* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
             Vec2 pivot = {0.5f, 0.5f});
-// A box stretched over its parent.
+// A box stretched over its parent, out under the screen's insets (a notch) too; what it holds
+// keeps clear of them.
 Object* Fill(Engine& engine, Object* parent, const std::string& name);
 
 Image* AddImage(Object* o, Color color, ImagePtr sprite = nullptr, bool catchesHits = false);

@@ -2,6 +2,7 @@
 
 #include "game/run/game_controller.h"
 #include "game/state/global_variables.h"
+#include "game/state/saturating.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/preferences.h"
@@ -40,6 +41,20 @@ GameController* RunController(Engine& engine) {
 
 const Settings::AdUnits& AdUnits(const Engine& engine) { return SettingsOf(engine).adUnits; }
 
+constexpr const char* kConsentKey = "ConsentSwitch";
+
+std::string StoredConsent(const Engine& engine) {
+  const Preferences* prefs = engine.GetService<Preferences>();
+  return prefs ? prefs->GetString(kConsentKey) : std::string();
+}
+
+// Accepted: "true" stored by an answered dialog. A switch turned on and left without OK leaves
+// the dialog unanswered, and it asks again at the next scene start.
+bool Accepted(const Engine& engine) {
+  const Preferences* prefs = engine.GetService<Preferences>();
+  return prefs && prefs->GetString(kConsentKey) == "true" && prefs->GetInt("DialogShown") == 1;
+}
+
 }  // namespace
 
 void AdMob::Awake() {
@@ -48,7 +63,7 @@ void AdMob::Awake() {
     return;
   }
   instance = this;
-  GlobalVariables::sessionCount += 1;
+  GlobalVariables::sessionCount = SaturatingAdd(GlobalVariables::sessionCount, 1);
   Log::Info("Session count" + std::to_string(GlobalVariables::sessionCount));
   GlobalVariables::Save2();
   GetEngine().DontDestroyOnLoad(&GetObject());
@@ -68,18 +83,37 @@ void AdMob::InitAd() {
 AdService* AdMob::Service() const { return GetEngine().GetService<AdService>(); }
 
 void AdMob::CheckConsent() {
-  const Preferences* prefs = GetEngine().GetService<Preferences>();
-  consent_ = prefs ? prefs->GetString("ConsentSwitch") : std::string();
+  consent_ = StoredConsent(GetEngine());
   Log::Info("User consent value is" + consent_);
+  personalised_ = Accepted(GetEngine());
+  if (personalised_) {
+    ForwardConsent(true);
+  } else if (consent_ == "false") {
+    ForwardConsent(false);
+    refusalForwarded_ = true;
+  }
+}
+
+void AdMob::ConsentChanged() {
+  const std::string now = StoredConsent(GetEngine());
+  if (now == "true") return;
+  personalised_ = false;
+  if (now != "false" || refusalForwarded_) return;
+  ForwardConsent(false);
+  refusalForwarded_ = true;
+}
+
+void AdMob::ForwardConsent(bool given) {
   AdService* service = Service();
-  if (!service || (consent_ != "false" && consent_ != "true")) return;
-  const bool given = consent_ == "true";
+  if (!service) return;
   for (const NetworkConsent& c : kNetworkConsent) service->ForwardConsent({c.network, c.setting, given ? c.given : c.refused});
 }
 
-AdRequest AdMob::NewRequest() const {
+// Until the player has accepted, every ad is non-personalised.
+AdRequest AdMob::NewRequest() {
+  ConsentChanged();
   AdRequest request;
-  if (consent_ == "false") request.extras["npa"] = "1";
+  if (!personalised_) request.extras["npa"] = "1";
   return request;
 }
 

@@ -55,13 +55,21 @@ class AdMob : public ComponentT<AdMob> {
 
   // The consent value read at launch ("true", "false" or anything else).
   const std::string& Consent() const { return consent_; }
+  // The stored consent may have changed (the consent panel calls it): a refusal holds from the
+  // very next request and is told to the networks at once; an acceptance waits for the next
+  // launch.
+  void ConsentChanged();
 
  private:
   AdService* Service() const;
-  AdRequest NewRequest() const;
+  AdRequest NewRequest();
+  void ForwardConsent(bool given);
   void EndRunWithoutReward();
 
   std::string consent_;
+  // Personalised ads only for a player who had accepted at launch and has not refused since.
+  bool personalised_ = false;
+  bool refusalForwarded_ = false;
 };
 
 }  // namespace brontor

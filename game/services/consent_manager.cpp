@@ -1,5 +1,6 @@
 #include "game/services/consent_manager.h"
 
+#include "game/services/ad_mob.h"
 #include "platform/core/engine.h"
 #include "platform/core/preferences.h"
 #include "platform/services/settings.h"
@@ -59,9 +60,12 @@ void ConsentManager::SwitchOnEvent() {
   Show(ConsentOffText, false);
 }
 
+// Off is a refusal, whether the player turned the switch off or it showed its default: the ads
+// stop being personalised at once.
 void ConsentManager::SwitchOffEvent() {
   Show(ConsentOffText, true);
   Show(ConsentOnText, false);
+  if (AdMob::instance) AdMob::instance->ConsentChanged();
 }
 
 void ConsentManager::ShowConsentPanel() {

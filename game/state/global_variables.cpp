@@ -22,6 +22,10 @@ void RemoveStaleTemporaries() {
   for (const char* file : kRecordFiles) RemoveFile(PathOf(file) + ".tmp");
 }
 
+// A problem that every scene load meets again (a damaged file, a folder that refuses stores) is
+// one line per launch.
+void Problem(const std::string& line) { Log::Once(Log::Level::Error, line); }
+
 // A failed store is logged and the previous file stays as it was; the game goes on.
 template <class Record>
 bool Store(const char* fileName, const Record& record, std::string& error) {
@@ -37,34 +41,61 @@ bool Store(const char* fileName, const Record& record, std::string& error) {
   bool stored = WriteFileAtomically(PathOf(fileName), bytes, error);
   if (!stored && !FileExists(DataFolder::Path()) && DataFolder::Ensure())
     stored = WriteFileAtomically(PathOf(fileName), bytes, error);
-  if (!stored)
-    Log::Error("save: " + std::string(Record::kClassName) + " not stored (" + error + "); the previous file is kept");
+  if (!stored) Problem("save: " + std::string(Record::kClassName) + " not stored (" + error + "); the previous file is kept");
   return stored;
 }
 
+// Missing: no file. Refused: a file that did not load, its problem already logged.
+enum class Restored { Loaded, Missing, Refused };
+
 // A file that cannot be read at all (no permission, a folder in its place) loads nothing and is
 // left alone: the stores refuse to replace it. One that reads but does not decode is kept beside
-// the original as ".bad", so that the player's progress can still be recovered by hand.
+// the original as ".bad", so that the player's progress can still be recovered by hand. A value
+// out of its range is replaced, and the rest of the record loads.
 template <class Record>
-bool Restore(const char* fileName) {
+Restored Restore(const char* fileName) {
   const std::string path = PathOf(fileName);
   std::vector<uint8_t> bytes;
   std::string error;
   const ReadResult read = ReadWholeFile(path, bytes, error);
-  if (read == ReadResult::Missing) return false;
+  if (read == ReadResult::Missing) return Restored::Missing;
   Record record;
   if (read == ReadResult::Ok && Decode(bytes, record, error)) {
+    std::vector<std::string> replaced;
+    KeepInRange(record, replaced);
+    for (const std::string& line : replaced) Problem("save: " + path + ": " + line);
     ApplyToGlobals(record);
-    return true;
+    return Restored::Loaded;
   }
   if (read == ReadResult::Failed) {
-    Log::Error("save: cannot read " + path + " (" + error + "); nothing loaded, and it will not be replaced");
-    return false;
+    Problem("save: cannot read " + path + " (" + error + "); nothing loaded, and it will not be replaced");
+    return Restored::Refused;
   }
   const std::string kept = std::string(fileName + 1) + ".bad";
-  Log::Error("save: cannot read " + path + " (" + error + "); nothing loaded, " +
-             (KeepDamagedCopy(path, bytes) ? "a copy is kept as " + kept : "and no copy could be kept"));
-  return false;
+  Problem("save: cannot read " + path + " (" + error + "); nothing loaded, " +
+          (KeepDamagedCopy(path, bytes) ? "a copy is kept as " + kept : "and no copy could be kept"));
+  return Restored::Refused;
+}
+
+// Files from a release without a version file do not fit this one: the game starts over, with
+// the old records kept aside as ".bad". Where one cannot be moved, nothing more is done: the
+// version file is not written, so the next launch tries again.
+void StartOver() {
+  bool setAside = false;
+  for (const char* file : {kPlayerDataFile, kPlayerData2File}) {
+    const std::string path = PathOf(file);
+    if (NothingAt(path)) continue;
+    std::string error;
+    if (!SetAside(path, error)) {
+      Problem("save: no version file, and " + error + "; the records are kept as they are");
+      return;
+    }
+    setAside = true;
+  }
+  if (setAside)
+    Log::Warning("save: no version file: the records of an earlier release are kept as playerInfo.dat.bad and "
+                 "playerInfo2.dat.bad, and the game starts afresh");
+  GlobalVariables::Save3();
 }
 
 }  // namespace
@@ -91,24 +122,31 @@ void GlobalVariables::Save3() {
   Save(3, ignored);
 }
 
-bool GlobalVariables::Load() { return Restore<PlayerData>(kPlayerDataFile); }
-bool GlobalVariables::Load2() { return Restore<PlayerData2>(kPlayerData2File); }
-bool GlobalVariables::Load3() { return Restore<PlayerData3>(kPlayerData3File); }
+bool GlobalVariables::Load() { return Restore<PlayerData>(kPlayerDataFile) == Restored::Loaded; }
+bool GlobalVariables::Load2() { return Restore<PlayerData2>(kPlayerData2File) == Restored::Loaded; }
+bool GlobalVariables::Load3() { return Restore<PlayerData3>(kPlayerData3File) == Restored::Loaded; }
 
+// Only a version file that is not there at all means an earlier release. One that is there but
+// cannot be read (a link to nothing, a link loop, no permission, damaged) keeps every record.
 void GlobalVariables::CheckSaveVersion() {
-  if (FileExists(PathOf(kPlayerData3File))) {
-    Load3();
-    if (gameVersion == 1) {
-      showControlOption = true;
-      gameVersion = 2;
-      Save3();
-    }
+  const std::string versionFile = PathOf(kPlayerData3File);
+  if (NothingAt(versionFile)) {
+    StartOver();
     return;
   }
-  // Files from a release without a version file do not fit this one: start over.
-  RemoveFile(PathOf(kPlayerDataFile));
-  RemoveFile(PathOf(kPlayerData2File));
-  Save3();
+  switch (Restore<PlayerData3>(kPlayerData3File)) {
+    case Restored::Loaded: break;
+    case Restored::Missing:
+      // Something stands at the name, yet opening it finds no file.
+      Problem("save: cannot read " + versionFile + " (a link to a file that is not there); nothing loaded, and the records are kept");
+      return;
+    case Restored::Refused: return;
+  }
+  if (gameVersion == 1) {
+    showControlOption = true;
+    gameVersion = 2;
+    Save3();
+  }
 }
 
 void GlobalVariables::ResetToInitialValues() {
@@ -131,6 +169,8 @@ void GlobalVariables::ResetToInitialValues() {
   gameVersion = 0;
   showControlOption = false;
   roadSetSelected = 1;
+  // A fresh process has said nothing yet.
+  Log::ForgetOnce();
 }
 
 }  // namespace brontor

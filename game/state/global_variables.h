@@ -26,6 +26,11 @@ inline constexpr std::array<bool, kCarCount> kInitialCarsUnlocked = {true, false
 // The most that upgrades raise a car's full fuel and speed to.
 inline constexpr float kMaxCarFuel = 500;
 inline constexpr float kMaxCarSpeed = 120;
+// The gift box's free upgrades pass those caps, step after step, up to where a car still plays:
+// beyond about 500 a car crosses a whole vehicle in one physics step and meets nothing on the road.
+// Both lie hundreds of levels of rewards beyond the bought caps.
+inline constexpr float kMaxRewardCarFuel = 5000;
+inline constexpr float kMaxRewardCarSpeed = 500;
 // The daily-reward streak runs over this many days.
 inline constexpr int32_t kStreakDays = 7;
 // The version of the save files that this build writes.

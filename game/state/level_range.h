@@ -5,10 +5,10 @@
 
 namespace brontor {
 
-// The stored level comes from a file and may hold any 32-bit number. Where a formula uses it,
-// it is first brought into this range: far beyond any level a player reaches, yet the level
-// target (625 × level) and the coins paid for a score near it stay well inside 32 bits, as
-// does the next level. The stored value itself is never changed or refused for it.
+// The highest level played: far beyond any level a player reaches, yet the level target
+// (625 × level) and the coins paid for a score near it stay well inside 32 bits, as does the
+// next level. A loaded level beyond the next one is replaced as the record loads; where a
+// formula uses the level it is still brought into this range first, whatever set it.
 inline constexpr int32_t kHighestLevel = 1000000;
 
 constexpr int32_t LevelInPlay(int32_t storedLevel) { return std::clamp<int32_t>(storedLevel, 1, kHighestLevel); }

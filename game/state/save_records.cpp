@@ -1,6 +1,8 @@
 #include "game/state/save_records.h"
 
-#include "platform/core/log.h"
+#include <charconv>
+
+#include "game/state/field_ranges.h"
 #include "platform/storage/nrbf_reader.h"
 #include "platform/storage/nrbf_writer.h"
 
@@ -38,12 +40,22 @@ bool DecodeRecord(std::span<const uint8_t> bytes, Record& out, std::string& erro
   return true;
 }
 
-// The selected car indexes every per-car table. A number outside them means car 0, as it does
-// for the car's properties; the rest of the record (cars owned, streak, sessions) still counts.
-void CarInRange(PlayerData2& r) {
-  if (CarOrFirst(r.currentCar) == r.currentCar) return;
-  Log::Warning("save: the selected car " + std::to_string(r.currentCar) + " is not a car number; car 0 is used");
-  r.currentCar = 0;
+std::string ValueText(int32_t value) { return std::to_string(value); }
+std::string ValueText(float value) {
+  char text[32];
+  return std::string(text, std::to_chars(text, text + sizeof(text), value).ptr);
+}
+
+template <class T>
+void Keep(T& value, FieldRange<T> range, T initial, const std::string& name, std::vector<std::string>& replaced) {
+  if (range.Holds(value)) return;
+  replaced.push_back(name + " " + ValueText(value) + " is out of range (" + RangeText(range) + "); " +
+                     ValueText(initial) + " is used");
+  value = initial;
+}
+
+std::string OfCar(const char* field, size_t car, const char* what = "") {
+  return std::string(field) + " car " + std::to_string(car) + what;
 }
 
 }  // namespace
@@ -129,22 +141,48 @@ bool Decode(std::span<const uint8_t> bytes, PlayerData& out, std::string& error)
 }
 
 bool Decode(std::span<const uint8_t> bytes, PlayerData2& out, std::string& error) {
-  PlayerData2 record;
-  const bool ok = DecodeRecord(bytes, record, error, [](nrbf::ClassView& v, PlayerData2& r) {
+  return DecodeRecord(bytes, out, error, [](nrbf::ClassView& v, PlayerData2& r) {
     v.BooleanArray("isCarUnlocked", r.isCarUnlocked) && v.Int32("currentCar", r.currentCar) &&
         v.Date("serverDate", r.serverDate) && v.Date("dailyRewardDate", r.dailyRewardDate) &&
         v.Int32("continuousDays", r.continuousDays) && v.Int32("sessionCount", r.sessionCount) &&
         v.Boolean("feedback", r.feedback) && v.Boolean("swipeControl", r.swipeControl);
   });
-  if (!ok) return false;
-  CarInRange(record);
-  out = record;
-  return true;
 }
 
 bool Decode(std::span<const uint8_t> bytes, PlayerData3& out, std::string& error) {
   return DecodeRecord(bytes, out, error,
                       [](nrbf::ClassView& v, PlayerData3& r) { v.Int32("gameVersion", r.gameVersion); });
+}
+
+void KeepInRange(PlayerData& r, std::vector<std::string>& replaced) {
+  namespace range = field_range;
+  Keep(r.diamonds, range::kBalance, 0, "diamonds", replaced);
+  Keep(r.coins, range::kBalance, 0, "coins", replaced);
+  Keep(r.highScore, range::kHighScore, 0.0f, "highScore", replaced);
+  Keep(r.level, range::kLevel, 1, "level", replaced);
+  for (size_t car = 0; car < kCarCount; ++car) {
+    Keep(r.carSpeed[car], range::kUpgradeLevel, kInitialUpgradeLevels[car], OfCar("carSpeed", car), replaced);
+    Keep(r.carFuel[car], range::kUpgradeLevel, kInitialUpgradeLevels[car], OfCar("carFuel", car), replaced);
+    const int c = static_cast<int>(car);
+    Keep(r.carProperties[car][0], range::CarFuel(c), kInitialCarProperties[car][0], OfCar("carProperties", car, " fuel"), replaced);
+    Keep(r.carProperties[car][1], range::CarSpeed(c), kInitialCarProperties[car][1], OfCar("carProperties", car, " speed"), replaced);
+  }
+}
+
+// The selected car indexes every per-car table; car 0 is always owned.
+void KeepInRange(PlayerData2& r, std::vector<std::string>& replaced) {
+  namespace range = field_range;
+  if (!r.isCarUnlocked[0]) {
+    replaced.push_back("isCarUnlocked car 0 is false, but car 0 is always owned; true is used");
+    r.isCarUnlocked[0] = true;
+  }
+  Keep(r.currentCar, range::kCar, 0, "currentCar", replaced);
+  Keep(r.continuousDays, range::kStreakDay, 0, "continuousDays", replaced);
+  Keep(r.sessionCount, range::kSessionCount, 0, "sessionCount", replaced);
+}
+
+void KeepInRange(PlayerData3& r, std::vector<std::string>& replaced) {
+  Keep(r.gameVersion, field_range::kSaveVersion, 0, "gameVersion", replaced);
 }
 
 }  // namespace brontor

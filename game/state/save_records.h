@@ -65,9 +65,16 @@ void Encode(const PlayerData3& record, std::vector<uint8_t>& out);
 
 // Reads a stream whose root is the record's class (from any library). Members are found by
 // name; extra ones are ignored, as BinaryFormatter does. A missing or mistyped member, or an
-// array that is not exactly the game's shape, refuses the whole record.
+// array that is not exactly the game's shape, refuses the whole record. The values come out
+// exactly as stored, in range or not.
 bool Decode(std::span<const uint8_t> bytes, PlayerData& out, std::string& error);
 bool Decode(std::span<const uint8_t> bytes, PlayerData2& out, std::string& error);
 bool Decode(std::span<const uint8_t> bytes, PlayerData3& out, std::string& error);
+
+// Replaces each value outside its field's range by the field's first-launch value and keeps the
+// rest, adding one line per value replaced that names it ("carProperties car 2 speed ...").
+void KeepInRange(PlayerData& record, std::vector<std::string>& replaced);
+void KeepInRange(PlayerData2& record, std::vector<std::string>& replaced);
+void KeepInRange(PlayerData3& record, std::vector<std::string>& replaced);
 
 }  // namespace brontor

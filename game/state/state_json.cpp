@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "game/state/level_range.h"
+#include "game/state/field_ranges.h"
 
 namespace brontor {
 namespace {
@@ -114,65 +114,58 @@ Field MakeField(const char* name, T& field, Check<T> check = nullptr) {
                }};
 }
 
-std::string RangeText(double lo, double hi) {
-  json l = lo, h = hi;
-  if (lo == std::trunc(lo)) l = static_cast<int64_t>(lo);
-  if (hi == std::trunc(hi)) h = static_cast<int64_t>(hi);
-  return "from " + l.dump() + " to " + h.dump();
-}
-
 template <class T>
-Check<T> Between(T lo, T hi) {
-  return [lo, hi](const T& v) { return v >= lo && v <= hi ? std::string() : "expects a value " + RangeText(lo, hi); };
+Check<T> Within(FieldRange<T> range) {
+  return [range](const T& v) { return range.Holds(v) ? std::string() : "expects a value " + RangeText(range); };
 }
 
 template <class T, size_t N>
-Check<std::array<T, N>> EachBetween(T lo, T hi) {
-  return [lo, hi](const std::array<T, N>& values) {
+Check<std::array<T, N>> EachWithin(FieldRange<T> range) {
+  return [range](const std::array<T, N>& values) {
     for (size_t i = 0; i < N; ++i)
-      if (values[i] < lo || values[i] > hi) return "element " + std::to_string(i) + " expects a value " + RangeText(lo, hi);
+      if (!range.Holds(values[i])) return "element " + std::to_string(i) + " expects a value " + RangeText(range);
     return std::string();
   };
 }
 
-// Full fuel and speed from nothing up to what upgrades can reach.
+// Each car's full fuel and speed in the range of that car.
 std::string CarPropertiesProblem(const CarPropertyTable& table) {
   for (size_t car = 0; car < table.size(); ++car) {
-    if (table[car][0] < 0 || table[car][0] > kMaxCarFuel)
-      return "car " + std::to_string(car) + " fuel expects a value " + RangeText(0, kMaxCarFuel);
-    if (table[car][1] < 0 || table[car][1] > kMaxCarSpeed)
-      return "car " + std::to_string(car) + " speed expects a value " + RangeText(0, kMaxCarSpeed);
+    const int c = static_cast<int>(car);
+    if (!field_range::CarFuel(c).Holds(table[car][0]))
+      return "car " + std::to_string(car) + " fuel expects a value " + RangeText(field_range::CarFuel(c));
+    if (!field_range::CarSpeed(c).Holds(table[car][1]))
+      return "car " + std::to_string(car) + " speed expects a value " + RangeText(field_range::CarSpeed(c));
   }
   return {};
 }
 
-constexpr int32_t kIntMax = std::numeric_limits<int32_t>::max();
-
 const std::vector<Field>& Fields() {
+  namespace range = field_range;
   using G = GlobalVariables;
   using Cars = std::array<bool, kCarCount>;
+  using Levels = std::array<int32_t, kCarCount>;
   static const std::vector<Field> fields = {
-      MakeField<int32_t>("level", G::level, Between<int32_t>(1, kHighestLevel)),
-      MakeField<int32_t>("coins", G::coins, Between<int32_t>(0, kIntMax)),
-      MakeField<int32_t>("diamonds", G::diamonds, Between<int32_t>(0, kIntMax)),
-      MakeField("highScore", G::highScore),
+      MakeField<int32_t>("level", G::level, Within(range::kLevel)),
+      MakeField<int32_t>("coins", G::coins, Within(range::kBalance)),
+      MakeField<int32_t>("diamonds", G::diamonds, Within(range::kBalance)),
+      MakeField<float>("highScore", G::highScore, Within(range::kHighScore)),
       MakeField("firstRun", G::firstRun),
       MakeField<Cars>("isCarUnlocked", G::isCarUnlocked,
                       [](const Cars& v) { return v[0] ? std::string() : "expects car 0 unlocked (it is always owned)"; }),
-      MakeField<int32_t>("currentCar", G::currentCar, Between<int32_t>(0, kCarCount - 1)),
-      MakeField<std::array<int32_t, kCarCount>>("carSpeed", G::carSpeed, EachBetween<int32_t, kCarCount>(1, kIntMax)),
-      MakeField<std::array<int32_t, kCarCount>>("carFuel", G::carFuel, EachBetween<int32_t, kCarCount>(1, kIntMax)),
+      MakeField<int32_t>("currentCar", G::currentCar, Within(range::kCar)),
+      MakeField<Levels>("carSpeed", G::carSpeed, EachWithin<int32_t, kCarCount>(range::kUpgradeLevel)),
+      MakeField<Levels>("carFuel", G::carFuel, EachWithin<int32_t, kCarCount>(range::kUpgradeLevel)),
       MakeField<CarPropertyTable>("carProperties", G::carProperties, CarPropertiesProblem),
       MakeField("dailyRewardDate", G::dailyRewardDate),
-      MakeField<int32_t>("continuousDays", G::continuousDays, Between<int32_t>(0, kStreakDays)),
+      MakeField<int32_t>("continuousDays", G::continuousDays, Within(range::kStreakDay)),
       MakeField("serverDate", G::serverDate),
-      MakeField<int32_t>("sessionCount", G::sessionCount, Between<int32_t>(0, kIntMax)),
+      MakeField<int32_t>("sessionCount", G::sessionCount, Within(range::kSessionCount)),
       MakeField("feedback", G::feedback),
       MakeField("swipeControl", G::swipeControl),
-      MakeField<int32_t>("gameVersion", G::gameVersion, Between<int32_t>(0, kLatestSaveVersion)),
+      MakeField<int32_t>("gameVersion", G::gameVersion, Within(range::kSaveVersion)),
       MakeField("showControlOption", G::showControlOption),
-      // Any number: the lanes and the finish line have their own answer for an unknown road set.
-      MakeField("roadSetSelected", G::roadSetSelected),
+      MakeField<int32_t>("roadSetSelected", G::roadSetSelected, Within(range::kRoadSet)),
   };
   return fields;
 }

@@ -70,7 +70,13 @@ bool TutorialScript::IsPointerOverUIObject() const { return PointerOverUi(GetEng
 // end clears firstRun, so a tap while the finished car rolls on starts nothing new.
 void TutorialScript::Update() {
   const Input* input = GetEngine().GetService<Input>();
-  if (!input || !input->PointerHeld() || IsPointerOverUIObject()) return;
+  if (!input) return;
+  if (input->PointerDown()) pressBegunHere_ = true;
+  else if (!input->PointerHeld()) pressBegunHere_ = false;
+  if (!input->PointerHeld() || IsPointerOverUIObject()) return;
+  // The run starts only on a press that began on this start screen: the tap that loaded the
+  // scene may still be down, and the player has not yet seen the target or the garage.
+  if (count == 0 && !pressBegunHere_) return;
   if (count == 0 && !GlobalVariables::firstRun) {
     StartWithoutTutorial();
     return;

@@ -98,6 +98,8 @@ class TutorialScript : public ComponentT<TutorialScript> {
   void RemoveTagged(std::initializer_list<const char*> tags);
 
   LateLesson lateLesson_ = LateLesson::AwaitFourthTrigger;
+  // The primary pointer went down while this scene was up, and has stayed down since.
+  bool pressBegunHere_ = false;
 };
 
 }  // namespace brontor

@@ -50,6 +50,7 @@ Engine& Engine::Current() {
   return *gCurrent;
 }
 bool Engine::HasCurrent() { return gCurrent != nullptr; }
+void Engine::MakeCurrent() { gCurrent = this; }
 
 size_t Engine::NextServiceSlot() {
   static std::atomic<size_t> next{0};

@@ -71,6 +71,8 @@ class Engine {
   // The engine of this process; the one most recently created.
   static Engine& Current();
   static bool HasCurrent();
+  // Makes this the engine of the process again, after another one came and went.
+  void MakeCurrent();
 
   Time time;
   ScreenSettings screen;

@@ -1,6 +1,8 @@
 #include "platform/core/log.h"
 
 #include <cstdio>
+#include <set>
+#include <string>
 
 namespace brontor {
 namespace {
@@ -9,6 +11,12 @@ Log::Sink& SinkSlot() {
   static Log::Sink sink;
   return sink;
 }
+std::set<std::string, std::less<>>& Said() {
+  static std::set<std::string, std::less<>> said;
+  return said;
+}
+// Far more distinct problems than a launch meets; past it lines are written without being kept.
+constexpr size_t kMaxSaid = 1024;
 }  // namespace
 
 void Log::Write(Level level, std::string_view line) {
@@ -20,6 +28,15 @@ void Log::Write(Level level, std::string_view line) {
   const char* prefix = level == Level::Error ? "error: " : (level == Level::Warning ? "warning: " : "");
   std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
 }
+
+void Log::Once(Level level, std::string_view line) {
+  auto& said = Said();
+  if (said.find(line) != said.end()) return;
+  if (said.size() < kMaxSaid) said.emplace(line);
+  Write(level, line);
+}
+
+void Log::ForgetOnce() { Said().clear(); }
 
 void Log::SetQuiet(bool quiet) { gQuiet = quiet; }
 bool Log::Quiet() { return gQuiet; }

@@ -17,6 +17,11 @@ class Log {
   static void Warning(std::string_view line) { Write(Level::Warning, line); }
   static void Error(std::string_view line) { Write(Level::Error, line); }
   static void Write(Level level, std::string_view line);
+  // Writes the line unless Once has written the same line before in this process: a problem that
+  // every scene load meets again is said once per launch.
+  static void Once(Level level, std::string_view line);
+  // Forgets what Once has written, as a new launch would.
+  static void ForgetOnce();
 
   static void SetQuiet(bool quiet);
   static bool Quiet();

@@ -17,6 +17,11 @@ class Random {
   // 0 <= result <= 1.
   static float Value();
 
+  // Where the generator stands, to put a game's draws aside while another game draws, and to
+  // carry on from there after.
+  static std::mt19937 State() { return Engine(); }
+  static void Restore(const std::mt19937& state) { Engine() = state; }
+
  private:
   static std::mt19937& Engine();
 };

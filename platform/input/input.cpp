@@ -4,9 +4,6 @@
 
 namespace brontor {
 
-void Input::Press(int finger, Vec2 position) { queue_.push_back({Kind::Press, finger, position}); }
-void Input::Move(int finger, Vec2 position) { queue_.push_back({Kind::Move, finger, position}); }
-void Input::Release(int finger, Vec2 position) { queue_.push_back({Kind::Release, finger, position}); }
 
 Touch* Input::FindTouch(int finger) {
   for (auto& t : touches_)
@@ -14,7 +11,27 @@ Touch* Input::FindTouch(int finger) {
   return nullptr;
 }
 
+void Input::TakeFrame() {
+  if (playback_) {
+    queue_.resize(heldOver_);
+    playback_->Give(taken_);
+    queue_.insert(queue_.end(), taken_.events.begin(), taken_.events.end());
+    acceleration_ = taken_.acceleration;
+    screenWidth_ = taken_.screenWidth;
+    screenHeight_ = taken_.screenHeight;
+    tiltAvailable_ = taken_.tiltAvailable;
+  }
+  if (!recorder_) return;
+  taken_.events.assign(queue_.begin() + static_cast<std::ptrdiff_t>(heldOver_), queue_.end());
+  taken_.acceleration = acceleration_;
+  taken_.screenWidth = screenWidth_;
+  taken_.screenHeight = screenHeight_;
+  taken_.tiltAvailable = tiltAvailable_;
+  recorder_->Took(taken_);
+}
+
 void Input::BeginFrame(Engine&) {
+  if (recorder_ || playback_) TakeFrame();
   // Fingers that ended last frame are gone; the others rest unless an event moves them.
   touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                 [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
@@ -29,20 +46,20 @@ void Input::BeginFrame(Engine&) {
   };
 
   size_t n = queue_.size();
-  std::deque<Event> later;
+  std::deque<TouchEvent> later;
   for (size_t i = 0; i < n; ++i) {
-    Event e = queue_.front();
+    TouchEvent e = queue_.front();
     queue_.pop_front();
     Touch* t = FindTouch(e.finger);
-    bool blocked = changed(e.finger) && e.kind != Kind::Move;
+    bool blocked = changed(e.finger) && e.kind != TouchEventKind::Move;
     // Once a finger is held back, its later events wait too, so they keep their order.
-    bool fingerWaiting = std::any_of(later.begin(), later.end(), [&](const Event& l) { return l.finger == e.finger; });
+    bool fingerWaiting = std::any_of(later.begin(), later.end(), [&](const TouchEvent& l) { return l.finger == e.finger; });
     if (blocked || fingerWaiting) {
       later.push_back(e);
       continue;
     }
     switch (e.kind) {
-      case Kind::Press:
+      case TouchEventKind::Press:
         if (t) {
           t->phase = TouchPhase::Moved;
           t->deltaPosition = e.position - t->position;
@@ -51,14 +68,14 @@ void Input::BeginFrame(Engine&) {
           touches_.push_back({e.finger, e.position, {}, TouchPhase::Began});
         }
         break;
-      case Kind::Move:
+      case TouchEventKind::Move:
         if (t) {
           if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
           t->deltaPosition = t->deltaPosition + (e.position - t->position);
           t->position = e.position;
         }
         break;
-      case Kind::Release:
+      case TouchEventKind::Release:
         if (t) {
           t->deltaPosition = t->deltaPosition + (e.position - t->position);
           t->position = e.position;
@@ -66,9 +83,10 @@ void Input::BeginFrame(Engine&) {
         }
         break;
     }
-    if (e.kind != Kind::Move) changedThisFrame_.push_back(e.finger);
+    if (e.kind != TouchEventKind::Move) changedThisFrame_.push_back(e.finger);
   }
   for (auto& e : later) queue_.push_back(e);
+  heldOver_ = later.size();
 
   bool wasHeld = pointerHeld_;
   const Touch* primary = touches_.empty() ? nullptr : &touches_.front();

@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/math.h"
+#include "platform/input/input_recording.h"
 
 namespace brontor {
 
@@ -22,21 +23,34 @@ struct Touch {
 // Backends (SDL, the automation channel, tests) feed events in; BeginFrame turns the queue
 // into this frame's state. A finger changes phase at most once per frame, so a press and a
 // release that arrive between the same two frames are still seen as two frames.
+//
+// BeginFrame is the one place where play reads what the devices fed, so it is where a recording
+// listens and where a replay feeds the recorded frames back instead; while a replay feeds it,
+// whatever else feeds the input is ignored.
 class Input : public EngineSystem {
  public:
   // Feeding.
-  void Press(int finger, Vec2 position);
-  void Move(int finger, Vec2 position);
-  void Release(int finger, Vec2 position);
+  void Press(int finger, Vec2 position) { Feed({TouchEventKind::Press, finger, position}); }
+  void Move(int finger, Vec2 position) { Feed({TouchEventKind::Move, finger, position}); }
+  void Release(int finger, Vec2 position) { Feed({TouchEventKind::Release, finger, position}); }
   // Device acceleration in g; x is across the screen (tilt right is positive).
-  void SetAcceleration(Vec3 g) { acceleration_ = g; }
+  void SetAcceleration(Vec3 g) {
+    if (!playback_) acceleration_ = g;
+  }
   // Whether anything can tilt: a motion sensor, or keys and sticks standing in for one. A phone
   // browser without motion readings has neither, so the game offers no tilt steering there.
-  void SetTiltAvailable(bool available) { tiltAvailable_ = available; }
+  void SetTiltAvailable(bool available) {
+    if (!playback_) tiltAvailable_ = available;
+  }
   void SetScreenSize(int width, int height) {
+    if (playback_) return;
     screenWidth_ = width;
     screenHeight_ = height;
   }
+
+  // Null to stop. The input keeps no ownership.
+  void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
+  void SetPlayback(InputPlayback* playback) { playback_ = playback; }
 
   // Reading.
   const std::vector<Touch>& Touches() const { return touches_; }
@@ -55,15 +69,18 @@ class Input : public EngineSystem {
   void BeginFrame(Engine& engine) override;
 
  private:
-  enum class Kind { Press, Move, Release };
-  struct Event {
-    Kind kind;
-    int finger;
-    Vec2 position;
-  };
+  void Feed(const TouchEvent& e) {
+    if (!playback_) queue_.push_back(e);
+  }
+  void TakeFrame();
   Touch* FindTouch(int finger);
 
-  std::deque<Event> queue_;
+  std::deque<TouchEvent> queue_;
+  // Events of earlier frames waiting at the front of the queue; the rest came since.
+  size_t heldOver_ = 0;
+  InputRecorder* recorder_ = nullptr;
+  InputPlayback* playback_ = nullptr;
+  InputFrame taken_;
   std::vector<Touch> touches_;
   std::vector<int> changedThisFrame_;
   Vec2 pointerPosition_;

@@ -117,6 +117,16 @@ void Display::UpdateSizes() {
 }
 
 bool Display::PumpEvents(Input& input, Engine& engine) {
+  const bool open = PumpEvents(input);
+  if (Paused() != paused_) {
+    paused_ = Paused();
+    engine.ReportApplicationPause(paused_);
+  }
+  ApplyScreenSettings(engine.screen);
+  return open;
+}
+
+bool Display::PumpEvents(Input& input) {
   UpdateSizes();
   mapper_.BeginPump(input);
   bool open = true;
@@ -145,12 +155,6 @@ bool Display::PumpEvents(Input& input, Engine& engine) {
     mapper_.HandleEvent(e, input);
   }
   mapper_.EndPump(input);
-  bool paused = !focused_ || minimised_ || hidden_;
-  if (paused != paused_) {
-    paused_ = paused;
-    engine.ReportApplicationPause(paused);
-  }
-  ApplyScreenSettings(engine.screen);
   return open;
 }
 

@@ -49,6 +49,10 @@ class Display {
   // to the engine (and unpaused on return).
   // F11 toggles fullscreen.
   bool PumpEvents(Input& input, Engine& engine);
+  // The same for a window that shows what the engine is not told of (a replay, whose focus and
+  // input are the recorded ones): Paused() says whether the player is away.
+  bool PumpEvents(Input& input);
+  bool Paused() const { return !focused_ || minimised_ || hidden_; }
   // Presents the frame drawn since the last swap.
   void Swap();
   // Sleeps so frames come no faster than the engine's target frame rate (when vsync does not).

@@ -34,6 +34,10 @@ namespace brontor::sdl {
   X(EnableScreenSaver)           \
   X(DisableScreenSaver)          \
   X(GameControllerOpen)          \
+  X(GameControllerFromInstanceID) \
+  X(GameControllerRumble)        \
+  X(NumJoysticks)                \
+  X(JoystickGetDeviceInstanceID) \
   X(NumSensors)                  \
   X(SensorGetDeviceType)         \
   X(SensorOpen)                  \

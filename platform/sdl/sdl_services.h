@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services/clipboard.h"
+#include "platform/services/haptics.h"
 #include "platform/services/url_opener.h"
 
 namespace brontor {
@@ -15,6 +16,13 @@ class SdlUrlOpener final : public UrlOpener {
 class SdlClipboard final : public Clipboard {
  protected:
   bool Copy(const std::string& text, std::string& error) override;
+};
+
+// The desktop's vibration: the rumble of every open gamepad, one pulse as long as the pattern
+// and as strong as its blow. Without a gamepad it only records.
+class SdlRumble final : public Haptics {
+ protected:
+  void Vibrate(HapticPattern pattern) override;
 };
 
 }  // namespace brontor

@@ -64,7 +64,8 @@ class Ad {
 enum class AdSize { SmartBanner };  // full screen width, height chosen by the service
 enum class AdPosition { Bottom };
 
-// What the service was asked since launch, for tools and tests.
+// What the service was asked since launch, for tools and tests: the most recent requests and
+// consent calls, oldest first.
 struct AdLedger {
   struct Request {
     AdFormat format;
@@ -102,8 +103,9 @@ class AdService {
   void RecordInitialize() { ledger_.initialized = true; }
 
  private:
-  // Bounded so that a session left running for days cannot grow the record without end.
-  static constexpr size_t kMaxKept = 2000;
+  // The most recent only, so that a session left running for days keeps a record (and the
+  // channel's state) of a bounded size.
+  static constexpr size_t kMaxKept = 32;
   AdLedger ledger_;
 };
 

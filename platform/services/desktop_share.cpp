@@ -2,7 +2,9 @@
 
 namespace brontor {
 
-void DesktopShare::Present(const SharedItem& item) {
+void DesktopShare::Present(const SharedItem& item) { ShowCard(item); }
+
+void DesktopShare::ShowCard(const SharedItem& item) {
   clipboard_.SetText(item.request.text);
   if (view_) view_->ShowShareSheet(item);
 }

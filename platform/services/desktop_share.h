@@ -21,6 +21,8 @@ class DesktopShare final : public ShareService {
   void ClearView(ShareSheetView* view) {
     if (view_ == view) view_ = nullptr;
   }
+  // The game's own card for a share, for a platform whose system sheet turned one down.
+  void ShowCard(const SharedItem& item);
 
  protected:
   void Present(const SharedItem& item) override;

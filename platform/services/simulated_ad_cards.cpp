@@ -27,6 +27,13 @@ Object* Place(Engine& e, Object* parent, const std::string& name, Vec2 anchor, V
   return o;
 }
 
+// An ad covers the whole screen; its buttons keep clear of a notch.
+void StretchUnderInsets(Object* o) {
+  auto* rect = o->AddComponent<RectTransform>();
+  rect->SetStretch();
+  rect->extendsUnderInsets = true;
+}
+
 Image* Paint(Object* o, Color color, bool catchesHits = false) {
   auto* image = o->AddComponent<Image>();
   image->color = color;
@@ -82,7 +89,7 @@ void SimulatedAdCards::OnClick(Object* button, void (SimulatedAdService::*action
 
 Object* SimulatedAdCards::BuildRewarded(Engine& e, Object* root) {
   Object* card = e.CreateObject("RewardedAdCard", root);
-  card->AddComponent<RectTransform>()->SetStretch();
+  StretchUnderInsets(card);
   Paint(card, kCardBack, true);  // the game beneath sees no taps while an ad is up
   Badge(e, card, {0, 1}, {90, -70});
   Write(Place(e, card, "Sponsor", {0.5f, 1}, {0, -160}, {900, 60}), "SPONSORED VIDEO", 44, kMuted);
@@ -100,7 +107,7 @@ Object* SimulatedAdCards::BuildRewarded(Engine& e, Object* root) {
 
 Object* SimulatedAdCards::BuildInterstitial(Engine& e, Object* root) {
   Object* card = e.CreateObject("InterstitialAdCard", root);
-  card->AddComponent<RectTransform>()->SetStretch();
+  StretchUnderInsets(card);
   Paint(card, kInterstitialBack, true);
   Badge(e, card, {0, 1}, {90, -70});
   Art(e, card, kArt2, "SKY RACER", "The sky is not the limit.");

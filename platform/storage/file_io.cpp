@@ -9,6 +9,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/core/log.h"
+
 namespace brontor {
 namespace {
 
@@ -39,6 +41,19 @@ class Fd {
  private:
   int fd_;
 };
+
+// A rename reaches the disk with its folder, not with the file: until the folder is flushed, a
+// power loss can bring back the old name's contents. Where the folder cannot be flushed the store
+// has still taken place, so it is said once and the store counts.
+void FlushFolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  // Some file systems have no flush for a folder; on them a rename is as durable as it gets.
+  if (dir.Get() >= 0 && (::fsync(dir.Get()) == 0 || errno == EINVAL || errno == EROFS)) return;
+  Log::Once(Log::Level::Warning, "storage: " + Reason("cannot flush the folder", folder) +
+                                     "; what is stored in it may not outlast a power loss");
+}
 
 bool WriteAll(int fd, std::span<const uint8_t> bytes) {
   size_t done = 0;
@@ -136,8 +151,12 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
     error = Reason("cannot replace", path);
     ok = false;
   }
-  if (!ok) ::unlink(temporary.c_str());
-  return ok;
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  FlushFolderOf(path);
+  return true;
 }
 
 bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std::string& error) {
@@ -170,6 +189,21 @@ bool KeepDamagedCopy(const std::string& path, std::span<const uint8_t> bytes) {
 bool FileExists(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0;
+}
+
+bool NothingAt(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+bool SetAside(const std::string& path, std::string& error) {
+  if (std::rename(path.c_str(), (path + ".bad").c_str()) == 0) {
+    FlushFolderOf(path);
+    return true;
+  }
+  if (errno == ENOENT || errno == ENOTDIR) return true;
+  error = Reason("cannot set aside", path);
+  return false;
 }
 
 bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }

@@ -22,9 +22,10 @@ ReadResult ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, std
 // read cannot be kept, so it is never replaced.
 bool CanReplace(const std::string& path, std::string& error);
 
-// Replaces `path` so that a crash or a full disk at any moment leaves either the old file or the
-// new one, never a mix: the bytes go to a temporary file in the same folder, are flushed to the
-// device, and the temporary file is then renamed over the old one. On failure the old file is
+// Replaces `path` so that a crash, a power loss or a full disk at any moment leaves either the old
+// file or the new one, never a mix: the bytes go to a temporary file in the same folder, are
+// flushed to the device, the temporary file is renamed over the old one, and the folder is then
+// flushed so that the rename outlasts a power loss. On failure the old file is
 // untouched, the temporary file is removed, and `error` says why. A stale temporary file is
 // removed first; what CanReplace refuses is left as it is.
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string& error);
@@ -38,6 +39,12 @@ bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std
 bool KeepDamagedCopy(const std::string& path, std::span<const uint8_t> bytes);
 
 bool FileExists(const std::string& path);
+// True only when nothing at all stands at `path`: no file, no folder, not even a link to nothing.
+// Whatever cannot be looked at (a link loop, a folder that may not be searched) is not absent.
+bool NothingAt(const std::string& path);
+// Moves what stands at `path` to `<path>.bad`, for recovery by hand, so that a record is never
+// removed without a copy. True when it was moved or nothing was there; false, with the reason.
+bool SetAside(const std::string& path, std::string& error);
 // Removes a file; a missing file is not an error.
 bool RemoveFile(const std::string& path);
 

@@ -34,7 +34,8 @@ Canvas::Canvas(const Canvas& other)
       referenceResolution(other.referenceResolution),
       match(other.match),
       matchWidthOrHeight(other.matchWidthOrHeight),
-      sortOrder(other.sortOrder) {}
+      sortOrder(other.sortOrder),
+      keepsToSafeArea(other.keepsToSafeArea) {}
 
 // The engine frees its objects without disabling them when it goes away.
 Canvas::~Canvas() { OnDisable(); }

@@ -27,6 +27,9 @@ class Canvas : public ComponentT<Canvas> {
   float matchWidthOrHeight = 0;
   // Canvases draw from low to high; the highest catches the pointer first.
   int sortOrder = 0;
+  // Its layout keeps clear of the window's safe-area insets and scales to fit what is left; a
+  // canvas that follows points of the world (labels over cars) wants the whole window.
+  bool keepsToSafeArea = true;
 
   // Window pixels per canvas unit.
   float ScaleFactor(float screenWidth, float screenHeight) const;

@@ -1,5 +1,6 @@
 #include "platform/ui/rect_transform.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -40,6 +41,19 @@ Affine2 LocalPose(const Object& o, Vec2 pivotPoint) {
   return Affine2::Translate(pivotPoint) * m * Affine2::Translate({-pivotPoint.x, -pivotPoint.y});
 }
 
+// What of a child's rect stays clear of the insets its parent keeps clear of. Only the edges the
+// parent keeps in clip it, so that with no insets anywhere the two are one.
+UiRect ClearPart(const UiRect& rect, const UiLayout& parent) {
+  const UiRect& p = parent.rect;
+  const UiRect& s = parent.safe;
+  float left = rect.x, top = rect.y, right = rect.x + rect.w, bottom = rect.y + rect.h;
+  if (s.x > p.x) left = std::max(left, s.x);
+  if (s.y > p.y) top = std::max(top, s.y);
+  if (s.x + s.w < p.x + p.w) right = std::min(right, s.x + s.w);
+  if (s.y + s.h < p.y + p.h) bottom = std::min(bottom, s.y + s.h);
+  return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
 }  // namespace
 
 UiLayout LayoutChild(const UiLayout& parent, const Object& child) {
@@ -49,7 +63,7 @@ UiLayout LayoutChild(const UiLayout& parent, const Object& child) {
     out.toScreen = parent.toScreen * LocalPose(child, {parent.rect.x + parent.rect.w * 0.5f, parent.rect.y + parent.rect.h * 0.5f});
     return out;
   }
-  const UiRect& p = parent.rect;
+  const UiRect& p = rt->extendsUnderInsets ? parent.rect : parent.safe;
   float s = parent.scale;
   // Work with y up from the parent's bottom edge, as the anchors do.
   Vec2 offMin{rt->anchoredPosition.x - rt->sizeDelta.x * rt->pivot.x, rt->anchoredPosition.y - rt->sizeDelta.y * rt->pivot.y};
@@ -60,15 +74,20 @@ UiLayout LayoutChild(const UiLayout& parent, const Object& child) {
   float bottomUp = rt->anchorMin.y * p.h + offMin.y * s;
   float topUp = rt->anchorMax.y * p.h + offMax.y * s;
   out.rect = {p.x + left, p.y + p.h - topUp, right - left, topUp - bottomUp};
+  out.safe = rt->extendsUnderInsets ? ClearPart(out.rect, parent) : out.rect;
   Vec2 pivotPoint{out.rect.x + rt->pivot.x * out.rect.w, out.rect.y + (1 - rt->pivot.y) * out.rect.h};
   out.toScreen = parent.toScreen * LocalPose(child, pivotPoint);
   return out;
 }
 
-UiLayout LayoutCanvas(const Canvas& canvas, float screenWidth, float screenHeight) {
+UiLayout LayoutCanvas(const Canvas& canvas, float screenWidth, float screenHeight, const UiInsets& insets) {
   UiLayout out;
   out.rect = {0, 0, screenWidth, screenHeight};
-  out.scale = canvas.ScaleFactor(screenWidth, screenHeight);
+  out.safe = out.rect;
+  if (canvas.keepsToSafeArea && !(insets == UiInsets{}))
+    out.safe = {insets.left, insets.top, std::max(1.0f, screenWidth - insets.left - insets.right),
+                std::max(1.0f, screenHeight - insets.top - insets.bottom)};
+  out.scale = canvas.ScaleFactor(out.safe.w, out.safe.h);
   out.canvas = &canvas;
   return out;
 }
@@ -80,18 +99,20 @@ const Canvas* FindRootCanvas(const Object& object) {
   return root;
 }
 
-std::optional<UiLayout> ComputeLayout(const Object& object, float screenWidth, float screenHeight) {
+std::optional<UiLayout> ComputeLayout(const Object& object, float screenWidth, float screenHeight,
+                                      const UiInsets& insets) {
   const Canvas* canvas = FindRootCanvas(object);
   if (!canvas) return std::nullopt;
   std::vector<const Object*> chain;
   for (const Object* o = &object; o != &canvas->GetObject(); o = o->Parent()) chain.push_back(o);
-  UiLayout layout = LayoutCanvas(*canvas, screenWidth, screenHeight);
+  UiLayout layout = LayoutCanvas(*canvas, screenWidth, screenHeight, insets);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) layout = LayoutChild(layout, **it);
   return layout;
 }
 
-std::optional<UiRect> ScreenRect(const Object& object, float screenWidth, float screenHeight) {
-  auto layout = ComputeLayout(object, screenWidth, screenHeight);
+std::optional<UiRect> ScreenRect(const Object& object, float screenWidth, float screenHeight,
+                                 const UiInsets& insets) {
+  auto layout = ComputeLayout(object, screenWidth, screenHeight, insets);
   if (!layout) return std::nullopt;
   return TransformBounds(layout->toScreen, layout->rect);
 }

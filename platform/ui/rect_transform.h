@@ -23,6 +23,10 @@ class RectTransform : public ComponentT<RectTransform> {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 anchoredPosition{0, 0};
   Vec2 sizeDelta{100, 100};
+  // Laid out against its parent's whole rect, out under a notch or a home indicator (a
+  // backdrop), where everything else keeps to the part of it clear of the screen's insets; its
+  // own children keep clear again.
+  bool extendsUnderInsets = false;
 
   // Anchors at one point, with a fixed size.
   void SetAnchored(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivotAt = {0.5f, 0.5f});
@@ -37,6 +41,9 @@ class RectTransform : public ComponentT<RectTransform> {
 // pixels (identity unless something is scaled or rotated).
 struct UiLayout {
   UiRect rect;
+  // The part of rect clear of the window's safe-area insets, in the same frame; children are
+  // anchored in it. The whole rect wherever no inset reaches.
+  UiRect safe;
   Affine2 toScreen;
   // Window pixels per canvas unit.
   float scale = 1;
@@ -45,13 +52,15 @@ struct UiLayout {
 
 // Lays out a child inside its parent's layout.
 UiLayout LayoutChild(const UiLayout& parent, const Object& child);
-// The layout of a canvas object for a window of the given size.
-UiLayout LayoutCanvas(const Canvas& canvas, float screenWidth, float screenHeight);
+// The layout of a canvas object for a window of the given size and safe-area insets.
+UiLayout LayoutCanvas(const Canvas& canvas, float screenWidth, float screenHeight, const UiInsets& insets = {});
 // The outermost canvas an object belongs to, or null when it is not part of a user interface.
 const Canvas* FindRootCanvas(const Object& object);
 // Layout of any object of a canvas; nothing when it belongs to no canvas.
-std::optional<UiLayout> ComputeLayout(const Object& object, float screenWidth, float screenHeight);
+std::optional<UiLayout> ComputeLayout(const Object& object, float screenWidth, float screenHeight,
+                                      const UiInsets& insets = {});
 // Its axis-aligned screen rect (window pixels, origin top left).
-std::optional<UiRect> ScreenRect(const Object& object, float screenWidth, float screenHeight);
+std::optional<UiRect> ScreenRect(const Object& object, float screenWidth, float screenHeight,
+                                 const UiInsets& insets = {});
 
 }  // namespace brontor

@@ -11,6 +11,13 @@ struct UiRect {
   constexpr bool operator==(const UiRect&) const = default;
 };
 
+// How far in from each edge of the window a notch, rounded corners or a home indicator reach,
+// in window pixels: what lies inside them is clear for the player to see and touch.
+struct UiInsets {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  constexpr bool operator==(const UiInsets&) const = default;
+};
+
 // A 2D affine map: (x, y) -> (a x + c y + tx, b x + d y + ty).
 struct Affine2 {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

@@ -26,7 +26,7 @@ void VisitShown(const Object& o, const UiLayout& layout, Fn& fn) {
 template <class Fn>
 void VisitCanvases(const UiSystem& ui, const Engine& engine, Fn&& fn) {
   for (const Canvas* canvas : ui.ShownCanvases(engine))
-    VisitShown(canvas->GetObject(), LayoutCanvas(*canvas, ui.ScreenWidth(), ui.ScreenHeight()), fn);
+    VisitShown(canvas->GetObject(), LayoutCanvas(*canvas, ui.ScreenWidth(), ui.ScreenHeight(), ui.SafeArea()), fn);
 }
 
 bool CatchesHits(const Graphic& g) { return g.raycastTarget && g.IsActiveAndEnabled(); }
@@ -187,18 +187,38 @@ std::vector<UiElementInfo> UiSystem::Describe(Engine& engine) const {
 
 std::optional<UiElementInfo> UiSystem::Describe(const Object& object) const {
   FindInput(object.GetEngine());
-  auto layout = ComputeLayout(object, ScreenWidth(), ScreenHeight());
+  auto layout = ComputeLayout(object, ScreenWidth(), ScreenHeight(), insets_);
   if (!layout) return std::nullopt;
   return DescribeAt(object, *layout);
 }
 
-bool UiSystem::Click(Object& object, std::string* error) {
+const Object* UiSystem::CoverOf(const Object& object) const {
+  FindInput(object.GetEngine());
+  auto layout = ComputeLayout(object, ScreenWidth(), ScreenHeight());
+  if (!layout) return nullptr;
+  const UiRect r = TransformBounds(layout->toScreen, layout->rect);
+  const Graphic* top = HitAt(object.GetEngine(), {r.x + r.w / 2, r.y + r.h / 2});
+  if (!top) return nullptr;
+  for (const Object* o = &top->GetObject(); o; o = o->Parent())
+    if (o == &object) return nullptr;
+  return &top->GetObject();
+}
+
+bool UiSystem::Click(Object& object, std::string* error, bool force) {
   Selectable* s = object.GetComponent<Selectable>();
   if (!s) {
     if (error) *error = object.Path() + " has no button";
     return false;
   }
-  return s->Press(error);
+  if (!force && s->IsPressable()) {
+    if (const Object* cover = CoverOf(object)) {
+      if (error) *error = object.Path() + " is covered at its centre by " + cover->Path();
+      return false;
+    }
+  }
+  if (!s->Press(error)) return false;
+  if (onPress) onPress(object);
+  return true;
 }
 
 }  // namespace brontor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,10 +40,14 @@ class UiSystem : public EngineSystem {
   // Input is found as an engine service when not given.
   explicit UiSystem(Input* input = nullptr) : input_(input) {}
 
-  // The window size in pixels; by default the Input's screen size.
+  // The window size in pixels; by default (or set to 0 by 0) the Input's screen size.
   void SetScreenSize(int width, int height);
   float ScreenWidth() const;
   float ScreenHeight() const;
+  // The window's safe-area insets (none on a desktop); canvases that keep to the safe area lay
+  // out inside them.
+  void SetSafeArea(const UiInsets& insets) { insets_ = insets; }
+  const UiInsets& SafeArea() const { return insets_; }
 
   void BeginFrame(Engine& engine) override;
   // Fills the list on demand (the renderer's overlay asks once per drawn frame), so headless
@@ -62,8 +67,14 @@ class UiSystem : public EngineSystem {
   std::optional<UiElementInfo> Describe(const Object& object) const;
 
   // Presses the button or switch on the object as a player would; false, with the reason in
-  // error, when there is none, or it is not shown or not interactable.
-  bool Click(Object& object, std::string* error = nullptr);
+  // error, when there is none, or it is not shown or not interactable, or (unless `force`) another
+  // element that catches hits covers its centre, as a finger there would press that element.
+  bool Click(Object& object, std::string* error = nullptr, bool force = false);
+  // The shown element that catches hits at the centre of the object, when it is neither the
+  // object nor one of its children; null when the object is uncovered there.
+  const Object* CoverOf(const Object& object) const;
+  // Told of every press that Click made (a tool's or the autopilot's; a recording keeps them).
+  std::function<void(Object&)> onPress;
 
   // Canvases of this engine that have no canvas above them, lowest sort order first.
   std::vector<const Canvas*> ShownCanvases(const Engine& engine) const;
@@ -74,6 +85,7 @@ class UiSystem : public EngineSystem {
 
   mutable Input* input_ = nullptr;
   int width_ = 0, height_ = 0;
+  UiInsets insets_;
   Ref<Selectable> pressed_;
   // Kept between frames so a drawn frame allocates nothing once warm.
   mutable DrawList2D scratch_;

@@ -10,6 +10,9 @@ void brontor_page_install();
 int brontor_page_motion(float* reading);
 int brontor_page_fine_pointer();
 void brontor_page_first_frame();
+void brontor_page_safe_area(float* insets);
+void brontor_page_playing(int playing);
+void brontor_page_run_started();
 }
 
 namespace brontor {
@@ -37,5 +40,19 @@ void BrowserPage::UpdateInput(Input& input, float keyTilt) const {
 }
 
 void BrowserPage::FirstFrameDrawn() const { brontor_page_first_frame(); }
+
+UiInsets BrowserPage::SafeArea() const {
+  float insets[4] = {};
+  brontor_page_safe_area(insets);
+  return {insets[0], insets[1], insets[2], insets[3]};
+}
+
+void BrowserPage::SetPlaying(bool playing) {
+  if (playing == playing_) return;
+  playing_ = playing;
+  brontor_page_playing(playing ? 1 : 0);
+}
+
+void BrowserPage::RunStarted() const { brontor_page_run_started(); }
 
 }  // namespace brontor

@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/ui/ui_geometry.h"
 
 union SDL_Event;
 
@@ -14,6 +15,9 @@ namespace brontor {
 //   out frames to a hidden page, so waiting for the next frame would be too late.
 // - The device's motion readings are the accelerometer, asked for on the first tap where the
 //   browser wants permission (iOS).
+// - The screen's safe-area insets (a notch, a home indicator) are handed to the game's layout.
+// - In a tab, the starting tap of a run takes the page full screen and upright; the screen is
+//   kept awake while a run is played, and let sleep on pause, at game over and when hidden.
 // One per page; it stays for the page's life.
 class BrowserPage {
  public:
@@ -28,11 +32,18 @@ class BrowserPage {
   void UpdateInput(Input& input, float keyTilt) const;
   // Tells the page the game's first frame is drawn (the page's start-up time ends here).
   void FirstFrameDrawn() const;
+  // The safe-area insets over the canvas, in its pixels.
+  UiInsets SafeArea() const;
+  // Whether a run is being played now; call every frame.
+  void SetPlaying(bool playing);
+  // In the frame of a run's starting tap.
+  void RunStarted() const;
 
  private:
   static int Watch(void* self, SDL_Event* event);
 
   Engine& engine_;
+  bool playing_ = false;
 };
 
 }  // namespace brontor

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/automation.h"
+#include "app/game_commands.h"
 #include "platform/core/log.h"
 
 namespace brontor {
@@ -90,6 +93,9 @@ TEST_F(ChannelTest, HostileNumbersAndNestingGetErrorAnswers) {
       R"({"cmd": "swipe", "from": [0, 0], "to": [1, -1e39]})",
       R"({"cmd": "tap", "x": 0, "y": 1e39})",
       R"({"cmd": "spawn", "template": "x", "x": 0, "y": 0, "z": 1e39})",
+      // A NUL once cut the line there and ran what stood before it.
+      std::string(R"({"cmd": "step", "frames": 3})") + '\0' + "junk",
+      std::string(R"({"cmd": "step", "frames":)") + '\0' + R"( 3})",
   };
   for (const std::string& line : lines) {
     Json a = Ask(line);
@@ -103,6 +109,43 @@ TEST_F(ChannelTest, HostileNumbersAndNestingGetErrorAnswers) {
   // Nesting within the cap is still echoed.
   Json a = Ask(R"({"cmd": "step", "frames": 0, "id": [[[{"k": [1]}]]]})");
   EXPECT_EQ(a["id"], Json::parse(R"([[[{"k": [1]}]]])"));
+}
+
+// Each copy costs every physics step more: past the bound, spawn refuses; copies that are gone
+// (a reload) make room again.
+TEST_F(ChannelTest, SpawnRefusesBeyondItsBoundOfLiveCopies) {
+  auto spawn = [this](int i) {
+    return Ask(Json{{"cmd", "spawn"}, {"template", "CityBus"}, {"x", 0}, {"y", 0}, {"z", 1000 + 40 * i}}.dump());
+  };
+  for (size_t i = 0; i < AutomationChannel::kMaxSpawned; ++i) ASSERT_EQ(spawn(static_cast<int>(i))["ok"], true) << i;
+  Json refused = spawn(-1);
+  EXPECT_EQ(refused["ok"], false);
+  EXPECT_NE(refused["error"].get<std::string>().find(std::to_string(AutomationChannel::kMaxSpawned)), std::string::npos)
+      << refused.dump();
+  Ask(R"({"cmd": "reload"})");
+  EXPECT_EQ(spawn(0)["ok"], true);
+}
+
+TEST_F(ChannelTest, HelpListsEveryCommandWithItsArguments) {
+  const char* contract[] = {"step",  "press", "move",   "release", "tap",  "swipe", "tilt",   "click",
+                            "state", "ui",    "objects", "set",    "save", "load",  "spawn",  "ads",
+                            "events", "screenshot", "reload", "quit", "clock", "prefs", "notify", "autoplay", "help"};
+  AutomationChannel full(host);
+  AddGameCommands(full, host);
+  auto ask = [&full](const Json& request) { return Json::parse(full.HandleLine(request.dump())); };
+  Json lines = ask({{"cmd", "help"}})["commands"];
+  ASSERT_TRUE(lines.is_array());
+  std::set<std::string> listed;
+  for (const Json& line : lines) {
+    const std::string text = line.get<std::string>();
+    const std::string name = text.substr(0, text.find(' '));
+    listed.insert(name);
+    EXPECT_NE(text.find(" -- "), std::string::npos) << text;
+    if (name == "quit") continue;
+    EXPECT_EQ(ask({{"cmd", name}})["error"].dump().find("unknown command"), std::string::npos) << name;
+  }
+  for (const char* name : contract) EXPECT_TRUE(listed.count(name)) << name;
+  EXPECT_EQ(listed.size(), lines.size()) << "one line each";
 }
 
 TEST(JsonFloatTest, FewestDigitsThatReadBackAsTheSameFloat) {

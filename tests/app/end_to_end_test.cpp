@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/child_process.h"
 #include "tests/test_folder.h"
 
 namespace {
@@ -23,14 +24,19 @@ struct RunResult {
   std::vector<std::string> lines;
   std::vector<std::string> errors;
   size_t errorLines = 0;  // every line of standard error
+  std::vector<std::string> log;  // and the lines themselves
 };
+
+fs::path DirOfThisTest() {
+  return fs::temp_directory_path() / ("brontor_e2e_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                      "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+}
 
 // Runs the real executable with the given requests on standard input. With keepData the data
 // folder stays for the next launch of the same test.
 RunResult RunBrontor(const std::string& args, const std::string& input, const std::string& env = "",
                      bool keepData = false) {
-  fs::path dir = fs::temp_directory_path() / ("brontor_e2e_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                              "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  const fs::path dir = DirOfThisTest();
   fs::create_directories(dir);
   std::ofstream(dir / "in.txt") << input;
   std::string cmd = env + " " + std::string(BRONTOR_EXE) + " " + args + " --data-dir " + (dir / "data").string() + " < " +
@@ -41,8 +47,10 @@ RunResult RunBrontor(const std::string& args, const std::string& input, const st
   std::ifstream out(dir / "out.txt");
   for (std::string line; std::getline(out, line);) r.lines.push_back(line);
   std::ifstream err(dir / "err.txt");
-  for (std::string line; std::getline(err, line); ++r.errorLines)
+  for (std::string line; std::getline(err, line); ++r.errorLines) {
     if (line.rfind("brontor:", 0) == 0) r.errors.push_back(line);
+    r.log.push_back(line);
+  }
   if (keepData) {
     for (const char* scratch : {"in.txt", "out.txt", "err.txt"}) fs::remove(dir / scratch);
   } else {
@@ -81,7 +89,7 @@ TEST(EndToEnd, EndOfInputEndsWithStatusZero) {
 
 TEST(EndToEnd, CommandLineErrorsExitWithStatusTwoAndOneLinePointingAtHelp) {
   for (const char* args : {"--headless --frames -3", "--headless --seed x", "--headless --screen 10", "--what",
-                           "--headless --ads maybe --frames 1"}) {
+                           "--headless --ads maybe --frames 1", "--headless --data-dir '' --frames 1"}) {
     RunResult r = RunBrontor(args, "");
     EXPECT_EQ(r.status, 2) << args;
     ASSERT_EQ(r.errors.size(), 1u) << args;
@@ -99,6 +107,45 @@ TEST(EndToEnd, CommandLineErrorsExitWithStatusTwoAndOneLinePointingAtHelp) {
   EXPECT_EQ(RunBrontor("--headless --frames 300", "").status, 0);
   EXPECT_EQ(RunBrontor("--headless --ads never --seed 3 --screen 720x1280 --frames 10", "").status, 0);
   EXPECT_EQ(RunBrontor("--help", "").status, 0);
+}
+
+// Options that cannot work together, or a headless run with no end, are refused before anything
+// starts: no save, no analytics, not even the data folder.
+TEST(EndToEnd, ContradictoryOptionsAreRefusedBeforeAnythingStarts) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"--headless", "--headless needs --frames, --seconds, --drive, --autoplay or --replay"},
+      {"--headless --levels 3 --frames 5", "--levels requires --autoplay"},
+      {"--headless --continues decline --frames 5", "--continues requires --autoplay"},
+      {"--headless --drive --autoplay", "--drive excludes --autoplay"},
+      {"--headless --drive --frames 3", "--drive excludes --frames"},
+      {"--drive --seconds 2", "--drive excludes --seconds"},
+  };
+  for (const auto& [args, says] : cases) {
+    RunResult r = RunBrontor(args, "", "", true);
+    EXPECT_EQ(r.status, 2) << args;
+    ASSERT_EQ(r.errorLines, 1u) << args;
+    ASSERT_EQ(r.errors.size(), 1u) << args;
+    EXPECT_NE(r.errors[0].find(says), std::string::npos) << r.errors[0];
+    EXPECT_FALSE(fs::exists(DirOfThisTest() / "data")) << args << ": the game started";
+    fs::remove_all(DirOfThisTest());
+  }
+}
+
+// --stats prints its line at the end of every kind of run, in a window too.
+TEST(EndToEnd, StatsArePrintedHeadlessAndInAWindow) {
+  const std::pair<const char*, const char*> runs[] = {
+      {"--headless --frames 3 --stats", ""},
+      {"--headless --drive --stats", ""},
+      {"--headless --autoplay --levels 1 --stats --seed 2", ""},
+      {"--frames 3 --stats --screen 270x480", "SDL_VIDEODRIVER=offscreen"},
+      {"--drive --stats --screen 270x480", "SDL_VIDEODRIVER=offscreen"},
+  };
+  for (const auto& [args, env] : runs) {
+    RunResult r = RunBrontor(args, "{\"cmd\":\"step\",\"frames\":3}\n", env);
+    EXPECT_EQ(r.status, 0) << args;
+    EXPECT_EQ(std::count_if(r.log.begin(), r.log.end(), [](const std::string& l) { return l.rfind("{\"frames\": ", 0) == 0; }), 1)
+        << args;
+  }
 }
 
 // The window loop reads the desktop's keys between requests; a tilt sent down the channel must
@@ -140,7 +187,7 @@ TEST(EndToEnd, ScreenSetsTheWindowSize) {
 // saved: the next launch, on the same data folder, starts with sound on.
 TEST(EndToEnd, SoundOffLastsTheLaunchAndTheNextLaunchHasSound) {
   const std::string requests =
-      "{\"cmd\":\"step\",\"frames\":2}\n"
+      "{\"cmd\":\"click\",\"object\":\"AcceptButton\"}\n"
       "{\"cmd\":\"click\",\"object\":\"MusicButton\"}\n"
       "{\"cmd\":\"reload\"}\n"
       "{\"cmd\":\"save\",\"record\":1}\n"
@@ -199,6 +246,53 @@ TEST(EndToEnd, ScreenshotsThatCannotBeWrittenAnswerErrors) {
     EXPECT_NE(a["error"].get<std::string>().find(bad[i]), std::string::npos) << a.dump();
   }
   EXPECT_TRUE(fs::is_directory(dir / "folder"));
+  fs::remove_all(dir);
+}
+
+// The real program, asked one request at a time: the autopilot plays a level to its end, then a
+// finger presses "(Tap to Continue)" for three frames, as a quick tap does.
+TEST(EndToEnd, ALongTapOnTapToContinueShowsTheNextStartScreen) {
+  const fs::path dir = brontor::TestFolder("brontor_e2e_long_tap");
+  fs::remove_all(dir);
+  brontor::test::ChildProcess game({BRONTOR_EXE, "--headless", "--drive", "--seed", "3", "--data-dir", dir.string()});
+  ASSERT_TRUE(game.Started());
+  std::vector<std::string> answers;
+  auto ask = [&](const Json& request) {
+    const size_t before = answers.size();
+    game.Send(request.dump() + "\n");
+    while (answers.size() == before && game.Pump(answers, 5000)) {
+    }
+    return answers.size() > before ? Json::parse(answers.back()) : Json();
+  };
+  auto runState = [&] { return ask({{"cmd", "state"}})["run"]["state"]; };
+  ask({{"cmd", "click"}, {"object", "AcceptButton"}});
+  // Level 4 ends on level 5, whose start screen opens no control choice and no interstitial.
+  ask({{"cmd", "set"}, {"field", "firstRun"}, {"value", false}});
+  ask({{"cmd", "set"}, {"field", "level"}, {"value", 4}});
+  ask({{"cmd", "save"}, {"record", 1}});
+  ask({{"cmd", "reload"}});
+  ask({{"cmd", "autoplay"}, {"on", true}});
+  for (int frames = 0; frames < 6000 && runState() != "finished"; frames += 5) ask({{"cmd", "step"}, {"frames", 5}});
+  ASSERT_EQ(runState(), "finished");
+  ask({{"cmd", "autoplay"}, {"on", false}});
+  auto continueShown = [&] {
+    const Json ui = ask({{"cmd", "ui"}, {"object", "ContinueText"}});
+    return ui["ok"] == true && ui["elements"][0]["active"] == true;
+  };
+  for (int frames = 0; frames < 90 && !continueShown(); ++frames) ask({{"cmd", "step"}, {"frames", 1}});
+  ASSERT_TRUE(continueShown());
+  ask({{"cmd", "press"}, {"x", 540}, {"y", 1500}});
+  ask({{"cmd", "step"}, {"frames", 3}});
+  ask({{"cmd", "release"}, {"x", 540}, {"y", 1500}});
+  ask({{"cmd", "step"}, {"frames", 2}});
+  const Json state = ask({{"cmd", "state"}});
+  EXPECT_EQ(state["run"]["state"], "start");
+  EXPECT_EQ(state["globals"]["level"], 5);
+  EXPECT_EQ(state["car"]["enabled"], false);
+  game.Send("{\"cmd\":\"quit\"}\n");
+  while (game.Pump(answers, 1000)) {
+  }
+  EXPECT_EQ(game.Wait(), 0);
   fs::remove_all(dir);
 }
 

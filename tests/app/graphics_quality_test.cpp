@@ -57,7 +57,7 @@ TEST(GraphicsQualityTest, AQualityChosenWhileTheGameRunsIsDrawnFromTheNextFrame)
   player.SetMusicVolume(0.5f);
   game->host->Frame();
   EXPECT_EQ(renderer.Quality(), QualityLevel::Low) << "a volume changed is no quality chosen";
-  game->CloseGame();
+  game->host.reset();
   game.reset();
   GlobalVariables::ResetToInitialValues();
   std::filesystem::remove_all(dir);

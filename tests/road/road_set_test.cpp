@@ -362,6 +362,36 @@ TEST_F(RoadFeaturesTest, TheFirstSectionHasAJunctionWhoseTrafficComesAndGoesWith
   EXPECT_EQ(Features(parts.section2)->Find("HorizontalRoad"), nullptr) << "only the first section has one";
 }
 
+// Cross traffic drives along the crossing at its own template's speed, half of it each way, and
+// neither towards nor away from the player.
+TEST_F(RoadFeaturesTest, CrossTrafficDrivesAcrossAtItsOwnSpeed) {
+  Build(2);
+  Object* features = Features(parts.section1);
+  Object* road = features->Find("HorizontalRoad");
+  Enter(features->Find("SpawnCars"), player);
+  std::map<std::string, float> speeds;
+  for (const VehicleTuning& t : CarsTuning()) speeds[std::string(t.name) + "(Clone)"] = t.moveSpeed;
+  std::vector<std::pair<Object*, Vec3>> cars;
+  for (Object* c : road->Children())
+    if (c->CompareTag("MainCar")) cars.emplace_back(c, c->transform.Position());
+  ASSERT_EQ(cars.size(), 25u);
+  const float dt = engine.time.fixedDeltaTime;
+  engine.time.timeScale = 1;
+  engine.RunFrame(dt);
+  int leftward = 0, rightward = 0;
+  for (auto [car, before] : cars) {
+    SCOPED_TRACE(car->name);
+    ASSERT_TRUE(speeds.contains(car->name));
+    const Vec3 moved = car->transform.Position() - before;
+    const float side = car->GetComponent<AICarMove>() ? -1.0f : 1.0f;
+    (side < 0 ? leftward : rightward)++;
+    EXPECT_NEAR(moved.x, side * speeds[car->name] * dt, 1e-3f);
+    EXPECT_NEAR(moved.z, 0, 1e-4f);
+  }
+  EXPECT_GT(leftward, 0);
+  EXPECT_GT(rightward, 0);
+}
+
 TEST_F(RoadFeaturesTest, TheSecondSectionsGroupLeavesALaneOpenInEveryRow) {
   for (int lanes : {2, 3, 4}) {
     SCOPED_TRACE(lanes);

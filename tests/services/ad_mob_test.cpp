@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "game/run/game_controller.h"
 #include "game/state/global_variables.h"
@@ -77,6 +78,21 @@ TEST_F(AdMobTest, OneGatewayPerLaunchLaterCopiesRemoveThemselves) {
   EXPECT_EQ(GlobalVariables::sessionCount, 1);
   EXPECT_EQ(ads.Ledger().requests.size(), 3u) << "one rewarded, one interstitial, one banner";
   EXPECT_TRUE(ads.Ledger().initialized);
+}
+
+// Each launch counts one session and stores it; the count stops at the largest int.
+TEST_F(AdMobTest, ALaunchCountsASessionUpToTheLargestInt) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  const std::pair<int32_t, int32_t> cases[] = {{0, 1}, {9, 10}, {kMax - 1, kMax}, {kMax, kMax}};
+  for (auto [before, after] : cases) {
+    AdMob::instance.Reset();
+    GlobalVariables::sessionCount = before;
+    Create();
+    EXPECT_EQ(GlobalVariables::sessionCount, after) << before;
+    GlobalVariables::sessionCount = 0;
+    ASSERT_TRUE(GlobalVariables::Load2());
+    EXPECT_EQ(GlobalVariables::sessionCount, after) << before;
+  }
 }
 
 TEST_F(AdMobTest, WithoutAServiceNothingIsOffered) {

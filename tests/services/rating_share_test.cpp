@@ -66,6 +66,27 @@ TEST_F(RatingShareTest, TheRateButtonShowsThePromptWhateverTheConditions) {
   EXPECT_EQ(Services()["urls"], Json::array({Settings{}.links.store}));
 }
 
+// A finger on the share button under the open rating card would press the card: so does click,
+// unless forced.
+TEST_F(RatingShareTest, AButtonUnderTheRatingCardCannotBeClicked) {
+  Launch();
+  PastTheGuidedRun();
+  Click("RateButton");
+  const std::string share = "UpgradePanel/ShareButton";
+  Json refused = Json::parse(channel_->HandleLine(Json{{"cmd", "click"}, {"object", share}}.dump()));
+  EXPECT_EQ(refused["ok"], false);
+  EXPECT_NE(refused["error"].get<std::string>().find("covered at its centre by Canvas/RatePrompt"), std::string::npos)
+      << refused.dump();
+  // The sheet opens within two seconds of a press.
+  Step(61);
+  EXPECT_EQ(Services()["shareCount"], 0);
+  Ask({{"cmd", "click"}, {"object", share}, {"force", true}});
+  Step(61);
+  EXPECT_EQ(Services()["shareCount"], 1);
+  Json bad = Json::parse(channel_->HandleLine(Json{{"cmd", "click"}, {"object", share}, {"force", "yes"}}.dump()));
+  EXPECT_EQ(bad["ok"], false);
+}
+
 TEST_F(RatingShareTest, SettingOffOnANewTrackCountsACustomEvent) {
   Launch();
   Ask({{"cmd", "set"}, {"field", "level"}, {"value", 9}});

@@ -133,5 +133,24 @@ TEST_F(SimulatedAdServiceTest, AnAdLetGoOfHearsNothingMoreAndAHandlerMayReplaceI
   EXPECT_EQ(service.Ledger().requests.size(), 3u);
 }
 
+// A session of hundreds of levels keeps its record, and so the channel's state, small: only
+// the most recent requests and consent calls are kept, oldest first.
+TEST_F(SimulatedAdServiceTest, TheLedgerKeepsTheMostRecentEntriesOnly) {
+  auto ad = service.CreateInterstitial("unit");
+  for (int i = 0; i < 500; ++i) {
+    AdRequest request;
+    request.extras["n"] = std::to_string(i);
+    ad->Load(request);
+    service.ForwardConsent({"Network", "consent", std::to_string(i)});
+  }
+  const AdLedger& ledger = service.Ledger();
+  ASSERT_LE(ledger.requests.size(), 64u);
+  ASSERT_FALSE(ledger.requests.empty());
+  EXPECT_EQ(ledger.requests.back().request.extras.at("n"), "499");
+  EXPECT_EQ(ledger.requests.front().request.extras.at("n"), std::to_string(500 - ledger.requests.size()));
+  ASSERT_LE(ledger.consent.size(), 64u);
+  EXPECT_EQ(ledger.consent.back().value, "499");
+}
+
 }  // namespace
 }  // namespace brontor

@@ -24,7 +24,12 @@ TEST_F(AutopilotSoak, LevelAfterLevelEndsCleanlyWithTheWorldBounded) {
     Step(300);
     host_->GetAnalytics().Drain();
     peakHeap = std::max(peakHeap, test::HeapInUse());
-    played = State()["autoplay"]["levels"];
+    // The state keeps the most recent reports only; the new ones since the last look are added.
+    const Json autoplay = State()["autoplay"];
+    const Json& recent = autoplay["levels"];
+    const size_t total = autoplay["levelsPlayed"].get<size_t>();
+    ASSERT_LE(total - played.size(), recent.size()) << "more levels in 300 frames than the state keeps";
+    for (size_t i = played.size(); i < total; ++i) played.push_back(recent[recent.size() - (total - i)]);
   }
   ASSERT_GE(played.size(), static_cast<size_t>(levels)) << "the autopilot got stuck";
   int cleared = 0, continues = 0, expected = 1;

@@ -45,7 +45,8 @@ TEST_F(AdsTest, ConsentIsForwardedToEveryNetworkAndRefusalMarksEveryRequest) {
         "myTarget userConsent true", "Tapjoy userConsent 1", "GdprFlagNetwork gdprConsent true",
         "Vungle consentStatus accepted"},
        false},
-      {"", {}, false},
+      // Not answered yet: nothing is told, and no ad is personalised before the player accepts.
+      {"", {}, true},
   };
   for (const Case& c : cases) {
     Relaunch("ready", true);
@@ -68,6 +69,57 @@ TEST_F(AdsTest, ConsentIsForwardedToEveryNetworkAndRefusalMarksEveryRequest) {
     EXPECT_EQ(formats, (std::vector<std::string>{"rewarded", "interstitial", "banner", "rewarded", "interstitial"}))
         << c.stored;
   }
+}
+
+// Turning the switch off holds from the very next request and reaches every network at once;
+// turning it on again waits for the next launch.
+TEST_F(AdsTest, ARefusalHoldsFromTheVeryNextRequest) {
+  auto lastCallTo = [this](const std::string& network) {
+    Json last;
+    const Json calls = Ads()["consent"];
+    for (const Json& call : calls)
+      if (call["network"] == network) last = call["value"];
+    return last;
+  };
+  auto extrasOfLast = [this](size_t count) {
+    std::vector<Json> extras;
+    const Json requests = Ads()["requests"];
+    for (size_t i = requests.size() - count; i < requests.size(); ++i) extras.push_back(requests[i]["extras"]);
+    return extras;
+  };
+  const Json none = Json::object(), npa = {{"npa", "1"}};
+  StoreConsent("true");
+  Relaunch();
+  PastTheGuidedRun();
+  EXPECT_EQ(lastCallTo("AppLovin"), "true");
+  EXPECT_EQ(extrasOfLast(3), std::vector<Json>(3, none));
+  Click("ConsentButton");
+  Click("ConsentPanel/Card/Switch");
+  EXPECT_EQ(lastCallTo("AppLovin"), "false") << "told at once, before any request";
+  EXPECT_EQ(lastCallTo("Vungle"), "denied");
+  Click("OkButton");
+  CloseOneOfEach();
+  EXPECT_EQ(extrasOfLast(2), std::vector<Json>(2, npa));
+  Click("ConsentButton");
+  Click("ConsentPanel/Card/Switch");
+  Click("OkButton");
+  CloseOneOfEach();
+  EXPECT_EQ(extrasOfLast(2), std::vector<Json>(2, npa)) << "an acceptance counts from the next launch";
+  Relaunch();
+  EXPECT_EQ(extrasOfLast(3), std::vector<Json>(3, none));
+}
+
+// A switch turned on and left without OK is no answer: the dialog asks again, and nobody is told.
+TEST_F(AdsTest, ConsentSwitchedOnButNotConfirmedIsNoConsent) {
+  Relaunch("ready", true);
+  std::filesystem::remove(dir_ / "preferences.json");
+  Relaunch();
+  Click("NoButton");
+  Click("ConsentPanel/Card/Switch");
+  Relaunch();
+  Json ads = Ads();
+  EXPECT_TRUE(ads["consent"].empty()) << ads["consent"].dump();
+  for (const Json& r : ads["requests"]) EXPECT_EQ(r["extras"], Json({{"npa", "1"}}));
 }
 
 TEST_F(AdsTest, EachLaunchCountsOneSessionOnTheStoredProgress) {

@@ -41,6 +41,25 @@ TEST_F(CollisionTest, TrucksCostAThirdOfTheFuelAndEmptyALowTank) {
   }
 }
 
+// A hauler's cab and trailer are both solid "Truck" parts; the car drives through the whole
+// vehicle, and one vehicle costs one hit. Counted twice, 20 would be fatal (20 -> 14 -> 0).
+TEST_F(CollisionTest, AHaulerCostsOneHitLikeABus) {
+  const std::pair<float, float> fuel[] = {{80, 56}, {20, 14}};
+  for (const char* vehicle : {"CityBus", "HaulerWhite", "HaulerOrange"})
+    for (auto [before, after] : fuel) {
+      SCOPED_TRACE(std::string(vehicle) + " at " + std::to_string(before));
+      StartDriving();
+      HoldFuel(before);
+      PlaceAhead(vehicle, 14);
+      ASSERT_TRUE(StepUntil([&] { return Car()->noOfBusHit > 0; }, 40));
+      // Well past the trailer's tail.
+      Step(60);
+      EXPECT_FLOAT_EQ(Car()->health, after);
+      EXPECT_EQ(CarState()["stats"]["noOfBusHit"], 1);
+      EXPECT_EQ(Car()->GameOverRequests(), 0);
+    }
+}
+
 TEST_F(CollisionTest, TheHeavyCarsShrugTrucksOff) {
   for (int car : {5, 6, 7}) {
     SCOPED_TRACE(car);

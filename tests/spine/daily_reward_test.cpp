@@ -1,5 +1,7 @@
 #include "tests/spine/progression_fixture.h"
 
+#include <limits>
+
 #include "game/run/daily_rewards.h"
 #include "platform/services/settings.h"
 #include "platform/services/url_opener.h"
@@ -20,6 +22,10 @@ class DailyRewardTest : public ProgressionTest {
     Save(2);
     ClockAt(ticks);
     Reload();
+  }
+  // Level 2's control choice stands above the other panels; a player answers it first.
+  void ChooseControlsFirst() {
+    if (Shown("ControlOptionPanel")) Click("SwipeButton");
   }
   static std::string Day(int day) { return "DailyRewardPanel/Day" + std::to_string(day); }
   // The one enabled reward button, 0 when none.
@@ -86,7 +92,8 @@ TEST_F(DailyRewardTest, TheStreakDayFollowsTheHoursSinceTheLastStep) {
     int offered;  // 0: no panel
     int coins, diamonds;
   };
-  const Case cases[] = {{23, 1, 0, 0, 0}, {25, 1, 2, 0, 10}, {49, 3, 1, 500, 0}, {30, 7, 1, 500, 0}, {-5, 2, 0, 0, 0}};
+  const Case cases[] = {{23, 1, 0, 0, 0},  {25, 1, 2, 0, 10}, {49, 3, 1, 500, 0},
+                        {25, 6, 7, 0, 50}, {30, 7, 1, 500, 0}, {-5, 2, 0, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hours);
     Set("coins", 0);
@@ -136,6 +143,22 @@ TEST_F(DailyRewardTest, AnUncollectedStepIsNeverStoredAndIsPaidOnlyOnce) {
   EXPECT_EQ(Controller().PendingRewardDay(), 0);
 }
 
+TEST_F(DailyRewardTest, ARewardFillsTheBalanceUpToTheLargestInt) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  // Streak day before, the balance rewarded, the day's reward.
+  const std::pair<int, const char*> cases[] = {{5, "coins"}, {6, "diamonds"}};
+  for (auto [before, balance] : cases) {
+    SCOPED_TRACE(balance);
+    Set(balance, kMax - 1);
+    StartAfter(25, before);
+    Click(Day(before + 1));
+    EXPECT_EQ(Globals()[balance], kMax);
+    Set(balance, 0);
+    ASSERT_TRUE(Load(1));
+    EXPECT_EQ(Globals()[balance], kMax);
+  }
+}
+
 TEST_F(DailyRewardTest, CoinsFromTheRewardRedrawTheUpgradeButtons) {
   Set("coins", 0);
   StartAfter(49, 1);
@@ -151,7 +174,9 @@ TEST_F(DailyRewardTest, FeedbackPromptsFindRegularAndReturningPlayers) {
     int64_t days;
     const char* shown;  // "Engaged", "Disengaged" or nullptr
   };
+  // Every tenth session, not every fifth: 5 and 15 ask nothing.
   const Case cases[] = {{10, 1, 0, "Engaged"},    {12, 1, 0, nullptr},       {20, 3, 1, "Engaged"},
+                        {5, 1, 0, nullptr},       {15, 2, 1, nullptr},
                         {10, 2, 31, nullptr},     {3, 2, 8, "Disengaged"},   {4, 2, 8, nullptr},
                         {3, 1, 8, nullptr},       {1, 2, 6, nullptr}};
   for (const Case& c : cases) {
@@ -179,6 +204,7 @@ TEST_F(DailyRewardTest, LaterPutsEitherPromptOffUntilTheNextLaunch) {
     Set("level", 2);
     StartAfter(sessions == 10 ? 0 : 8 * 24, 1);
     ASSERT_TRUE(Shown("FeedbackPanel"));
+    ChooseControlsFirst();
     Events();
     Click("FeedbackPanel/LaterButton");
     EXPECT_FALSE(Shown("FeedbackPanel"));
@@ -193,12 +219,14 @@ TEST_F(DailyRewardTest, SendingFeedbackOpensTheFormForThatPlayerAndEndsThePrompt
   Set("sessionCount", 3);
   Set("level", 2);
   StartAfter(8 * 24, 1);
+  ChooseControlsFirst();
   Click("FeedbackPanel/SendButton");
   ASSERT_FALSE(opened.empty());
   EXPECT_EQ(opened.back(), SettingsOf(GetEngine()).links.feedbackFormReturning);
   Set("feedback", false);
   Set("sessionCount", 10);
   StartAfter(0, 1);
+  ChooseControlsFirst();
   Events();
   Click("FeedbackPanel/SendButton");
   EXPECT_EQ(opened.back(), SettingsOf(GetEngine()).links.feedbackFormRegular);

@@ -2,7 +2,6 @@
 // moves the car, and how far the level bar fills.
 #include "tests/spine/run_end_fixture.h"
 
-#include "game/car/car_tuning.h"
 #include "game/car/move_car.h"
 #include "platform/input/input.h"
 
@@ -16,12 +15,14 @@ class FeltValuesTest : public RunEndTest {
 };
 
 TEST_F(FeltValuesTest, ACarStartsARunWithItsFullFuelAndItsSpeed) {
-  // Car, its stored [fuel, speed] (car 0 after two fuel and two speed upgrades), what it starts with.
+  // Car, its stored [fuel, speed] (car 0 after two fuel and two speed upgrades), what it starts
+  // with, and the fuel it burns each game second, which upgrades leave alone.
   const struct {
     int car;
-    float fuel, speed;
-  } cases[] = {{0, 100, 45}, {1, 100, 50}, {2, 125, 55}, {3, 150, 60}, {4, 170, 70},
-               {5, 200, 55}, {6, 200, 55}, {7, 300, 50}, {0, 110.25f, 49.6125f}};
+    float fuel, speed, drain;
+  } cases[] = {{0, 100, 45, 1},       {1, 100, 50, 1.25f}, {2, 125, 55, 1.5f},  {3, 150, 60, 1.75f},
+               {4, 170, 70, 2},       {5, 200, 55, 2.25f}, {6, 200, 55, 2.25f}, {7, 300, 50, 1.5f},
+               {0, 110.25f, 49.6125f, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.car);
     Json properties = State()["globals"]["carProperties"];
@@ -35,7 +36,8 @@ TEST_F(FeltValuesTest, ACarStartsARunWithItsFullFuelAndItsSpeed) {
     Json car = State()["car"];
     EXPECT_EQ(car["maxHealth"].get<float>(), c.fuel);
     // A full tank, less the drain's first deduction, which comes at the tap.
-    EXPECT_EQ(car["health"].get<float>(), c.fuel - RunPropertiesFor(c.car).healthDecrease);
+    EXPECT_EQ(car["health"].get<float>(), c.fuel - c.drain);
+    EXPECT_EQ(Car().healthDecrease, c.drain);
     EXPECT_EQ(car["moveSpeed"].get<float>(), c.speed);
     Relaunch("ready", true);
   }
@@ -56,6 +58,20 @@ TEST_F(FeltValuesTest, TiltMovesTheCarByTheTiltRateEachPhysicsStep) {
     GetEngine().GetService<Input>()->SetAcceleration({c.g, 0, 0});
     for (int i = 0; i < c.steps; ++i) Car().FixedUpdate();
     EXPECT_NEAR(Car().GetTransform().Position().x, c.moved, 1e-5f) << c.g << " g, " << c.steps << " steps";
+  }
+}
+
+TEST_F(FeltValuesTest, ALaneChangeClosesTheSameShareOfTheGapEachPhysicsStep) {
+  Drive();
+  // From lane 1 (x 5) towards lane 0 (x -5), each physics step of 0.02 s closes
+  // min(1, 0.02 × 8) = 16 % of what is left: 10 × 0.84^n short of the lane after n steps.
+  const std::pair<int, float> cases[] = {{1, 3.4f}, {2, 2.056f}, {5, -0.8179f}, {30, -4.9463f}};
+  for (auto [steps, x] : cases) {
+    Transform& t = Car().GetTransform();
+    t.SetPosition({5, t.Position().y, t.Position().z});
+    Car().laneNumber = 0;
+    for (int i = 0; i < steps; ++i) Car().FixedUpdate();
+    EXPECT_NEAR(t.Position().x, x, 1e-3f) << steps << " steps";
   }
 }
 

@@ -134,6 +134,41 @@ TEST_F(GameOverTest, ASecondGameOverOffersAgainFullAndWithoutTheMark) {
   EXPECT_FALSE(Hurry().ActiveSelf()) << "more than five seconds are left";
 }
 
+// Each offer of one run names what ended it this time; after a truck or a tank nothing on the
+// offer speaks of fuel.
+TEST_F(GameOverTest, TheOffersTitleSaysWhatEndedTheRun) {
+  struct Case {
+    const char* vehicle;  // nullptr: the tank runs dry
+    const char* title;
+  };
+  const Case cases[] = {{"TankGreen", "TANK CRASH!"}, {"CityBus", "TRUCK CRASH!"}, {nullptr, "OUT OF FUEL!"}};
+  Drive();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    if (c.vehicle) {
+      Ask({{"cmd", "set"}, {"field", "car.health"}, {"value", 10}});
+      Json car = State()["car"];
+      Ask({{"cmd", "spawn"}, {"template", c.vehicle}, {"x", car["x"]}, {"y", 0}, {"z", car["z"].get<float>() + 14}});
+    } else {
+      RunDry();
+    }
+    ASSERT_GE(StepUntilState("offer", 100), 0);
+    EXPECT_EQ(TextOf("ContinueButton/Title"), c.title);
+    const Json ui = Ask({{"cmd", "ui"}});
+    for (const Json& e : ui["elements"]) {
+      if (!c.vehicle || !e.contains("text") || e["path"].get<std::string>().find("ContinueButton") == std::string::npos) continue;
+      std::string text = e["text"];
+      for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      EXPECT_EQ(text.find("FUEL"), std::string::npos) << e["path"];
+    }
+    Click("ContinueButton");
+    WatchAdToTheEnd();
+    ASSERT_GE(StepUntilState("driving", 150), 0);
+    Step(40);
+    ASSERT_EQ(Ads()["rewarded"], "ready");
+  }
+}
+
 TEST_F(GameOverTest, AnAdClosedEarlyEndsTheRunAndLoadsAnother) {
   Drive();
   ReachOffer();

@@ -118,6 +118,29 @@ TEST_F(GarageTest, ACarPricedAtTheBalanceUnlocksToZeroAndOnlyTheDetailsOkStoresI
   EXPECT_EQ(g["currentCar"], 2);
 }
 
+// Each locked car's details show its own price and its own bars, whatever car was looked at
+// before (car 0's full bars last, then the car itself).
+TEST_F(GarageTest, ALockedCarsDetailsShowItsOwnPriceAndBars) {
+  struct Case {
+    int car;
+    const char* price;
+    float fuel, speed;
+  };
+  const Case cases[] = {{1, "50", 100, 50},    {2, "100", 125, 55},   {3, "200", 150, 60},  {4, "500", 170, 70},
+                        {5, "2000", 200, 55},  {6, "5000", 200, 55},  {7, "10000", 300, 50}};
+  OpenGarage(kOnlyFirst, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.car);
+    Click(Tile(0));
+    Click(kBack);
+    Click(Tile(c.car));
+    EXPECT_EQ(TextOf("CarImage/Price/Amount"), c.price);
+    EXPECT_FLOAT_EQ(FillOf("CarDetailsPanel/Card/FuelUpgrade/Bar/FuelLevelImage"), c.fuel / 500);
+    EXPECT_FLOAT_EQ(FillOf("CarDetailsPanel/Card/SpeedUpgrade/Bar/SpeedLevelImage"), c.speed / 120);
+    Click(kBack);
+  }
+}
+
 TEST_F(GarageTest, TooFewDiamondsOpenThePopUpAndChangeNothing) {
   OpenGarage(kOnlyFirst, 49);
   Click(Tile(1));
@@ -261,6 +284,7 @@ TEST_F(GarageTest, GarageLogLinesSayWhatHappened) {
   Log::SetSink([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
   Click(Tile(3));
   Click("UnlockButton");
+  Click("NoDiamondPanel/Card/NoButton");
   Click(kBack);
   Click(Tile(0));
   Log::SetSink(nullptr);

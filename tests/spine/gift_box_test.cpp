@@ -1,5 +1,7 @@
 #include "tests/spine/progression_fixture.h"
 
+#include <limits>
+
 #include "game/garage/gift_box_script.h"
 #include "platform/core/random.h"
 #include "platform/ui/ui_system.h"
@@ -29,8 +31,16 @@ class GiftBoxTest : public ProgressionTest {
   }
   GiftBoxScript& Box() { return *GetEngine().FindAny("GiftBoxPanel")->GetComponent<GiftBoxScript>(); }
   // Shows full boxes at level 11 under one seed after another until the reward drawn is `type`.
+  // A reward is granted as it is drawn, so each other draw is undone before the next.
   void DrawRandomReward(int type) {
+    using G = GlobalVariables;
+    const auto diamonds = G::diamonds, coins = G::coins;
+    const auto carSpeed = G::carSpeed, carFuel = G::carFuel;
+    const auto carProperties = G::carProperties;
     for (uint32_t seed = 1; seed < 200; ++seed) {
+      G::diamonds = diamonds, G::coins = coins;
+      G::carSpeed = carSpeed, G::carFuel = carFuel;
+      G::carProperties = carProperties;
       Random::Seed(seed);
       ShowBoxAt(11);
       ASSERT_TRUE(WaitForReward());
@@ -101,23 +111,90 @@ TEST_F(GiftBoxTest, RandomRewardsGrantCoinsOrAFreeUpgradeOfTheCarInUse) {
   EXPECT_EQ(TextOf("totalCoinsText"), "$500");
   EXPECT_TRUE(Interactable("UpgradePanel/SpeedUpgrade/SpeedUpgradeButton")) << "the new balance is offered";
 
-  // Free upgrades have no cap.
+  // Free upgrades pass the bought caps step after step, until a car would no longer play.
   Set("currentCar", 2);
   Set("carProperties", {{100, 45}, {100, 50}, {480, 120}, {150, 60}, {170, 70}, {200, 55}, {200, 55}, {300, 50}});
   DrawRandomReward(4);
   Click(kCollect);
   EXPECT_EQ(Globals()["carProperties"][2][1], 126.0);
   EXPECT_EQ(Globals()["carSpeed"][2], 2);
+  DrawRandomReward(4);
+  Click(kCollect);
+  EXPECT_FLOAT_EQ(Globals()["carProperties"][2][1].get<float>(), 126.0f + 126.0f * 0.05f);
+  EXPECT_EQ(Globals()["carSpeed"][2], 3);
   DrawRandomReward(5);
   Click(kCollect);
   EXPECT_EQ(Globals()["carProperties"][2][0], 504.0);
-  EXPECT_EQ(Globals()["carFuel"][2], 2);
+  DrawRandomReward(5);
+  Click(kCollect);
+  EXPECT_FLOAT_EQ(Globals()["carProperties"][2][0].get<float>(), 504.0f + 504.0f * 0.05f);
+  EXPECT_EQ(Globals()["carFuel"][2], 3);
   Set("carFuel", {1, 1, 1, 1, 1, 1, 1, 1});
   ASSERT_TRUE(Load(1));
-  EXPECT_EQ(Globals()["carFuel"][2], 2);
+  EXPECT_EQ(Globals()["carFuel"][2], 3);
+  Set("carProperties", {{100, 45}, {100, 50}, {4900, 490}, {150, 60}, {170, 70}, {200, 55}, {200, 55}, {300, 50}});
+  DrawRandomReward(4);
+  Click(kCollect);
+  DrawRandomReward(5);
+  Click(kCollect);
+  EXPECT_EQ(Globals()["carProperties"][2][1], 500.0);
+  EXPECT_EQ(Globals()["carProperties"][2][0], 5000.0);
+}
+
+// The card shows what the box gives, and from then on it is the player's: stored before COLLECT,
+// granted once however the card goes.
+TEST_F(GiftBoxTest, ARewardIsStoredAsItsCardShowsAndGrantedOnce) {
+  Set("diamonds", 0);
+  Set("coins", 0);
+  DrawRandomReward(2);
+  Set("diamonds", 0);
+  ASSERT_TRUE(Load(1));
+  EXPECT_EQ(Globals()["diamonds"], 10) << "on disk before COLLECT";
+  Click(kCollect);
+  EXPECT_EQ(Globals()["diamonds"], 10);
+  EXPECT_EQ(TextOf("DiamondText"), "10");
+  Reload();
+  EXPECT_EQ(Globals()["diamonds"], 10);
+
+  Set("currentCar", 2);
+  Save(2);
+  DrawRandomReward(4);
+  Set("carSpeed", {1, 1, 1, 1, 1, 1, 1, 1});
+  ASSERT_TRUE(Load(1));
+  EXPECT_EQ(Globals()["carSpeed"][2], 2) << "the free upgrade, on disk before COLLECT";
+  Reload();
+  EXPECT_EQ(Globals()["carSpeed"][2], 2) << "left on the card, granted all the same, and once";
+}
+
+TEST_F(GiftBoxTest, RewardsFillTheBalancesUpToTheLargestInt) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  const std::pair<int, const char*> cases[] = {{2, "diamonds"}, {3, "coins"}};
+  for (auto [type, balance] : cases) {
+    SCOPED_TRACE(balance);
+    Set(balance, kMax - 3);
+    DrawRandomReward(type);
+    EXPECT_EQ(Globals()[balance], kMax);
+    Click(kCollect);
+    EXPECT_EQ(Globals()[balance], kMax);
+  }
 }
 
 using GiftBoxLevelEndTest = RunEndTest;
+
+// Closing the game on the level-6 card, then coming back: the car won is there.
+TEST_F(GiftBoxLevelEndTest, ClosingTheGameOnTheRewardCardLosesNoCar) {
+  PlayLevel(5);
+  Drive();
+  FinishLevel();
+  ASSERT_GE(StepUntil([&] { return Shown("GiftBoxPanel/Reward"); }, 150), 0);
+  Relaunch();
+  Step(1);
+  Json s = State();
+  EXPECT_EQ(s["globals"]["level"], 6);
+  EXPECT_EQ(s["globals"]["isCarUnlocked"][1], true);
+  EXPECT_EQ(s["globals"]["currentCar"], 1);
+  EXPECT_EQ(s["car"]["body"], 1);
+}
 
 TEST_F(GiftBoxLevelEndTest, AFullBoxHoldsTheNextLevelUntilItsRewardIsCollected) {
   PlayLevel(5);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/state/global_variables.h"
 #include "platform/ui/image.h"
 #include "tests/spine/run_end_fixture.h"
@@ -51,6 +53,31 @@ TEST_F(LevelEndTest, CrossingPaysAStoresTheNextLevelAndCelebrates) {
   }
 }
 
+// A balance near the largest int takes the payout up to it and no further, at the line and in a
+// lost run alike.
+TEST_F(LevelEndTest, ThePayoutStopsAtTheLargestBalance) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  for (bool cleared : {true, false}) {
+    SCOPED_TRACE(cleared);
+    Relaunch(cleared ? "ready" : "never", true);
+    GlobalVariables::coins = kMax - 10;
+    Drive();
+    if (cleared) {
+      ReachTarget();
+      ASSERT_GE(StepUntilState("finished", 200), 0);
+    } else {
+      ScoreTo(999);
+      RunDry();
+      ASSERT_GE(StepUntilState("over", 100), 0);
+    }
+    EXPECT_EQ(GlobalVariables::coins, kMax);
+    EXPECT_EQ(TextOf("totalCoinsText"), "$2147483647");
+    GlobalVariables::coins = 0;
+    ASSERT_TRUE(GlobalVariables::Load());
+    EXPECT_EQ(GlobalVariables::coins, kMax);
+  }
+}
+
 TEST_F(LevelEndTest, TheCarIsParkedTwoGameSecondsAfterTheLineAndTheRunIsReported) {
   Drive();
   ReachTarget();
@@ -76,6 +103,27 @@ TEST_F(LevelEndTest, TheCarIsParkedTwoGameSecondsAfterTheLineAndTheRunIsReported
   EXPECT_EQ(design, (std::vector<std::string>{"NoOfHealthPickup", "NoOfNitroPickup", "NoOfLowHealth",
                                                "NoOfCarSmashed", "NoOfObjectSmashed", "NoOfBusHit"}));
   EXPECT_EQ(coinEvents, std::vector<float>{100 + 5 * 3});
+}
+
+// Coins and diamonds stay on the road for the drive-out past the line; what the car picks up
+// there is on the HUD, and is kept from the moment the car is parked.
+TEST_F(LevelEndTest, PickupsPastTheLineAreKeptOnceTheCarIsParked) {
+  GlobalVariables::coins = 40;
+  GlobalVariables::diamonds = 99;
+  Drive();
+  ReachTarget();
+  ASSERT_GE(StepUntilState("finished", 200), 0);
+  Json car = State()["car"];
+  for (const char* pickup : {"Diamond", "Coin"})
+    Ask({{"cmd", "spawn"}, {"template", pickup}, {"x", car["x"]}, {"y", 0}, {"z", car["z"].get<float>() + 8}});
+  ASSERT_GE(StepUntil([&] { return Shown("GiftBoxPanel"); }, 60), 0);
+  EXPECT_EQ(TextOf("DiamondText"), "100");
+  EXPECT_EQ(TextOf("totalCoinsText"), "$145");
+  Relaunch();
+  Json g = State()["globals"];
+  EXPECT_EQ(g["diamonds"], 100);
+  EXPECT_EQ(g["coins"], 145);
+  EXPECT_EQ(g["level"], 2);
 }
 
 TEST_F(LevelEndTest, TapsOnTheInterfaceNeverLoadTheNextLevelATapElsewhereDoes) {
@@ -109,6 +157,33 @@ TEST_F(LevelEndTest, AFingerStillDownFromSteeringDoesNotSkipTheScreen) {
   EXPECT_EQ(GetEngine().SceneLoadCount(), loads);
   Tap(540, 1500);
   EXPECT_EQ(GetEngine().SceneLoadCount(), loads + 1);
+}
+
+// A finger's tap lasts several frames: the press loads the next level at its first frame and is
+// still down when the new scene starts. Its start screen shows all the same, and only a press
+// that begins there starts the run.
+TEST_F(LevelEndTest, APressOfSeveralFramesShowsTheNextStartScreenAndANewPressStartsTheRun) {
+  for (int frames : {3, 40}) {
+    SCOPED_TRACE(frames);
+    // Level 5 next: neither level 2's control choice nor level 4's interstitial takes the taps.
+    Relaunch("ready", true);
+    PlayLevel(4);
+    Drive();
+    FinishLevel();
+    const uint64_t loads = GetEngine().SceneLoadCount();
+    Ask({{"cmd", "press"}, {"x", 540}, {"y", 1500}});
+    Step(frames);
+    Ask({{"cmd", "release"}, {"x", 540}, {"y", 1500}});
+    Step(2);
+    EXPECT_EQ(GetEngine().SceneLoadCount(), loads + 1);
+    EXPECT_EQ(RunState(), "start");
+    EXPECT_EQ(State()["car"]["enabled"], false);
+    EXPECT_TRUE(Shown("TapText"));
+    EXPECT_EQ(State()["globals"]["level"], 5);
+    StartRun();
+    Step(1);
+    EXPECT_EQ(RunState(), "driving");
+  }
 }
 
 TEST_F(LevelEndTest, AnInterstitialOnlyWhenTheNewLevelIsAMultipleOfFour) {

@@ -42,6 +42,35 @@ TEST_F(PauseTest, PauseFreezesEverythingAndResumesAtTwoWhateverTheScaleWas) {
   EXPECT_EQ(State()["timeScale"], 2.0);
 }
 
+// A finger on the pause screen is not on the road: neither a swipe made there nor one that
+// begins there and ends after the resume moves the car.
+TEST_F(PauseTest, TouchesMadeWhilePausedDoNotSteer) {
+  for (bool endsAfterResume : {false, true}) {
+    SCOPED_TRACE(endsAfterResume);
+    Relaunch("ready", true);
+    Drive();
+    Step(30);
+    ASSERT_EQ(State()["car"]["laneNumber"], 1);
+    PressPause();
+    Ask({{"cmd", "press"}, {"x", 700}, {"y", 1500}});
+    Step(1);
+    Ask({{"cmd", "move"}, {"x", 550}, {"y", 1500}});
+    Step(1);
+    auto release = [&] {
+      Ask({{"cmd", "release"}, {"x", 400}, {"y", 1500}});
+      Step(2);
+    };
+    if (!endsAfterResume) release();
+    PressPause();
+    if (endsAfterResume) release();
+    ASSERT_EQ(RunState(), "driving");
+    Step(30);
+    Json car = State()["car"];
+    EXPECT_EQ(car["laneNumber"], 1);
+    EXPECT_NEAR(car["x"].get<float>(), 5, 0.05f);
+  }
+}
+
 TEST_F(PauseTest, NoPauseBehindTheEndOfRunScreens) {
   Drive();
   ReachOffer();

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "platform/audio/audio_source.h"
 #include "tests/spine/car_fixture.h"
 
@@ -104,6 +106,22 @@ TEST_F(PickupTest, CoinsAndDiamondsAddUp) {
       EXPECT_EQ(Ui("DiamondText")["text"], std::to_string(7 + c.diamonds));
     }
   }
+}
+
+// Near the largest int, pickups fill the balances up to it and no further.
+TEST_F(PickupTest, CoinsAndDiamondsStopAtTheLargestInt) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  StartDriving();
+  Ask({{"cmd", "set"}, {"field", "coins"}, {"value", kMax - 2}});
+  Ask({{"cmd", "set"}, {"field", "diamonds"}, {"value", kMax - 1}});
+  for (const char* pickup : {"Coin", "DiamondBig"}) {
+    Ref<Object> placed = Newest(PlaceAhead(pickup, 6));
+    ASSERT_TRUE(StepUntil([&] { return !placed; }, 30)) << pickup;
+  }
+  Json g = State()["globals"];
+  EXPECT_EQ(g["coins"], kMax);
+  EXPECT_EQ(g["diamonds"], kMax);
+  EXPECT_EQ(Ui("totalCoinsText")["text"], "$2147483647");
 }
 
 // A coin is its collider's parent; a tagged collider standing alone is the whole coin.

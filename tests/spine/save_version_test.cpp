@@ -26,6 +26,24 @@ TEST_F(SaveVersionTest, RecordsWithoutAVersionFileAreDiscardedAtTheNextLaunch) {
   EXPECT_EQ(g["coins"], 0);
   EXPECT_EQ(g["level"], 1);
   EXPECT_TRUE(std::filesystem::exists(dir_ / "playerInfo3.dat"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "playerInfo.dat.bad")) << "kept for recovery by hand";
+}
+
+// A version file that is there but cannot be read is no sign of an earlier release: the level
+// and the coins stay, scene load after scene load.
+TEST_F(SaveVersionTest, AVersionFileThatIsALinkToNothingKeepsTheRecords) {
+  Set("coins", 500);
+  Set("level", 7);
+  Save(1);
+  std::filesystem::remove(dir_ / "playerInfo3.dat");
+  std::filesystem::create_symlink(dir_ / "gone.dat", dir_ / "playerInfo3.dat");
+  GlobalVariables::ResetToInitialValues();
+  Reload();
+  Reload();
+  Json g = Globals();
+  EXPECT_EQ(g["coins"], 500);
+  EXPECT_EQ(g["level"], 7);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "playerInfo3.dat"));
 }
 
 TEST_F(SaveVersionTest, VersionOneBecomesTwoAndShowsTheControlChoiceOnce) {

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "tests/spine/spine_fixture.h"
 
 #include "game/car/car_tuning.h"
@@ -46,6 +48,42 @@ TEST_F(SteeringTest, SwipesBeyondTheOuterLanesAreAbsorbed) {
   EXPECT_EQ(Lane(), 0);
   Step(60);
   EXPECT_NEAR(CarX(), -5.0f, 0.01f);
+}
+
+// On the right lane of two, with a second finger on the glass: only the first finger down steers,
+// and its swipe counts however the other moves.
+TEST_F(SteeringTest, ASecondFingerNeitherSwipesNorSpoilsTheFirstOnesSwipe) {
+  struct Touch {
+    const char* cmd;
+    int finger;
+    float x;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Touch> touches;
+    int lane;
+  };
+  const Case cases[] = {
+      {"the first swipes left while the second rests",
+       {{"press", 0, 700}, {"press", 1, 300}, {"move", 0, 550}, {"release", 0, 400}, {"release", 1, 300}}, 0},
+      {"the second swipes left while the first rests",
+       {{"press", 0, 600}, {"press", 1, 700}, {"move", 1, 550}, {"release", 1, 400}, {"release", 0, 600}}, 1},
+      {"the second swipes left after the first lifted",
+       {{"press", 0, 600}, {"press", 1, 700}, {"release", 0, 600}, {"move", 1, 550}, {"release", 1, 400}}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Ask({{"cmd", "reload"}});
+    StartRun();
+    Step(5);
+    ASSERT_EQ(Lane(), 1);
+    for (const Touch& t : c.touches) {
+      Ask({{"cmd", t.cmd}, {"x", t.x}, {"y", 1500}, {"finger", t.finger}});
+      Step(1);
+    }
+    Step(2);
+    EXPECT_EQ(Lane(), c.lane);
+  }
 }
 
 TEST_F(SteeringTest, TiltNeverLeavesTheBand) {

@@ -1,5 +1,5 @@
-// Values a save file may hold that no play could have made: they load as they are, and the
-// game brings them into range where it uses them.
+// Values a save file may hold that no play could have made: each is replaced as the record
+// loads, the rest of the record is kept, and the game plays on.
 #include "tests/spine/run_end_fixture.h"
 
 #include <limits>
@@ -35,31 +35,37 @@ class StoredValuesTest : public RunEndTest {
   }
 };
 
-TEST_F(StoredValuesTest, OutOfRangeFileLoadsAndTheLevelIsPlayed) {
+// A one-byte damage once made the car's speed NaN: its position went with it, and the level could
+// never be cleared.
+TEST_F(StoredValuesTest, OutOfRangeValuesAreReplacedAndTheLevelIsCleared) {
   PlayerData r1 = PlayerDataFromGlobals();
   r1.level = kMax;
-  r1.coins = -5;
+  r1.coins = 4321;
   r1.diamonds = -7;
+  r1.carProperties[0] = {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+  r1.carSpeed[0] = 3;
   Store(r1, kPlayerDataFile);
   PlayerData2 r2 = PlayerData2FromGlobals();
   r2.continuousDays = 99;
-  r2.sessionCount = -1;
-  r2.isCarUnlocked = {};
+  r2.sessionCount = 12;
   Store(r2, kPlayerData2File);
   Ask({{"cmd", "reload"}});
   Step(1);
-  Json s = State();
-  EXPECT_EQ(s["globals"]["level"], kMax) << "the record is kept as stored";
-  EXPECT_EQ(s["globals"]["coins"], -5);
-  EXPECT_EQ(s["globals"]["continuousDays"], 99);
-  EXPECT_EQ(s["run"]["levelTarget"], 625000000.0);
-  EXPECT_EQ(Ui("TargetText")["text"], "Target. 6.25e+08");
+  Json g = State()["globals"];
+  EXPECT_EQ(g["level"], 1);
+  EXPECT_EQ(g["diamonds"], 0);
+  EXPECT_EQ(g["carProperties"][0], Json({100.0, 45.0}));
+  EXPECT_EQ(g["continuousDays"], 0);
+  EXPECT_EQ(g["coins"], 4321) << "the rest of the record is kept";
+  EXPECT_EQ(g["carSpeed"][0], 3);
+  EXPECT_EQ(g["sessionCount"], 12);
   Drive();
+  EXPECT_EQ(State()["car"]["moveSpeed"], 45.0);
   FinishLevel();
   G::ResetToInitialValues();
   ASSERT_TRUE(G::Load());
-  EXPECT_EQ(G::level, kHighestLevel + 1) << "the level after the one played";
-  EXPECT_EQ(G::coins, -5 + 62500000);
+  EXPECT_EQ(G::level, 2) << "the level was cleared";
+  EXPECT_EQ(G::carProperties[0][1], 45.0f);
 }
 
 TEST_F(StoredValuesTest, ChannelRefusesWhatNoSaveHoldsAndRecordNumbersItCannotRead) {
@@ -77,6 +83,31 @@ TEST_F(StoredValuesTest, ChannelRefusesWhatNoSaveHoldsAndRecordNumbersItCannotRe
   }
   EXPECT_FALSE(std::filesystem::exists(dir_ / "playerInfo.dat"));
   EXPECT_EQ(State()["globals"]["coins"], 0);
+}
+
+// What the car can do, and nothing beyond: a speed of 3.4e38 once left the car at no position.
+TEST_F(StoredValuesTest, SetTakesExactlyWhatTheCarCanHold) {
+  Drive();
+  const float tank = State()["car"]["maxHealth"].get<float>();
+  const struct {
+    const char* field;
+    double value;
+    const char* range;  // empty: accepted
+  } cases[] = {
+      {"car.moveSpeed", 3.4e38, "from 0 to 150"}, {"car.moveSpeed", 150.5, "from 0 to 150"},
+      {"car.moveSpeed", -1, "from 0 to 150"},     {"car.health", tank + 1, "from 0 to 100"},
+      {"car.health", -0.5, "from 0 to 100"},      {"car.moveSpeed", 150, ""},
+      {"car.moveSpeed", 0, ""},                   {"car.health", tank, ""},
+  };
+  for (const auto& c : cases) {
+    Json a = Json::parse(channel_->HandleLine(Json{{"cmd", "set"}, {"field", c.field}, {"value", c.value}}.dump()));
+    EXPECT_EQ(a["ok"], *c.range == '\0') << c.field << " " << c.value << ": " << a.dump();
+    if (*c.range == '\0') continue;
+    const std::string expected = std::string("'") + c.field + "' expects a value " + c.range;
+    EXPECT_NE(a.value("error", "").find(expected), std::string::npos) << a.dump();
+  }
+  EXPECT_EQ(State()["car"]["moveSpeed"], 0.0);
+  EXPECT_EQ(State()["car"]["health"], tank);
 }
 
 }  // namespace

@@ -106,10 +106,17 @@ TEST_F(BinaryFormatterTest, WeReadBinaryFormattersFilesExactly) {
     test::TempFolder theirs;
     ASSERT_TRUE(WriteWithBinaryFormatter(theirs));
     G::ResetToInitialValues();
-    DataFolder::Set(theirs.Path());
-    EXPECT_TRUE(G::Load());
-    EXPECT_TRUE(G::Load2());
-    EXPECT_TRUE(G::Load3());
+    // The codec's own reading: a load would also bring the extremes into the game's ranges.
+    PlayerData r1;
+    PlayerData2 r2;
+    PlayerData3 r3;
+    std::string error;
+    ASSERT_TRUE(Decode(test::ReadBytes(theirs.File("playerInfo.dat")), r1, error)) << error;
+    ASSERT_TRUE(Decode(test::ReadBytes(theirs.File("playerInfo2.dat")), r2, error)) << error;
+    ASSERT_TRUE(Decode(test::ReadBytes(theirs.File("playerInfo3.dat")), r3, error)) << error;
+    ApplyToGlobals(r1);
+    ApplyToGlobals(r2);
+    ApplyToGlobals(r3);
     EXPECT_EQ(ValuesText(), expected);
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 #include "game/state/global_variables.h"
 #include "game/state/save_records.h"
@@ -154,28 +155,108 @@ TEST_F(DamagedFilesTest, DamagedFileLoadsNothingAndIsKeptAsBad) {
   }
 }
 
-TEST_F(DamagedFilesTest, ACarNumberOutsideTheGarageLoadsTheRecordWithCarZero) {
-  for (int32_t car : {9, -1, 8}) {
-    SCOPED_TRACE(car);
+// A value that decodes but lies outside what the game can hold is replaced by the field's
+// first-launch value, with one line naming the field; the rest of the record loads.
+TEST_F(DamagedFilesTest, AnOutOfRangeValueIsReplacedAndTheRestOfTheRecordLoads) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const struct {
+    const char* name;
+    int record;
+    std::function<void()> damage;  // on GlobalVariables, before the record is stored
+    std::function<bool()> replaced;
+  } cases[] = {
+      {"carProperties car 2 speed", 1, [] { G::carProperties[2][1] = kNaN; }, [] { return G::carProperties[2][1] == 55; }},
+      {"carProperties car 2 speed", 1, [] { G::carProperties[2][1] = -3.19e38f; }, [] { return G::carProperties[2][1] == 55; }},
+      {"carProperties car 0 speed", 1, [] { G::carProperties[0][1] = 500.5f; }, [] { return G::carProperties[0][1] == 45; }},
+      {"carProperties car 7 fuel", 1, [] { G::carProperties[7][0] = -300; }, [] { return G::carProperties[7][0] == 300; }},
+      {"carProperties car 5 fuel", 1, [] { G::carProperties[5][0] = kInf; }, [] { return G::carProperties[5][0] == 200; }},
+      {"highScore", 1, [] { G::highScore = -kInf; }, [] { return G::highScore == 0; }},
+      {"level", 1, [] { G::level = 0; }, [] { return G::level == 1; }},
+      {"level", 1, [] { G::level = 2147483647; }, [] { return G::level == 1; }},
+      {"diamonds", 1, [] { G::diamonds = -7; }, [] { return G::diamonds == 0; }},
+      {"carSpeed car 1", 1, [] { G::carSpeed[1] = 0; }, [] { return G::carSpeed[1] == 1; }},
+      {"carFuel car 6", 1, [] { G::carFuel[6] = -2147483647 - 1; }, [] { return G::carFuel[6] == 1; }},
+      {"currentCar", 2, [] { G::currentCar = 8; }, [] { return G::currentCar == 0; }},
+      {"currentCar", 2, [] { G::currentCar = -1; }, [] { return G::currentCar == 0; }},
+      {"continuousDays", 2, [] { G::continuousDays = 99; }, [] { return G::continuousDays == 0; }},
+      {"sessionCount", 2, [] { G::sessionCount = -1; }, [] { return G::sessionCount == 0; }},
+      {"isCarUnlocked car 0", 2, [] { G::isCarUnlocked[0] = false; }, [] { return G::isCarUnlocked[0]; }},
+      {"gameVersion", 3, [] { G::gameVersion = 3; }, [] { return G::gameVersion == 0; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     G::ResetToInitialValues();
-    PlayerData2 r = PlayerData2FromGlobals();
-    r.currentCar = car;
-    r.isCarUnlocked[3] = true;
-    r.continuousDays = 5;
-    r.sessionCount = 77;
-    Bytes b;
-    Encode(r, b);
-    test::WriteBytes(folder.Path() + kPlayerData2File, b);
+    G::coins = 777;
+    G::carSpeed[4] = 9;
+    G::sessionCount = 77;
+    G::isCarUnlocked[3] = true;
+    c.damage();
+    std::string error;
+    ASSERT_TRUE(G::Save(c.record, error)) << error;
     SetMarkers();
     test::LogCapture log;
-    EXPECT_TRUE(G::Load2());
-    EXPECT_EQ(G::currentCar, 0);
-    EXPECT_TRUE(G::isCarUnlocked[3]);
-    EXPECT_EQ(G::continuousDays, 5);
-    EXPECT_EQ(G::sessionCount, 77);
-    EXPECT_EQ(log.lines.size(), 1u);
-    EXPECT_FALSE(std::filesystem::exists(folder.Path() + kPlayerData2File + ".bad"));
+    ASSERT_TRUE(LoadRecordNumber(c.record));
+    EXPECT_TRUE(c.replaced());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find(c.name), std::string::npos) << log.lines[0];
+    if (c.record == 1) {
+      EXPECT_EQ(G::coins, 777);
+      EXPECT_EQ(G::carSpeed[4], 9);
+    }
+    if (c.record == 2) {
+      EXPECT_TRUE(G::isCarUnlocked[3]);
+      EXPECT_EQ(G::sessionCount, c.name == std::string("sessionCount") ? 0 : 77);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() + FileOf(c.record) + ".bad"));
   }
+}
+
+// The ends of every range are values the game itself stores: they load as they are.
+TEST_F(DamagedFilesTest, WhatTheGameStoresLoadsAsItIs) {
+  G::ResetToInitialValues();
+  G::level = 1000001;
+  G::coins = 2147483647;
+  G::carProperties[0] = {5000, 500};
+  G::carProperties[1] = {100, 50};
+  G::carSpeed[0] = 2147483647;
+  G::Save();
+  G::continuousDays = 7;
+  G::currentCar = 7;
+  G::Save2();
+  const PlayerData one = PlayerDataFromGlobals();
+  const PlayerData2 two = PlayerData2FromGlobals();
+  G::ResetToInitialValues();
+  test::LogCapture log;
+  ASSERT_TRUE(G::Load());
+  ASSERT_TRUE(G::Load2());
+  EXPECT_EQ(G::level, one.level);
+  EXPECT_EQ(G::coins, one.coins);
+  EXPECT_EQ(G::carProperties, one.carProperties);
+  EXPECT_EQ(G::carSpeed, one.carSpeed);
+  EXPECT_EQ(G::continuousDays, two.continuousDays);
+  EXPECT_EQ(G::currentCar, two.currentCar);
+  EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+}
+
+// Every scene load reads the records again and stores some: each problem they meet is said once
+// in a launch (a damaged record once took three lines a scene, a FIFO in a record's place 19 in
+// a short session).
+TEST_F(DamagedFilesTest, EachProblemIsSaidOncePerLaunch) {
+  test::WriteBytes(folder.Path() + kPlayerDataFile, Text("not a save"));
+  test::MakeFifo(folder.Path() + kPlayerData2File);
+  G::ResetToInitialValues();
+  test::LogCapture log;
+  for (int scene = 0; scene < 3; ++scene) {
+    G::Load();
+    G::Load2();
+    G::Load();
+    G::Save2();
+  }
+  EXPECT_EQ(log.lines.size(), 3u) << "record 1 damaged, record 2 neither read nor stored";
+  G::ResetToInitialValues();
+  G::Load();
+  EXPECT_EQ(log.lines.size(), 4u) << "a new launch says it again";
 }
 
 TEST_F(DamagedFilesTest, EveryTruncationOfEveryRecordIsRefused) {

@@ -79,6 +79,56 @@ TEST_F(SaveFilesTest, MissingVersionFileDiscardsRecordsOneAndTwo) {
   ExpectFirstLaunchValues();
 }
 
+TEST_F(SaveFilesTest, DiscardedRecordsAreKeptAsBad) {
+  G::coins = 500;
+  G::Save();
+  G::Save2();
+  const auto one = test::ReadBytes(File(kPlayerDataFile)), two = test::ReadBytes(File(kPlayerData2File));
+  G::CheckSaveVersion();
+  EXPECT_EQ(test::ReadBytes(File(kPlayerDataFile) + ".bad"), one);
+  EXPECT_EQ(test::ReadBytes(File(kPlayerData2File) + ".bad"), two);
+  EXPECT_EQ(log.lines.size(), 1u);
+}
+
+// Only a version file that is not there at all means files of an earlier release. Whatever else
+// stands at its name keeps records 1 and 2, says so once however often the check runs, and the
+// game plays on.
+TEST_F(SaveFilesTest, AVersionFileThatCannotBeReadKeepsTheRecords) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* name;
+    void (*make)(const std::string& path);
+  } cases[] = {
+      {"a link to nothing", [](const std::string& p) { fs::create_symlink(p + ".gone", p); }},
+      {"a link loop", [](const std::string& p) { fs::create_symlink(p, p); }},
+      {"a folder", [](const std::string& p) { fs::create_directory(p); }},
+      {"damaged", [](const std::string& p) { test::WriteBytes(p, {1, 2, 3}); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    G::ResetToInitialValues();
+    G::coins = 500;
+    G::currentCar = 3;
+    G::Save();
+    G::Save2();
+    const std::string version = File(kPlayerData3File);
+    fs::remove_all(version);
+    c.make(version);
+    G::ResetToInitialValues();
+    test::LogCapture captured;
+    G::CheckSaveVersion();
+    G::CheckSaveVersion();
+    EXPECT_EQ(captured.lines.size(), 1u);
+    EXPECT_TRUE(G::Load());
+    EXPECT_TRUE(G::Load2());
+    EXPECT_EQ(G::coins, 500);
+    EXPECT_EQ(G::currentCar, 3);
+    EXPECT_FALSE(Exists("/playerInfo.dat.bad"));
+    fs::remove_all(version);
+    fs::remove(version + ".bad");
+  }
+}
+
 TEST_F(SaveFilesTest, VersionOneBecomesTwoAndAsksForTheControlsOnce) {
   G::coins = 42;
   G::Save();
@@ -154,7 +204,7 @@ TEST_F(SaveFilesTest, RecordTwoRoundTripKeepsBothDatesWithTheirKinds) {
 }
 
 TEST_F(SaveFilesTest, RecordOneRoundTripKeepsTheCarTables) {
-  G::diamonds = -3;
+  G::diamonds = 3;
   G::coins = 2147483647;
   G::highScore = 0.1f;
   G::firstRun = false;

@@ -96,9 +96,11 @@ TEST_F(StateJsonTest, RefusesUnknownFieldsAndWrongShapesChangingNothing) {
 
 TEST_F(StateJsonTest, RefusesValuesNoSavedGameCouldHoldNamingTheRange) {
   json properties = GlobalsToJson()["carProperties"];
-  json negativeFuel = properties, fastCar = properties;
+  json negativeFuel = properties, fastCar = properties, hugeSpeed = properties, slowCar = properties;
   negativeFuel[3][0] = -1;
-  fastCar[7][1] = 120.5;
+  fastCar[7][1] = 500.5;
+  hugeSpeed[0][1] = 3.4e38;
+  slowCar[4][1] = 69.9;
   const struct {
     const char* field;
     json value;
@@ -106,19 +108,24 @@ TEST_F(StateJsonTest, RefusesValuesNoSavedGameCouldHoldNamingTheRange) {
   } cases[] = {
       {"coins", -1, "from 0 to 2147483647"},
       {"diamonds", -2147483648ll, "from 0 to 2147483647"},
-      {"level", 0, "from 1 to 1000000"},
-      {"level", -3, "from 1 to 1000000"},
-      {"level", 1000001, "from 1 to 1000000"},
+      {"highScore", -1, "from 0 to 3.4028234663852886e+38"},
+      {"level", 0, "from 1 to 1000001"},
+      {"level", -3, "from 1 to 1000001"},
+      {"level", 1000002, "from 1 to 1000001"},
       {"continuousDays", 99, "from 0 to 7"},
       {"continuousDays", -1, "from 0 to 7"},
       {"sessionCount", -1, "from 0 to 2147483647"},
       {"gameVersion", 3, "from 0 to 2"},
+      {"roadSetSelected", 0, "from 1 to 3"},
+      {"roadSetSelected", 4, "from 1 to 3"},
       {"isCarUnlocked", json::array({false, false, false, false, false, false, false, false}), "car 0"},
       {"isCarUnlocked", json::array({false, true, true, true, true, true, true, true}), "car 0"},
       {"carSpeed", json::array({1, 1, 1, 0, 1, 1, 1, 1}), "element 3 expects a value from 1"},
       {"carFuel", json::array({1, 1, 1, 1, 1, 1, 1, -4}), "element 7 expects a value from 1"},
-      {"carProperties", negativeFuel, "car 3 fuel expects a value from 0 to 500"},
-      {"carProperties", fastCar, "car 7 speed expects a value from 0 to 120"},
+      {"carProperties", negativeFuel, "car 3 fuel expects a value from 150 to 5000"},
+      {"carProperties", fastCar, "car 7 speed expects a value from 50 to 500"},
+      {"carProperties", hugeSpeed, "car 0 speed expects a value from 45 to 500"},
+      {"carProperties", slowCar, "car 4 speed expects a value from 70 to 500"},
   };
   const json before = GlobalsToJson();
   for (const auto& c : cases) {
@@ -128,14 +135,15 @@ TEST_F(StateJsonTest, RefusesValuesNoSavedGameCouldHoldNamingTheRange) {
     EXPECT_NE(error.find(c.range), std::string::npos) << error;
     EXPECT_EQ(GlobalsToJson(), before) << c.field;
   }
-  // The ends of each range are values a saved game holds.
-  json fullyUpgraded = properties;
-  fullyUpgraded[0] = {500, 120};
-  fullyUpgraded[1] = {0, 0};
+  // The ends of each range are values the game itself holds or stores: a car's first-launch
+  // values, the bought caps, the gift box's free step past them, the level after the last.
+  json upgraded = properties;
+  upgraded[0] = {500, 120};
+  upgraded[2] = {5000, 500};
   const std::pair<const char*, json> edges[] = {
-      {"coins", 0},          {"level", 1},          {"level", 1000000},
+      {"coins", 0},          {"level", 1},          {"level", 1000001},
       {"continuousDays", 7}, {"continuousDays", 0}, {"gameVersion", 2},
-      {"carProperties", fullyUpgraded},
+      {"roadSetSelected", 3}, {"carProperties", properties}, {"carProperties", upgraded},
       {"isCarUnlocked", json::array({true, false, false, false, false, false, false, false})},
   };
   for (const auto& [field, value] : edges) {

@@ -92,10 +92,12 @@ class FileSizeLimit {
   void (*previous_)(int) = nullptr;
 };
 
-// Collects log lines for the life of the object.
+// Collects log lines for the life of the object, from a start at which nothing has been said, as
+// at a launch.
 class LogCapture {
  public:
   LogCapture() {
+    Log::ForgetOnce();
     Log::SetSink([this](Log::Level, std::string_view line) { lines.emplace_back(line); });
   }
   ~LogCapture() { Log::SetSink(nullptr); }

@@ -81,6 +81,43 @@ TEST_F(LayoutTest, TransformScaleActsAroundThePivotOnChildrenToo) {
   ExpectRect(Rect(box), {490, 860, 100, 200}, "turned box");
 }
 
+// A phone with a notch and a home indicator: the layout keeps clear of both and scales to what is
+// left, backdrops still cover the screen to its edges (and catch the taps there), and a canvas that
+// follows the world takes the whole window.
+TEST_F(LayoutTest, TheLayoutKeepsClearOfTheSafeAreaInsets) {
+  SetScreen(1170, 2532);
+  ui.SetSafeArea({0, 141, 0, 102});
+  const float s = 1170.0f / 1080;
+  Object* corner = Element("Corner", nullptr, {0, 1}, {0, 0}, {200, 100});
+  corner->GetComponent<RectTransform>()->pivot = {0, 1};
+  Object* bar = Element("Bar", nullptr, {0.5f, 0}, {0, 0}, {1080, 80});
+  bar->GetComponent<RectTransform>()->pivot = {0.5f, 0};
+  Object* backdrop = Element("Backdrop", nullptr, {0, 0}, {}, {});
+  auto* brt = backdrop->GetComponent<RectTransform>();
+  brt->SetStretch();
+  brt->extendsUnderInsets = true;
+  backdrop->AddComponent<Image>();
+  Object* card = Element("Card", backdrop, {0.5f, 1}, {0, 0}, {600, 100});
+  card->GetComponent<RectTransform>()->pivot = {0.5f, 1};
+  Object* worldObject = engine.CreateObject("World");
+  worldObject->AddComponent<Canvas>()->keepsToSafeArea = false;
+  Object* label = engine.CreateObject("Label", worldObject);
+  label->AddComponent<RectTransform>()->SetAnchored({0, 1}, {0, 0}, {100, 100}, {0, 1});
+
+  ExpectRect(Rect(corner), {0, 141, 200 * s, 100 * s}, "corner");
+  ExpectRect(Rect(bar), {0, 2532 - 102 - 80 * s, 1170, 80 * s}, "bar");
+  ExpectRect(Rect(backdrop), {0, 0, 1170, 2532}, "backdrop");
+  ExpectRect(Rect(card), {585 - 300 * s, 141, 600 * s, 100 * s}, "card");
+  ExpectRect(Rect(label), {0, 0, 100 * s, 100 * s}, "world label");
+  EXPECT_TRUE(ui.IsPointerOverUi(engine, {585, 20})) << "the backdrop catches a tap under the notch";
+  // A squat window is fitted by the height left between the insets.
+  SetScreen(1080, 1920);
+  ui.SetSafeArea({30, 160, 30, 160});
+  ExpectRect(Rect(bar), {540 - 540 * 1600.0f / 1920, 1920 - 160 - 80 * 1600.0f / 1920, 1080 * 1600.0f / 1920,
+                         80 * 1600.0f / 1920},
+             "bar in a squat window");
+}
+
 TEST_F(LayoutTest, ObjectsOutsideAnyCanvasHaveNoRect) {
   Object* loose = engine.CreateObject("Loose");
   EXPECT_FALSE(ScreenRect(*loose, 1080, 1920).has_value());

@@ -49,7 +49,7 @@ class UiFixture : public ::testing::Test {
     return Element(name, parent, anchor, position, size)->AddComponent<Image>();
   }
   UiRect Rect(const Object* o) const {
-    auto r = ScreenRect(*o, ui.ScreenWidth(), ui.ScreenHeight());
+    auto r = ScreenRect(*o, ui.ScreenWidth(), ui.ScreenHeight(), ui.SafeArea());
     EXPECT_TRUE(r.has_value());
     return r.value_or(UiRect{});
   }

@@ -3,8 +3,8 @@ import { accessSync, constants } from 'node:fs';
 import { delimiter, join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-// A phone held upright: 390 x 844 points at two device pixels each.
-export const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+// A phone held upright: 390 x 844 points at three device pixels each, with touch.
+export const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 // WebGL2 on the CPU (this machine has no GPU): SwiftShader headless, or Mesa's llvmpipe through
 // ANGLE's OpenGL backend, which needs a window (Xvfb).

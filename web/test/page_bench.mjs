@@ -1,5 +1,7 @@
 // The browser build's figures beside their goals, run by `./dev web bench` under Xvfb:
 // - page to first frame in headless chromium (SwiftShader), at most 1 s;
+// - a repeat visit, served by the service worker's cache, to first frame: median of five at most
+//   300 ms;
 // - frame time in the browser within 1.5x of the desktop build's on the same software GL: the
 //   page in chromium on Mesa's llvmpipe (ANGLE over OpenGL, in an Xvfb window) against the
 //   desktop build in an Xvfb window on llvmpipe, the same drawable size, the same driven frames.
@@ -29,6 +31,24 @@ async function firstFrame(context, site) {
   const ms = await page.evaluate(() => Module.brontorPage.firstFrameAt);
   await page.close();
   return ms;
+}
+
+// First frames of repeat visits: after a first visit that installs the service worker, each load
+// of the page comes from its cache.
+async function repeatVisits(context, site, count = 5) {
+  const page = await context.newPage();
+  await page.setViewport(phone);
+  await page.goto(site);
+  await page.waitForFunction(async () => (await navigator.serviceWorker.ready).active !== null, { timeout: 30000 });
+  const times = [];
+  for (let i = 0; i < count; ++i) {
+    await page.goto(site);
+    await page.waitForFunction(() => window.Module?.brontorPage?.firstFrameAt != null, { timeout: 30000 });
+    if (!(await page.evaluate(() => navigator.serviceWorker.controller !== null))) throw new Error('not from the cache');
+    times.push(await page.evaluate(() => Module.brontorPage.firstFrameAt));
+  }
+  await page.close();
+  return times;
 }
 
 // Per-frame milliseconds of the driven page: a started run, stepped frame by frame.
@@ -99,7 +119,11 @@ try {
     warm.push(await firstFrame(context, site));
     await context.close();
   }
+  const repeat = await repeatVisits(browser.defaultBrowserContext(), site);
   await browser.close();
+  console.log(`repeat visit from the service worker's cache to first frame (headless chromium, SwiftShader): ` +
+    `min ${Math.min(...repeat).toFixed(0)} / median ${median(repeat).toFixed(0)} / max ${Math.max(...repeat).toFixed(0)} ms ` +
+    `[goal median <= 300 ms: ${median(repeat) <= 300 ? 'met' : 'NOT met'}]`);
   // Each later page is a first visit (a fresh context, no caches) in a browser already running;
   // the very first page also waits for the browser's own start (its GPU process, its compiler).
   const worst = Math.max(...warm);

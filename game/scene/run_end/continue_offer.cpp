@@ -63,8 +63,9 @@ ContinueOffer BuildContinueOffer(Engine& e, Object* canvas) {
   BuildHurry(e, button);
   Object* decline = Box(e, button, "NoThanksButton", kCenter, {0, -470}, {460, 120});
   offer.declineButton = AddButton(e, decline, Color(1, 1, 1, 0.16f), nullptr, "No thanks", 54, nullptr);
-  AddLabel(Box(e, button, "Title", kCenter, {0, 500}, {1000, 130}), "OUT OF FUEL!", 100, palette::kOrange,
-           TextAnchor::MiddleCenter, 8);
+  // The run controller names what ended the run each time it makes the offer.
+  offer.ContinueTitle = AddLabel(Box(e, button, "Title", kCenter, {0, 500}, {1000, 130}), "OUT OF FUEL!", 100,
+                                 palette::kOrange, TextAnchor::MiddleCenter, 8);
   button->SetActive(false);
   offer.ContinueButton = button;
   return offer;

@@ -19,9 +19,10 @@ struct LevelCompleteScreen {
 LevelCompleteScreen BuildLevelCompleteScreen(Engine& engine, Object* canvas);
 
 // The continue offer: a round button whose radial fill is the time left. Child 0 is its face,
-// child 1 the mark of the last five seconds, child 2 the decline button.
+// child 1 the mark of the last five seconds, child 2 the decline button, child 3 the title.
 struct ContinueOffer {
   Object* ContinueButton = nullptr;
+  Text* ContinueTitle = nullptr;
   Button* continueButton = nullptr;
   Button* declineButton = nullptr;
 };

@@ -40,6 +40,7 @@ void WireGameOver(Engine& e, GameController& gc, const Hud& hud) {
   gc.Explosion = ExplosionTemplate(e);
   ContinueOffer offer = BuildContinueOffer(e, hud.canvas);
   gc.ContinueButton = offer.ContinueButton;
+  gc.ContinueTitle = offer.ContinueTitle;
   OnPress(offer.continueButton, gc, &GameController::OnContinueClick);
   OnPress(offer.declineButton, gc, &GameController::OnContinueNoClick);
   gc.TimerText = BuildTimerText(e, hud.canvas);

@@ -24,10 +24,14 @@ constexpr Color kGlass = Color::FromRgb8(0x6c, 0xd6, 0xff);
 
 class ScaledPainter {
  public:
-  explicit ScaledPainter(int size) : p_(size, size), k_(static_cast<float>(size) / kDesign) {}
-  Vec2 At(float x, float y) const { return {x * k_, y * k_}; }
+  // The design's tile drawn `margin` (a share of the size) in from each edge.
+  explicit ScaledPainter(int size, float margin = 0)
+      : p_(size, size), k_(static_cast<float>(size) * (1 - 2 * margin) / kDesign), o_(static_cast<float>(size) * margin) {}
+  Vec2 At(float x, float y) const { return {o_ + x * k_, o_ + y * k_}; }
   float Len(float v) const { return v * k_; }
-  Shape Rect(float x, float y, float w, float h, float r) const { return shape::RoundedRect(x * k_, y * k_, w * k_, h * k_, r * k_); }
+  Shape Rect(float x, float y, float w, float h, float r) const {
+    return shape::RoundedRect(o_ + x * k_, o_ + y * k_, w * k_, h * k_, r * k_);
+  }
   Shape Poly(std::initializer_list<Vec2> pts) const {
     std::vector<Vec2> scaled;
     for (Vec2 q : pts) scaled.push_back(At(q.x, q.y));
@@ -39,14 +43,24 @@ class ScaledPainter {
  private:
   SpritePainter p_;
   float k_;
+  float o_;
 };
 
-void PaintScenery(ScaledPainter& s) {
-  const Shape tile = s.Rect(12, 12, 232, 232, 48);
-  s->FillOutlined(tile, Paint::Linear(s.At(0, 20), kSkyTop, s.At(0, 150), kSkyLow), kInk, s.Len(8));
-  // Ground and road below the horizon, kept inside the tile.
-  s->Fill(shape::Intersect(tile, s.Rect(12, 130, 232, 114, 0)), kGround);
-  s->Fill(shape::Intersect(tile, s.Poly({{112, 130}, {144, 130}, {236, 244}, {20, 244}})), kRoad);
+// On its rounded tile, or (bleed) out to the picture's edges, as a phone's mask cuts it.
+void PaintScenery(ScaledPainter& s, bool bleed = false) {
+  const Paint sky = Paint::Linear(s.At(0, 20), kSkyTop, s.At(0, 150), kSkyLow);
+  const Shape tile = bleed ? s.Rect(-64, -64, 384, 384, 0) : s.Rect(12, 12, 232, 232, 48);
+  if (bleed) s->Fill(tile, sky);
+  else s->FillOutlined(tile, sky, kInk, s.Len(8));
+  // Ground and road below the horizon, kept inside the tile; out to the edges the road widens on
+  // as it comes.
+  if (bleed) {
+    s->Fill(shape::Intersect(tile, s.Rect(-64, 130, 384, 254, 0)), kGround);
+    s->Fill(shape::Intersect(tile, s.Poly({{112, 130}, {144, 130}, {349, 384}, {-93, 384}})), kRoad);
+  } else {
+    s->Fill(shape::Intersect(tile, s.Rect(12, 130, 232, 114, 0)), kGround);
+    s->Fill(shape::Intersect(tile, s.Poly({{112, 130}, {144, 130}, {236, 244}, {20, 244}})), kRoad);
+  }
   for (auto [y, h, w] : {std::tuple{136.0f, 8.0f, 4.0f}, {150, 12, 5}})
     s->Fill(s.Rect(128 - w / 2, y, w, h, w / 2), kDash);
   // The sun sets behind the road's far end.
@@ -82,6 +96,14 @@ void PaintCar(ScaledPainter& s) {
 ImagePtr PaintAppIcon(int size) {
   ScaledPainter s(size);
   PaintScenery(s);
+  PaintCar(s);
+  return s->Finish();
+}
+
+ImagePtr PaintMaskableAppIcon(int size) {
+  // A mask keeps at least the middle circle of four fifths of the size: the car stays inside it.
+  ScaledPainter s(size, 0.12f);
+  PaintScenery(s, true);
   PaintCar(s);
   return s->Finish();
 }

@@ -14,7 +14,8 @@ mkdir -p "$out/found"
 "$clang" -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   -I"$root" "$here/fuzz_reader.cpp" "$root/platform/storage/nrbf_reader.cpp" \
   "$root/platform/storage/nrbf_writer.cpp" "$root/platform/storage/date_time.cpp" \
-  "$root/game/state/save_records.cpp" "$root/platform/core/log.cpp" -o "$out/fuzz_reader"
+  "$root/game/state/save_records.cpp" "$root/game/state/field_ranges.cpp" "$root/platform/core/log.cpp" \
+  -o "$out/fuzz_reader"
 
 if [ "${1:-}" = "merge" ]; then
   mkdir -p "$out/merged"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/run/level_target.h"
+#include "game/state/field_ranges.h"
 #include "game/state/global_variables.h"
 #include "game/state/level_range.h"
 #include "game/state/save_records.h"
@@ -45,19 +46,31 @@ inline void ReadMembers(std::span<const uint8_t> bytes) {
   }
 }
 
-// Where the game uses stored values that a file may hold out of range: each must come out in
-// range whatever the file said.
+// Whatever the file said, a loaded record holds values in their fields' ranges only, and the
+// game's formulas stay in range with them.
 inline void UseLoadedState() {
   using G = GlobalVariables;
+  namespace range = field_range;
+  const bool inRange = range::kLevel.Holds(G::level) && range::kBalance.Holds(G::coins) &&
+                       range::kBalance.Holds(G::diamonds) && range::kHighScore.Holds(G::highScore) &&
+                       range::kCar.Holds(G::currentCar) && range::kStreakDay.Holds(G::continuousDays) &&
+                       range::kSessionCount.Holds(G::sessionCount) && range::kSaveVersion.Holds(G::gameVersion) &&
+                       G::isCarUnlocked[0];
+  if (!inRange) __builtin_trap();
+  for (int car = 0; car < kCarCount; ++car) {
+    const size_t c = static_cast<size_t>(car);
+    if (!range::kUpgradeLevel.Holds(G::carSpeed[c]) || !range::kUpgradeLevel.Holds(G::carFuel[c]) ||
+        !range::CarFuel(car).Holds(G::carProperties[c][0]) || !range::CarSpeed(car).Holds(G::carProperties[c][1]))
+      __builtin_trap();
+  }
   const float target = LevelTargetFor(G::level);
   if (!(target >= 1000 && target <= LevelTargetFor(kHighestLevel))) __builtin_trap();
   const int32_t next = LevelInPlay(G::level) + 1;
   if (next < 2) __builtin_trap();
-  // Decoding refuses a car number that would index past the per-car tables.
-  if (G::currentCar < 0 || G::currentCar >= kCarCount) __builtin_trap();
 }
 
-// What a load does with the file: decode the record, copy it into the game state, use it. A record
+// What a load does with the file: decode the record, bring it into range, copy it into the game
+// state, use it. A record
 // that loads is stored again exactly: encoding what was decoded, decoding that and encoding it
 // again gives the same bytes.
 template <class Record>
@@ -65,6 +78,8 @@ bool LoadIntoGame(std::span<const uint8_t> bytes) {
   Record record;
   std::string error;
   if (!Decode(bytes, record, error)) return false;
+  std::vector<std::string> replaced;
+  KeepInRange(record, replaced);
   ApplyToGlobals(record);
   UseLoadedState();
   std::vector<uint8_t> stored, storedAgain;
