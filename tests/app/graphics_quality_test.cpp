@@ -11,6 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/services/player_settings.h"
+#include "tests/render/sanitizer_options.h"
 #include "tests/test_folder.h"
 
 namespace brontor {
@@ -20,6 +21,7 @@ namespace {
 // way it goes; another setting changed does not apply the quality again (which would start an
 // automatic choice over).
 TEST(GraphicsQualityTest, AQualityChosenWhileTheGameRunsIsDrawnFromTheNextFrame) {
+  render_test::DriverLeakScope driverLeaks;
   Log::SetQuiet(true);
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   const std::filesystem::path dir = TestFolder("brontor_quality");
