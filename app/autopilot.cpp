@@ -8,7 +8,6 @@
 #include "game/run/game_controller.h"
 #include "game/state/global_variables.h"
 #include "game/tutorial/tutorial_script.h"
-#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
 namespace brontor {
@@ -29,14 +28,6 @@ constexpr std::string_view kOnwardButtons[] = {
     "CollectButton",                "Day1", "Day2", "Day3", "Day4", "Day5", "Day6", "Day7",
 };
 
-Object* Shown(Engine& engine, std::string_view name) {
-  Object* o = engine.Find(name);
-  if (!o) o = engine.FindAny(name);
-  if (!o || !o->ActiveInHierarchy()) return nullptr;
-  auto* button = o->GetComponent<Button>();
-  return !button || button->Interactable() ? o : nullptr;
-}
-
 // A rewarded ad closed before its reward forfeits the continue: the player watches it out.
 bool ReadyToPress(Engine& engine, std::string_view name) {
   if (name != "RewardedAdClose") return true;
@@ -54,7 +45,8 @@ nlohmann::json ToJson(const LevelReport& r) {
           {"cleared", r.cleared}};
 }
 
-Autopilot::Autopilot(GameHost& host, Continues continues) : host_(host), continues_(continues) {}
+Autopilot::Autopilot(GameHost& host, Continues continues)
+    : host_(host), continues_(continues), buttons_(host.GetEngine()) {}
 
 Vec2 Autopilot::Screen(float x, float y) const {
   const Input& in = host_.GetInput();
@@ -72,7 +64,7 @@ void Autopilot::BeforeFrame() {
     --wait_;
     return;
   }
-  auto* gc = host_.GetEngine().FindObjectOfType<GameController>();
+  GameController* gc = buttons_.Find(controller_);
   if (!gc) return;
   if (gc != playing_.Get()) {
     playing_ = Ref<GameController>(gc);
@@ -93,14 +85,14 @@ bool Autopilot::PressShownButton(GameController& gc) {
   Engine& engine = host_.GetEngine();
   if (gc.Phase() == RunPhase::Offer) {
     const bool take = continues_ == Continues::Take;
-    Object* choice = Shown(engine, take ? "ContinueButton" : "NoThanksButton");
+    Object* choice = buttons_.Shown(take ? "ContinueButton" : "NoThanksButton");
     if (choice && host_.GetUi().Click(*choice)) {
       if (take) ++continuesTaken_;
       return true;
     }
   }
   for (std::string_view name : kOnwardButtons) {
-    Object* o = Shown(engine, name);
+    Object* o = buttons_.Shown(name);
     if (o && ReadyToPress(engine, name) && host_.GetUi().Click(*o)) return true;
   }
   return false;
@@ -134,8 +126,9 @@ void Autopilot::FollowTheRun(GameController& gc) {
 // The guided first run halts for each lesson until the player does what its caption asks: a
 // swipe to change lane, a touch to go on from the progress bar.
 bool Autopilot::FollowTheLesson(GameController& gc) {
-  const TutorialScript* guide = TutorialScript::HaltedIn(host_.GetEngine());
-  if (!guide) return false;
+  // As TutorialScript::HaltedIn, with the guide remembered.
+  const TutorialScript* guide = buttons_.Find(guide_);
+  if (!guide || !guide->IsActiveAndEnabled() || !guide->Halted()) return false;
   if (guide->count == 1 && gc.mc) {
     const MoveCar& car = *gc.mc;
     Swipe(car.laneNumber + 1 < car.lanesCount ? 0.2f : -0.2f);

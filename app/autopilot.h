@@ -4,6 +4,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "app/button_memory.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
@@ -12,6 +13,7 @@ namespace brontor {
 class GameController;
 class GameHost;
 class MoveCar;
+class TutorialScript;
 
 // One level played by the autopilot, from its starting tap to the line or the final panel.
 struct LevelReport {
@@ -72,6 +74,11 @@ class Autopilot {
 
   GameHost& host_;
   Continues continues_;
+  // What it presses and reads, remembered from scene to scene rather than searched for.
+  ButtonMemory buttons_;
+  Ref<GameController> controller_;
+  Ref<TutorialScript> guide_;
+  std::vector<Object*> seen_;  // the road's things, gathered anew each frame
   std::deque<LevelReport> reports_;
   AutopilotTotals totals_;
   Gesture gesture_;

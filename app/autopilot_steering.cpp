@@ -21,6 +21,9 @@ struct Worth {
 constexpr Worth kWorth[] = {
     {"MainCar", 100}, {"Obstacle", 80}, {"NitroBoost", 250}, {"Coin", 20}, {"Diamond", 40}, {"DiamondBig", 80},
 };
+// Everything worth anything, good or bad.
+constexpr std::string_view kSeen[] = {"MainCar", "Obstacle", "NitroBoost", "Coin", "Diamond",
+                                      "DiamondBig", "Tank", "Truck", "HealthPickup"};
 constexpr float kTank = -20000;
 constexpr float kTruck = -6000;
 constexpr float kTruckWhenHeavy = 100;
@@ -57,8 +60,10 @@ void Autopilot::Steer(MoveCar& car) {
   const bool heavy = car.ShownBody() >= 5;
   const bool lowFuel = car.maxHealth > 0 && car.health < kLowFuel * car.maxHealth;
   std::vector<float> lanes(static_cast<size_t>(std::max(1, car.lanesCount)), 0.0f);
-  for (Object* o : host_.GetEngine().AllObjects()) {
-    if (!o->ActiveInHierarchy() || o->tag == "Untagged") continue;
+  // In the scene's order, as a look along the whole road would meet them, so the lanes' sums
+  // come out the same to the last bit.
+  host_.GetEngine().FindGameObjectsWithTags(kSeen, seen_);
+  for (Object* o : seen_) {
     const float value = ValueOf(*o, heavy, lowFuel);
     if (value == 0) continue;
     const Vec3 p = o->transform.Position();

@@ -92,6 +92,7 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& o) {
   app.add_option("--ads", o.ads, "Simulated ad service: ready, never or fail (default ready)")
       ->check(CLI::IsMember({"ready", "never", "fail"}));
   app.add_flag("--stats", o.stats, "Print run statistics as JSON to standard error at exit, in a window or headless");
+  app.add_flag("--verbose", o.verbose, "Also print the game's debug lines to standard error");
   auto* autoplay =
       app.add_flag("--autoplay", o.autoplay, "Let the autopilot play; one JSON line per level played on standard output");
   app.add_option("--levels", o.levels, "With --autoplay: stop after this many levels")

@@ -32,6 +32,8 @@ struct Options {
   std::string record;
   // Tools only: the date a headless or driven launch's wall clock starts at (default: now).
   std::optional<uint64_t> clockStart;
+  // The game's debug lines on standard error too.
+  bool verbose = false;
 };
 
 struct ParseResult {

@@ -1,10 +1,13 @@
 #include "app/game_commands.h"
 
+#include <algorithm>
+
 #include "app/ad_commands.h"
 #include "app/automation.h"
 #include "app/autoplay.h"
 #include "app/progression_commands.h"
 #include "app/service_commands.h"
+#include "app/view_commands.h"
 #include "app/world_commands.h"
 
 #include <iostream>
@@ -28,6 +31,7 @@ Json ElementJson(const UiElementInfo& e) {
          {"rect", Json::array({JsonFloat(e.rect.x), JsonFloat(e.rect.y), JsonFloat(e.rect.w), JsonFloat(e.rect.h)})},
          {"hit", e.hit}};
   if (e.text) j["text"] = *e.text;
+  if (e.fontSize) j["fontSize"] = JsonFloat(*e.fontSize);
   if (e.fill) j["fill"] = JsonFloat(*e.fill);
   if (e.interactable) j["interactable"] = *e.interactable;
   if (e.color) j["color"] = ColorJson(*e.color);
@@ -136,8 +140,9 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
       MoveCar* mc = FindCar(engine);
       if (!mc) throw AutomationError("there is no car in the scene");
       const bool health = field == "car.health";
-      // A car holds no more fuel than its tank, and goes from parked to its top speed.
-      const FieldRange<float> range{0, health ? mc->maxHealth : MoveCar::kTopSpeed};
+      // A car holds no more fuel than its tank, and goes from parked to its top speed: a boost's,
+      // or the table's where the gift box has raised it past that.
+      const FieldRange<float> range{0, health ? mc->maxHealth : std::max(MoveCar::kTopSpeed, kMaxRewardCarSpeed)};
       const float v = AutomationChannel::Float(r, "value");
       if (!range.Holds(v)) throw AutomationError("field '" + field + "' expects a value " + RangeText(range));
       (health ? mc->health : mc->moveSpeed) = v;
@@ -168,6 +173,7 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
   });
   AddServiceCommands(channel, host);
   AddWorldCommands(channel, host);
+  AddViewCommands(channel, host);
   AddAutoplayCommands(channel, host);
 }
 

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
   brontor::Options options;
   auto parsed = brontor::ParseCommandLine(argc, argv, options);
   if (parsed.outcome == brontor::ParseResult::Outcome::Exit) return parsed.exitCode;
+  brontor::Log::SetVerbose(options.verbose);
   if (options.saveShow) {
     if (!options.dataDir.empty()) brontor::DataFolder::Set(options.dataDir);
     return brontor::SaveShow(brontor::DataFolder::Path(), std::cout, std::cerr);

@@ -7,7 +7,11 @@
 #include "game/state/global_variables.h"
 
 namespace brontor {
+
 namespace {
+
+constexpr const char* kPlayTags[] = {"MainCar", "Obstacle", "Car",     "Truck",      "Tank",      "HealthPickup",
+                                     "NitroBoost", "Coin",   "Diamond", "DiamondBig", "FinishLine"};
 
 // FNV-1a over the bytes of each value in turn.
 class Hash {
@@ -71,6 +75,10 @@ RunTracker::News RunTracker::AfterFrame() {
   summary_.frames = engine_.time.frameCount;
   const Vec3 at = car_ ? car_->GetObject().transform.Position() : Vec3{};
   const Time& t = engine_.time;
+  // What the road places, counted by the tags the rules act on: decoration and effects may come
+  // and go with the look without a recording going another way.
+  uint64_t placed = 0;
+  for (const char* tag : kPlayTags) placed = placed * 131 + static_cast<uint64_t>(engine_.CountWithTag(tag));
   check_ = Hash()
                .Add(t.frameCount)
                .Add(t.time)
@@ -83,7 +91,7 @@ RunTracker::News RunTracker::AfterFrame() {
                .Add(at.x)
                .Add(at.y)
                .Add(at.z)
-               .Add(static_cast<uint64_t>(engine_.LiveObjectCount()))
+               .Add(placed)
                .Add(loads_)
                .Byte();
   News news = pending_;

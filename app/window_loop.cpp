@@ -14,6 +14,7 @@
 #include "app/game_commands.h"
 #include "app/replay.h"
 #include "app/windowed_game.h"
+#include "platform/core/frame_clock.h"
 #include "platform/input/input_recording.h"
 #include "platform/sdl/sdl_api.h"
 
@@ -96,11 +97,19 @@ int RunWindowed(const Options& options) {
   uint64_t last = sdl::api.GetPerformanceCounter();
   const double frequency = static_cast<double>(sdl::api.GetPerformanceFrequency());
   long frames = 0;
+  FrameClock clock;
+  int pacedRate = 0;
   while (display.PumpEvents(host.GetInput(), engine)) {
     game->MatchScreen();
+    if (engine.time.targetFrameRate != pacedRate) {
+      pacedRate = engine.time.targetFrameRate;
+      display.MatchFrameRate(pacedRate);
+    }
     uint64_t now = sdl::api.GetPerformanceCounter();
-    // A stall (a dragged window, a breakpoint) must not fling the game forward.
+    // A stall (a dragged window, a breakpoint) must not fling the game forward. Drawing goes
+    // between the physics steps, so any frame time the display settles on moves evenly.
     float dt = std::clamp(static_cast<float>((now - last) / frequency), 0.0001f, 0.1f);
+    dt = clock.Next(dt, display.RefreshPeriod());
     last = now;
     host.Frame(FrameTimeOnGrid(dt));
     // The start screen's "Watch last run": the window plays it, then shows this game again.

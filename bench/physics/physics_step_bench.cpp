@@ -1,6 +1,7 @@
 // One physics step of a busy stretch of road (see road_scene.h) with the contact scan and
-// delivery. Reports microseconds and heap allocations per step; plain_bullet_bench.cpp steps the
-// same boxes in Bullet as it comes.
+// delivery: with nothing thrown (the wrecks asleep), and with wrecks thrown now and then, about
+// two awake at a time as in play. Reports microseconds and heap allocations per step;
+// plain_bullet_bench.cpp steps the same boxes in plain Bullet, finding the same pairs.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -65,7 +66,7 @@ void Throw(Road& road, int step) {
     if (ThrownAt(step, static_cast<int>(i))) road.wrecks[i]->AddImpulse({0, 6, 2});
 }
 
-void RunBench(benchmark::State& state, bool wrecksAwake) {
+void RunBench(benchmark::State& state, bool throwWrecks) {
   Log::SetQuiet(true);
   Engine engine;
   auto physics = PhysicsWorld::Install(engine);
@@ -79,25 +80,30 @@ void RunBench(benchmark::State& state, bool wrecksAwake) {
     physics->PhysicsStep(engine, kStep);
   }
   size_t before = bench::AllocationCount();
-  size_t steps = 0;
+  size_t steps = 0, contacts = 0, awake = 0, withAwake = 0;
   for (auto _ : state) {
     MoveTraffic(road);
-    if (wrecksAwake) Throw(road, step);
+    if (throwWrecks) Throw(road, step);
     physics->PhysicsStep(engine, kStep);
     ++step;
     ++steps;
+    contacts += physics->ActiveContactCount();
+    const int awakeNow = physics->AwakeBodyCount();
+    awake += awakeNow;
+    withAwake += awakeNow > 0;
   }
-  state.counters["allocs_per_step"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(steps);
+  const double n = static_cast<double>(steps);
+  state.counters["allocs_per_step"] = static_cast<double>(bench::AllocationCount() - before) / n;
   state.counters["bodies"] = physics->BodyCount();
-  state.counters["contacts"] = physics->ActiveContactCount();
-  state.counters["awake_wrecks"] = physics->AwakeBodyCount();
+  state.counters["contacts_per_step"] = static_cast<double>(contacts) / n;
+  state.counters["awake_wrecks_per_step"] = static_cast<double>(awake) / n;
+  state.counters["share_of_steps_with_a_wreck_awake"] = static_cast<double>(withAwake) / n;
 }
 
 void BM_PhysicsStep(benchmark::State& state) { RunBench(state, false); }
 void BM_PhysicsStepWrecksAwake(benchmark::State& state) { RunBench(state, true); }
-BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
-BENCHMARK(BM_PhysicsStepWrecksAwake)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Repetitions(5);
+BENCHMARK(BM_PhysicsStepWrecksAwake)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Repetitions(5);
 
 }  // namespace
 }  // namespace brontor

@@ -1,8 +1,8 @@
 #pragma once
 
 // The busy stretch of road both physics benchmarks step: 150 kinematic boxes moved by position
-// (traffic and the player's car), 10 dynamic wrecks, six road triggers. Ours and plain Bullet
-// build the same boxes from these numbers.
+// (traffic and the player's car), 10 dynamic wrecks beside the lanes, six road triggers, and the
+// ground. Ours and plain Bullet build the same boxes from these numbers.
 namespace brontor::bench_road {
 
 inline constexpr int kTraffic = 149;  // plus the player's car: 150 kinematic boxes
@@ -38,7 +38,10 @@ inline float Advance(float z, float speed) {
   if (z < 0) z += kRoadLength;
   return z;
 }
-// Wrecks are thrown now and then, each at its own beat.
-inline bool ThrownAt(int step, int wreck) { return (step + wreck * 7) % 60 == 0; }
+// Wrecks are thrown now and then, each at its own beat, one somewhere on the road every
+// kThrowEvery steps: a thrown wreck flies, lands and settles for about four seconds before it
+// sleeps, so about two are awake at a time, as in play at level 71.
+inline constexpr int kThrowEvery = 97;
+inline bool ThrownAt(int step, int wreck) { return (step + wreck * kThrowEvery) % (kWrecks * kThrowEvery) == 0; }
 
 }  // namespace brontor::bench_road

@@ -214,8 +214,7 @@ BENCHMARK(BM_WindowFrame)
     ->Iterations(40)
     ->Repetitions(5)
     ->ComputeStatistics("min", Least)
-    ->ComputeStatistics("max", Most)
-    ->ReportAggregatesOnly(true);
+    ->ComputeStatistics("max", Most);
 
 }  // namespace
 }  // namespace brontor

@@ -17,72 +17,59 @@ BenchmarkRun::BenchmarkRun(const std::string& program, const std::vector<std::st
                            ("brontor-bench-" + std::to_string(::getpid()) + "-" + std::filesystem::path(program).filename().string() + ".json"))
                               .string();
   std::fprintf(stderr, "running %s\n", std::filesystem::path(program).filename().c_str());
-  ProcessRun run = RunProcess({{program, "--benchmark_format=json"}, env, "", out});
+  // A benchmark that sets its own repetitions keeps them; the others run this many times.
+  ProcessRun run = RunProcess({{program, "--benchmark_format=json", "--benchmark_repetitions=" + std::to_string(kRepetitions)}, env, "", out});
   std::ifstream in(out);
   std::stringstream text;
   text << in.rdbuf();
-  // A repeated benchmark's coefficient of variation of a counter that is always 0 is NaN, which
-  // the library writes as a bare word that JSON does not have.
-  results_ = nlohmann::json::parse(std::regex_replace(text.str(), std::regex(": (-?NaN|-?Infinity|-?inf|-?nan)"), ": null"), nullptr, false);
+  // The aggregates' coefficient of variation of a counter that is zero in every run is 0 / 0,
+  // which Google Benchmark writes as a bare NaN: not JSON.
+  results_ = nlohmann::json::parse(std::regex_replace(text.str(), std::regex(R"(:\s*-?(nan|NaN|inf|Infinity)\b)"), ": null"), nullptr, false);
   std::filesystem::remove(out);
   if (run.status != 0 || results_.is_discarded()) error_ = "the benchmark program failed (status " + std::to_string(run.status) + ")";
 }
 
-const nlohmann::json* BenchmarkRun::Find(const std::string& benchmark) const {
-  if (!error_.empty() || !results_.contains("benchmarks")) return nullptr;
+std::vector<const nlohmann::json*> BenchmarkRun::Runs(const std::string& benchmark) const {
+  std::vector<const nlohmann::json*> runs;
+  if (!error_.empty() || !results_.contains("benchmarks")) return runs;
   for (const nlohmann::json& b : results_["benchmarks"]) {
-    const std::string name = b.value("name", "");
-    if (name == benchmark || name.rfind(benchmark + "/", 0) == 0) return &b;
+    const std::string name = b.value("run_name", b.value("name", ""));
+    if (b.value("run_type", "iteration") != "iteration") continue;
+    if (name == benchmark || name.rfind(benchmark + "/", 0) == 0) runs.push_back(&b);
   }
-  return nullptr;
+  return runs;
 }
 
-const nlohmann::json* BenchmarkRun::FindAggregate(const std::string& benchmark, const std::string& aggregate) const {
-  if (!error_.empty() || !results_.contains("benchmarks")) return nullptr;
-  for (const nlohmann::json& b : results_["benchmarks"])
-    if (b.value("aggregate_name", "") == aggregate && b.value("run_name", "").rfind(benchmark + "/", 0) == 0) return &b;
-  return nullptr;
+std::vector<double> BenchmarkRun::Field(const std::string& benchmark, const std::string& field) const {
+  std::vector<double> values;
+  for (const nlohmann::json* b : Runs(benchmark)) {
+    if (b->value("error_occurred", false) || !b->contains(field) || !(*b)[field].is_number()) return {};
+    values.push_back((*b)[field].get<double>());
+  }
+  return values;
 }
 
-std::optional<double> BenchmarkRun::Aggregate(const std::string& benchmark, const std::string& aggregate, const std::string& field) const {
-  const nlohmann::json* b = FindAggregate(benchmark, aggregate);
-  if (!b || b->value("error_occurred", false) || !b->contains(field) || !(*b)[field].is_number()) return std::nullopt;
-  return (*b)[field].get<double>();
-}
-
-std::optional<double> BenchmarkRun::AggregateMilliseconds(const std::string& benchmark, const std::string& aggregate) const {
-  std::optional<double> t = Aggregate(benchmark, aggregate, "real_time");
-  if (!t) return std::nullopt;
-  const std::string unit = FindAggregate(benchmark, aggregate)->value("time_unit", "ns");
-  const double scale = unit == "ns" ? 1e-6 : unit == "us" ? 1e-3 : unit == "ms" ? 1 : 1e3;
-  return *t * scale;
-}
-
-std::optional<double> BenchmarkRun::Field(const std::string& benchmark, const std::string& field) const {
-  const nlohmann::json* b = Find(benchmark);
-  if (!b || b->value("error_occurred", false) || !b->contains(field) || !(*b)[field].is_number()) return std::nullopt;
-  return (*b)[field].get<double>();
-}
-
-std::optional<double> BenchmarkRun::Microseconds(const std::string& benchmark) const {
-  std::optional<double> t = Field(benchmark, "real_time");
-  const nlohmann::json* b = Find(benchmark);
-  if (!t || !b) return std::nullopt;
-  const std::string unit = b->value("time_unit", "ns");
-  const double scale = unit == "ns" ? 1e-3 : unit == "us" ? 1 : unit == "ms" ? 1e3 : 1e6;
-  return *t * scale;
+std::vector<double> BenchmarkRun::Microseconds(const std::string& benchmark) const {
+  std::vector<double> values = Field(benchmark, "real_time");
+  const std::vector<const nlohmann::json*> runs = Runs(benchmark);
+  if (values.size() != runs.size()) return {};
+  for (size_t i = 0; i < values.size(); ++i) {
+    const std::string unit = runs[i]->value("time_unit", "ns");
+    values[i] *= unit == "ns" ? 1e-3 : unit == "us" ? 1 : unit == "ms" ? 1e3 : 1e6;
+  }
+  return values;
 }
 
 std::string BenchmarkRun::Missing(const std::string& benchmark) const {
   if (!error_.empty()) return error_;
-  const nlohmann::json* b = Find(benchmark);
-  if (!b) return benchmark + " did not run";
-  return b->value("error_message", "no such figure");
+  const std::vector<const nlohmann::json*> runs = Runs(benchmark);
+  if (runs.empty()) return benchmark + " did not run";
+  return runs.front()->value("error_message", "no such figure");
 }
 
 std::string BenchmarkRun::Label(const std::string& benchmark) const {
-  const nlohmann::json* b = Find(benchmark);
-  return b ? b->value("label", "") : "";
+  const std::vector<const nlohmann::json*> runs = Runs(benchmark);
+  return runs.empty() ? "" : runs.front()->value("label", "");
 }
 
 }  // namespace brontor::bench

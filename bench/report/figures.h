@@ -12,15 +12,25 @@ struct Goal {
   double value = 0;
 };
 
-// One figure of the benchmark run, beside its goal.
+// The spread of one figure over its repetitions.
+struct Spread {
+  double min = NAN, median = NAN, max = NAN;
+  int runs = 0;
+
+  static Spread Of(std::vector<double> values);
+  Spread Scaled(double k) const;
+};
+
+// One figure of the benchmark run, beside its goal: the median of its runs, which the goal is
+// held against, with their least and greatest.
 struct Figure {
   std::string name;
-  double value = NAN;  // NaN: not measured (see note); the median where it was measured several times
+  double value = NAN;  // the median; NaN: not measured (see note)
   std::string unit;    // "us", "ms", "MB", "x" (times), "" (a plain number or ratio)
   Goal goal;
   std::string note;  // how it was measured, or why it is missing
-  // The least and the most of the repetitions the value is the median of; NaN for a single one.
   double min = NAN, max = NAN;
+  int runs = 0;
 
   bool Measured() const { return !std::isnan(value); }
   bool Met() const;

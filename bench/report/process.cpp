@@ -27,9 +27,10 @@ ProcessRun RunProcess(const ProcessSpec& spec) {
   posix_spawn_file_actions_init(&files);
   const std::string in = spec.stdinPath.empty() ? "/dev/null" : spec.stdinPath;
   const std::string out = spec.stdoutPath.empty() ? "/dev/null" : spec.stdoutPath;
+  const std::string err = spec.stderrPath.empty() ? "/dev/null" : spec.stderrPath;
   posix_spawn_file_actions_addopen(&files, 0, in.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
   ProcessRun run;
   pid_t pid = 0;
@@ -46,7 +47,7 @@ ProcessRun RunProcess(const ProcessSpec& spec) {
   return run;
 }
 
-std::vector<ProcessRun> RepeatedRuns(const ProcessSpec& spec, int runs) {
+std::vector<ProcessRun> RepeatRun(const ProcessSpec& spec, int runs) {
   RunProcess(spec);
   std::vector<ProcessRun> all;
   for (int i = 0; i < runs; ++i) all.push_back(RunProcess(spec));
@@ -54,9 +55,7 @@ std::vector<ProcessRun> RepeatedRuns(const ProcessSpec& spec, int runs) {
 }
 
 ProcessRun MedianRun(const ProcessSpec& spec, int runs) {
-  RunProcess(spec);
-  std::vector<ProcessRun> all;
-  for (int i = 0; i < runs; ++i) all.push_back(RunProcess(spec));
+  std::vector<ProcessRun> all = RepeatRun(spec, runs);
   for (const ProcessRun& r : all)
     if (r.status != 0) return r;
   std::sort(all.begin(), all.end(), [](const ProcessRun& a, const ProcessRun& b) { return a.wallSeconds < b.wallSeconds; });

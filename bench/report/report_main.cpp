@@ -1,5 +1,6 @@
-// Runs every benchmark once and prints each figure beside its goal: a table to compare run to
-// run, or with --json the same for tools.
+// Runs every benchmark, each several times, and prints each figure's least, median and greatest
+// beside its goal: a table to compare run to run, or with --json the same for tools (only the
+// JSON goes to standard output; progress goes to standard error).
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -34,14 +35,8 @@ std::string GoalText(const Figure& f) {
   return "";
 }
 
-// The least and the most of the runs the value is the median of.
-std::string Range(const Figure& f) {
-  if (std::isnan(f.min) || std::isnan(f.max)) return "";
-  return Number(f.min, f.unit) + " - " + Number(f.max, f.unit);
-}
-
 void PrintTable(const std::vector<Figure>& figures) {
-  std::printf("%-44s %10s %21s %12s  %-8s %s\n", "figure", "value", "min - max", "goal", "", "how");
+  std::printf("%-42s %10s %10s %10s %12s  %-8s %s\n", "figure", "min", "median", "max", "goal", "", "how");
   int met = 0, goals = 0;
   for (const Figure& f : figures) {
     // A figure shown for reference (the high setting's frame) has no goal to meet or miss.
@@ -49,20 +44,25 @@ void PrintTable(const std::vector<Figure>& figures) {
     goals += hasGoal;
     met += hasGoal && f.Met();
     const char* verdict = !f.Measured() ? "missing" : !hasGoal ? "" : f.Met() ? "met" : "not met";
-    std::printf("%-44s %10s %21s %12s  %-8s %s\n", f.name.c_str(), Number(f.value, f.unit).c_str(), Range(f).c_str(),
-                GoalText(f).c_str(), verdict, f.note.c_str());
+    std::string how = f.note;
+    if (f.Measured()) how += (how.empty() ? "" : "; ") + std::to_string(f.runs) + (f.runs == 1 ? " run" : " runs");
+    std::printf("%-42s %10s %10s %10s %12s  %-8s %s\n", f.name.c_str(), Number(f.min, f.unit).c_str(), Number(f.value, f.unit).c_str(),
+                Number(f.max, f.unit).c_str(), GoalText(f).c_str(), verdict, how.c_str());
   }
-  std::printf("%d of %d goals met\n", met, goals);
+  std::printf("%d of %d goals met (each against the median of its runs)\n", met, goals);
 }
 
 void PrintJson(const std::vector<Figure>& figures) {
   nlohmann::json out = nlohmann::json::array();
+  auto number = [](double v) { return std::isnan(v) ? nlohmann::json() : nlohmann::json(v); };
   for (const Figure& f : figures) {
     const char* kinds[] = {"at_most", "at_least", "exactly", "none"};
     out.push_back({{"figure", f.name},
-                   {"value", f.Measured() ? nlohmann::json(f.value) : nlohmann::json()},
-                   {"min", std::isnan(f.min) ? nlohmann::json() : nlohmann::json(f.min)},
-                   {"max", std::isnan(f.max) ? nlohmann::json() : nlohmann::json(f.max)},
+                   {"value", number(f.value)},
+                   {"min", number(f.min)},
+                   {"median", number(f.value)},
+                   {"max", number(f.max)},
+                   {"runs", f.runs},
                    {"unit", f.unit},
                    {"goal", {{"kind", kinds[f.goal.kind]}, {"value", f.goal.value}}},
                    {"met", f.goal.kind == Goal::None ? nlohmann::json() : nlohmann::json(f.Met())},

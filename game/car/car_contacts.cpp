@@ -28,8 +28,6 @@ constexpr float kTurnSolidAfter = 2;
 // A truck takes this share of the fuel, or all of what is left at or below the floor.
 constexpr float kTruckShare = 0.3f;
 constexpr float kTruckFloor = 15;
-// Effects burst a little above where the object stands, about where the two cars meet.
-constexpr Vec3 kEffectLift{0, 1.2f, 0};
 
 }  // namespace
 
@@ -75,7 +73,7 @@ void MoveCar::Smash(Object& other) {
     OnCarSmashed(worth.score, orange);
   }
   PlaySound(sound);
-  if (Effects) Effects->Smashed(other.transform.Position() + kEffectLift, nitro);
+  if (Effects) Effects->Smashed(other, nitro);
 }
 
 void MoveCar::OnCarSmashed(int score, Color color) {

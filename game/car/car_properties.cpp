@@ -59,7 +59,7 @@ void MoveCar::SetActualCarProperty(float healthDecreaseLocal, float healthIncrea
   }
   // The scene's own width is the base: the scene is loaded afresh for every run.
   if (RectTransform* canvas = HealthCanvas.Get()) {
-    Log::Info("Health canvas width : " + std::to_string(canvas->sizeDelta.x));
+    Log::Debug("Health canvas width : " + std::to_string(canvas->sizeDelta.x));
     Widen(canvas, static_cast<float>(GlobalVariables::carFuel[currentCar] - 1) * kHealthCanvasWidthStep);
   }
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/car/move_car.h"
+#include "game/run/game_controller.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
@@ -21,7 +22,8 @@ T* At(const std::vector<Ref<T>>& list, size_t i) {
 
 void FuelGauge::Update() {
   Object* car = Car.Get();
-  const bool driving = car && car->ActiveInHierarchy() && Controller && Controller->Enabled();
+  const bool finished = Run && Run->Phase() == RunPhase::Finished;
+  const bool driving = car && car->ActiveInHierarchy() && Controller && Controller->Enabled() && !finished;
   const float now = static_cast<float>(GetEngine().time.unscaledTime);
   const bool blinkOn = std::fmod(now, blinkPeriod) < blinkPeriod / 2;
   for (size_t i = 0; i < Canvases.size(); ++i) {
@@ -32,10 +34,12 @@ void FuelGauge::Update() {
     bar->GetObject().SetActive(shown);
     if (!shown) continue;
     float height = i < BarHeights.size() ? BarHeights[i] : 0;
-    Place(*bar, car->transform.Position() + Vec3{0, height, 0});
+    // Over the body where it is drawn, through the camera as drawn, so the bar rides with both.
+    Place(*bar, GetEngine().drawnPoses.Of(*body).position + Vec3{0, height, 0});
     if (Image* icon = At(Icons, i)) {
       Object* smoke = At(Smokes, i);
-      icon->GetObject().SetActive(smoke && smoke->ActiveSelf() && blinkOn);
+      icon->GetObject().SetActive(true);
+      icon->color.a = smoke && smoke->ActiveSelf() && !blinkOn ? blinkFaint : 1;
     }
   }
 }
@@ -48,7 +52,7 @@ void FuelGauge::Place(RectTransform& bar, Vec3 world) const {
   const Canvas* canvas = FindRootCanvas(bar.GetObject());
   if (!camera || !ui || !canvas) return;
   const float w = ui->ScreenWidth(), h = ui->ScreenHeight();
-  const Mat4 viewProjection = camera->ProjectionMatrix(w / h) * camera->ViewMatrix();
+  const Mat4 viewProjection = DrawnViewProjection(*camera, w / h);
   const Vec3 ndc = viewProjection.MultiplyPoint(world);
   const float scale = canvas->ScaleFactor(w, h);
   bar.anchoredPosition = {(ndc.x + 1) / 2 * w / scale, (ndc.y + 1) / 2 * h / scale};

@@ -25,7 +25,7 @@ void MoveCar::Start() {
   Green = {0, 1, 0, 1};
   Red = {1, 0, 0, 1};
   if (GlobalVariables::Load() && DiamondText) DiamondText->text = FormatF0(static_cast<float>(GlobalVariables::diamonds));
-  Log::Info(std::string("Global Variables Swipe :") + (GlobalVariables::swipeControl ? "True" : "False"));
+  Log::Debug(std::string("Global Variables Swipe :") + (GlobalVariables::swipeControl ? "True" : "False"));
   if (!GlobalVariables::firstRun) {
     Object* hint = GlobalVariables::swipeControl ? TapImage.Get() : TiltImage.Get();
     if (hint) hint->SetActive(true);

@@ -35,11 +35,11 @@ void CarShopManager::SetCarDetails() {
   if (CarDetailsPanel) CarDetailsPanel->SetActive(true);
   unlockPending = false;
   SetDetailsFunction(carSelected);
-  Log::Info("Car Selected :" + std::to_string(carSelected));
+  Log::Debug("Car Selected :" + std::to_string(carSelected));
 }
 
 void CarShopManager::SetDetailsFunction(int n) {
-  Log::Info(std::string("Car unlocked 0 is") + (Unlocked(n) ? "True" : "False"));
+  Log::Debug(std::string("Car unlocked 0 is") + (Unlocked(n) ? "True" : "False"));
   HideBodiesAndOutlines();
   if (CarImage)
     if (Object* tile = CarIamges[static_cast<size_t>(n)].Get())
@@ -75,7 +75,7 @@ void CarShopManager::OnCarUnlockClick() {
     const int car = CarOrFirst(G::currentCar);
     SetOutline(car, true);
     ShowBody(car);
-    Log::Info("Not enough diamonds");
+    Log::Debug("Not enough diamonds");
     NotEnoughDiamondsPanel();
     return;
   }
@@ -135,8 +135,8 @@ void CarShopManager::SetUpgradeText(int n) {
     if (SpeedUpgradeButton) SpeedUpgradeButton->SetInteractable(false);
     if (FuelUpgradeButton) FuelUpgradeButton->SetInteractable(false);
   }
-  Log::Info("Total Coins are:" + std::to_string(GlobalVariables::coins));
-  Log::Info("Fuel Cost" + (fuelCost ? std::to_string(*fuelCost) : std::string(" none")));
+  Log::Debug("Total Coins are:" + std::to_string(GlobalVariables::coins));
+  Log::Debug("Fuel Cost" + (fuelCost ? std::to_string(*fuelCost) : std::string(" none")));
   if (gc) gc->SetUpgradeText();
 }
 

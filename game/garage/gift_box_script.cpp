@@ -38,7 +38,7 @@ void GiftBoxScript::SetGiftBox() {
   if (n == 0) n = 5;
   Show(TapBlocker, n == 5);
   StartCoroutine(FillGiftBox(static_cast<float>(n)));
-  Log::Info(std::to_string(n));
+  Log::Debug(std::to_string(n));
 }
 
 Routine GiftBoxScript::FillGiftBox(float n) {
@@ -112,7 +112,7 @@ void GiftBoxScript::GrantReward(int type) {
       if (const int won = CarWon(); won >= 0) {
         G::isCarUnlocked[static_cast<size_t>(won)] = true;
         G::currentCar = won;
-        Log::Info("Car Collected");
+        Log::Debug("Car Collected");
       }
       break;
     case 2: G::diamonds = SaturatingAdd(G::diamonds, kRewardDiamonds); break;

@@ -51,17 +51,17 @@ void GameController::CheckDailyReward() {
     G::dailyRewardDate = now;
     G::Save2();
   }
-  Log::Info("Current Date" + FormatDateTime(now));
-  Log::Info("Previous Date" + FormatDateTime(G::dailyRewardDate));
+  Log::Debug("Current Date" + FormatDateTime(now));
+  Log::Debug("Previous Date" + FormatDateTime(G::dailyRewardDate));
   const int64_t days = WholeDaysBetween(G::dailyRewardDate, now);
-  Log::Info("No Of days" + std::to_string(days));
+  Log::Debug("No Of days" + std::to_string(days));
   int64_t day = 0;
   if (days == 1) {
-    Log::Info("Inside Days");
+    Log::Debug("Inside Days");
     day = static_cast<int64_t>(G::continuousDays) + 1;
     if (day >= 8) day = 1;
   } else if (days >= 2) {
-    Log::Info("Inside day greater than >1");
+    Log::Debug("Inside day greater than >1");
     day = 1;
   }
   if (day != 0) {

@@ -82,10 +82,10 @@ void GameController::OnCrossFinishLine() {
   PayCoins();
   // The level just played, not the stored number, which a file may hold at the end of the range.
   GlobalVariables::level = LevelInPlay(GlobalVariables::level) + 1;
-  Log::Info("level no : " + std::to_string(GlobalVariables::level));
+  Log::Debug("level no : " + std::to_string(GlobalVariables::level));
   GlobalVariables::Save();
   Invoke([this] { DisablePlayer(); }, kParkDelay);
-  Log::Info("Time Taken :" + std::to_string(mc ? mc->timer : 0));
+  Log::Debug("Time Taken :" + std::to_string(mc ? mc->timer : 0));
   AnalyticsOnComplete();
 }
 
@@ -103,7 +103,7 @@ void GameController::AnalyticsOnComplete() {
     if (coins >= 1)
       analytics->ResourceEvent("source", "Coins", static_cast<float>(coins + 5 * coinPickedCount), "Pickup", "2");
   }
-  Log::Info("Coins picked up :" + std::to_string(5 * coinPickedCount));
+  Log::Debug("Coins picked up :" + std::to_string(5 * coinPickedCount));
 }
 
 void GameController::DisablePlayer() {

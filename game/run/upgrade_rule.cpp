@@ -53,10 +53,12 @@ bool CanBuyUpgrade(Upgrade upgrade, int car) {
   return price && *price <= GlobalVariables::coins && UpgradeValue(upgrade, car) < RuleOf(upgrade).cap;
 }
 
+float StepValue(float value) { return value + value * 0.05f; }
+
 void StepUpgrade(Upgrade upgrade, int car, bool capped) {
   UpgradeLevel(upgrade, car) += 1;
   float& value = UpgradeValue(upgrade, car);
-  value = value + value * 0.05f;
+  value = StepValue(value);
   const float cap = capped ? RuleOf(upgrade).cap : RuleOf(upgrade).rewardCap;
   if (value > cap) value = cap;
 }

@@ -38,6 +38,8 @@ float UpgradeFill(Upgrade upgrade, int car);
 
 // The next step is priced, the balance covers the price and the value is below its cap.
 bool CanBuyUpgrade(Upgrade upgrade, int car);
+// A value one step up: 5 % more, in 32-bit floats.
+float StepValue(float value);
 // One step: the level goes up by one and the value by 5 % of itself, stopping at the cap when
 // `capped` (bought steps are) and otherwise at the reward cap (the gift box's free ones).
 void StepUpgrade(Upgrade upgrade, int car, bool capped);

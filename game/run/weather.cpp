@@ -52,7 +52,7 @@ void GameController::SetSkybox() {
 }
 
 void GameController::RainControl() {
-  Log::Info("Sky counter is :" + std::to_string(skyCounter));
+  Log::Debug("Sky counter is :" + std::to_string(skyCounter));
   if (Lightning) StopCoroutine(Lightning);
   Lightning = {};
   const SkyStep& step = SkySteps()[static_cast<size_t>(skyCounter)];

@@ -1,7 +1,10 @@
 #include "game/scene/garage_panel.h"
 
+#include "game/scene/car_name_label.h"
+#include "game/scene/shown_with.h"
 #include "game/scene/sprites/game_sprites.h"
 #include "game/scene/ui_kit.h"
+#include "platform/ui/button.h"
 
 namespace brontor {
 
@@ -41,18 +44,36 @@ void BuildNoDiamondPanel(Engine& e, Object* canvas, CarDetailsParts& parts) {
 
 }  // namespace
 
-CarDetailsParts BuildCarDetailsPanel(Engine& e, Object* canvas) {
+CarDetailsParts BuildCarDetailsPanel(Engine& e, Object* canvas, std::function<int()> shownCar) {
   CarDetailsParts parts;
   parts.CarDetailsPanel = Modal(e, canvas, "CarDetailsPanel", 1420, 960);
   Object* card = parts.CarDetailsPanel->Child(0);
-  AddLabel(Box(e, card, "Title", kTop, {0, -60}, {880, 90}), "CAR DETAILS", 70, palette::kYellow, TextAnchor::MiddleCenter, 5);
+  // The card is titled with the car it shows.
+  Text* title = AddLabel(Box(e, card, "Title", kTop, {0, -60}, {880, 90}), "CAR DETAILS", text_size::kCardTitle,
+                         palette::kYellow, TextAnchor::MiddleCenter, 5);
+  auto* name = title->GetObject().AddComponent<CarNameLabel>();
+  name->Car = shownCar;
+  name->Label = title;
   BuildPicture(e, card, parts);
   parts.unlockButton = CardButton(e, card, "UnlockButton", {0, 765}, {520, 130}, palette::kCyan, "UNLOCK", &parts.UnlockButton);
-  parts.upgrades = BuildUpgradeCards(e, card, {0, -200}, UpgradeFieldNames::Garage);
-  Object* coins = Box(e, card, "Coins", kBottom, {0, 260}, {500, 80});
-  Skin(AddImage(Box(e, coins, "Coin", {0, 0.5f}, {40, 0}, {70, 70}), Color::White()), "Coin");
-  parts.TotalCoinsText = AddLabel(Box(e, coins, "TotalCoinsText", {0, 0.5f}, {95, 0}, {400, 80}, {0, 0.5f}), "$0", 56,
+  parts.upgrades = BuildUpgradeCards(e, card, {0, -200}, UpgradeFieldNames::Garage, shownCar);
+  // The coins the upgrades are paid from, said as such.
+  Object* coins = Box(e, card, "Coins", kBottom, {0, 260}, {760, 80});
+  AddLabel(Box(e, coins, "Caption", {0, 0.5f}, {0, 0}, {330, 80}, {0, 0.5f}), "YOU HAVE", text_size::kBody,
+           palette::kWhite, TextAnchor::MiddleRight, 3);
+  Skin(AddImage(Box(e, coins, "Coin", {0, 0.5f}, {385, 0}, {70, 70}), Color::White()), "Coin");
+  parts.TotalCoinsText = AddLabel(Box(e, coins, "TotalCoinsText", {0, 0.5f}, {430, 0}, {330, 80}, {0, 0.5f}), "$0", 56,
                                   palette::kYellow, TextAnchor::MiddleLeft);
+  // A car still locked has nothing to upgrade yet: its buttons and the coins give way to a word
+  // on how to get it, for exactly as long as its unlock button is up.
+  Object* note = Box(e, card, "LockedNote", kBottom, {0, 250}, {860, 110});
+  AddLabel(note, "Unlock this car with diamonds to upgrade it", text_size::kBody, palette::kCyan,
+           TextAnchor::MiddleCenter, 3);
+  note->SetActive(false);
+  auto* locked = parts.UnlockButton->AddComponent<ShownWith>();
+  locked->Followers.emplace_back(note);
+  locked->Opposites = {Ref<Object>(coins), Ref<Object>(&parts.upgrades.speed.button->GetObject()),
+                       Ref<Object>(&parts.upgrades.fuel.button->GetObject())};
   parts.backButton = CardButton(e, card, "BackButton", {-230, 110}, {400, 140}, palette::kOrange, "BACK");
   parts.okButton = CardButton(e, card, "DetailsOkButton", {230, 110}, {400, 140}, palette::kGreen, "OK");
   parts.CarDetailsPanel->SetActive(false);

@@ -72,8 +72,22 @@ void StyleDebris(ParticleStyle& s) {
   s.colorEnd = Color(0.3f, 0.3f, 0.32f, 0.6f);
   s.additive = false;
   s.palette = false;
+  s.round = false;
   s.spawnBox = {2.5f, 1, 2.5f};
   s.maxParticles = 240;
+}
+
+// The white-hot pop where the two cars meet: a few large glows gone in a blink.
+void StyleFlash(ParticleStyle& s) {
+  s.lifetimeMin = 0.1f, s.lifetimeMax = 0.16f;
+  s.speedMin = 0, s.speedMax = 1;
+  s.gravity = {};
+  s.drag = 0;
+  s.sizeStart = 7, s.sizeEnd = 3;
+  s.colorStart = Color(1, 0.97f, 0.8f, 1);
+  s.colorEnd = Color(1, 0.6f, 0.2f, 0);
+  s.spawnBox = {0.6f, 0.4f, 0.6f};
+  s.maxParticles = 24;
 }
 
 void StyleSparks(ParticleStyle& s) {
@@ -180,7 +194,10 @@ BodyEffects BuildBodyEffects(Engine& engine, const PlayerCarParts& car) {
 CarEffects* BuildCarEffects(Engine& engine) {
   Object* holder = engine.CreateObject("CarEffects");
   auto* fx = holder->AddComponent<CarEffects>();
-  ParticleEmitter* e = AddBurst(engine, holder, "SmashBurst", ParticlePreset::Explosion);
+  ParticleEmitter* e = AddBurst(engine, holder, "SmashFlash", ParticlePreset::Explosion);
+  StyleFlash(e->style);
+  fx->SmashFlash = e;
+  e = AddBurst(engine, holder, "SmashBurst", ParticlePreset::Explosion);
   StyleSmash(e->style);
   fx->SmashBurst = e;
   e = AddBurst(engine, holder, "Debris", ParticlePreset::Explosion);

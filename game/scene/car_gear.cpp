@@ -4,11 +4,13 @@
 #include "game/car/car_effects.h"
 #include "game/car/move_car.h"
 #include "game/run/game_controller.h"
+#include "game/scene/chase_view.h"
 #include "game/scene/hud.h"
 #include "game/scene/player_car.h"
 #include "game/scene/sounds/game_sounds.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/camera.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -62,11 +64,17 @@ void BuildCarGear(Engine& engine, const PlayerCarParts& car, const Hud& hud, Gam
   mc.multiplier = kKnockMultiplier;
   WireSounds(mc);
   BodyEffects effects = BuildBodyEffects(engine, car);
-  WirePerCar(mc, effects, BuildFuelBars(engine, car, effects));
+  WirePerCar(mc, effects, BuildFuelBars(engine, car, effects, gc));
   WirePopups(mc, BuildScorePopups(engine, hud));
   mc.Effects = BuildCarEffects(engine);
+  mc.Effects->Car = &mc;
   // On the camera, not on the pivot that each car places.
-  car.camera->AddComponent<CameraShake>();
+  auto* shake = car.camera->AddComponent<CameraShake>();
+  auto* view = car.camera->AddComponent<ChaseView>();
+  view->camera = car.camera->GetComponent<Camera>();
+  view->rig = car.rig;
+  view->shake = shake;
+  view->mc = car.moveCar;
 }
 
 }  // namespace brontor

@@ -24,12 +24,13 @@ BodyEffects BuildBodyEffects(Engine& engine, const PlayerCarParts& car);
 // The shared bursts of smashes, pickups, trucks and tanks.
 CarEffects* BuildCarEffects(Engine& engine);
 
-// Each car's fuel bar on a canvas of its own, held over the car by a FuelGauge.
+// Each car's fuel bar on a canvas of its own, held over the car by a FuelGauge while the run is
+// on the road, with the mark of what a truck hit cost.
 struct FuelBars {
   std::array<RectTransform*, 8> canvases{};
   std::array<Image*, 8> bars{};
 };
-FuelBars BuildFuelBars(Engine& engine, const PlayerCarParts& car, const BodyEffects& effects);
+FuelBars BuildFuelBars(Engine& engine, const PlayerCarParts& car, const BodyEffects& effects, GameController* gc);
 
 // The floating score's template and its anchor, and the level-up captions, on the HUD.
 struct ScorePopups {

@@ -4,36 +4,50 @@
 
 #include "game/run/daily_rewards.h"
 #include "game/scene/ui_kit.h"
+#include "platform/ui/button.h"
 
 namespace brontor {
 
 using namespace ui_kit;
+
+void DailyClaims::Update() {
+  for (size_t i = 0; i < Days.size(); ++i) {
+    Object* claim = Claims[i].Get();
+    Button* day = Days[i].Get();
+    if (claim && day) claim->SetActive(day->Interactable());
+  }
+}
 
 namespace {
 
 // Days that are not today's stay grey.
 constexpr Color kGreyText{0.42f, 0.42f, 0.5f, 1};
 constexpr Color kGreyIcon{0.45f, 0.45f, 0.52f, 0.6f};
-constexpr Vec2 kDaySize{210, 280};
+constexpr Vec2 kDaySize{210, 320};
 
 Vec2 DayPosition(int day) {
   // Days 1 to 4 across the top row, 5 to 7 below them.
   if (day <= 4) return {-345.0f + 230.0f * static_cast<float>(day - 1), 80};
-  return {-230.0f + 230.0f * static_cast<float>(day - 5), -230};
+  return {-230.0f + 230.0f * static_cast<float>(day - 5), -250};
 }
 
-Button* BuildDay(Engine& e, Object* panel, int day) {
+Button* BuildDay(Engine& e, Object* panel, int day, Button*& claim) {
   const DailyReward reward = DailyRewardForDay(day);
   Object* o = Box(e, panel, "Day" + std::to_string(day), kCenter, DayPosition(day), kDaySize);
   Button* button = AddButton(e, o, palette::kYellow, nullptr, "", 0, nullptr);
   Skin(o->GetComponent<Image>(), "Button");
   button->SetInteractable(false);
-  AddLabel(Box(e, o, "DayText", kTop, {0, -45}, {200, 60}), "DAY " + std::to_string(day), 44, kGreyText,
+  AddLabel(Box(e, o, "DayText", kTop, {0, -45}, {200, 60}), "DAY " + std::to_string(day), text_size::kBody, kGreyText,
            TextAnchor::MiddleCenter, 0);
-  Skin(AddImage(Box(e, o, "Icon", kCenter, {0, 5}, {100, 100}), kGreyIcon), reward.coins ? "Coin" : "Diamond");
+  Skin(AddImage(Box(e, o, "Icon", kCenter, {0, 25}, {100, 100}), kGreyIcon), reward.coins ? "Coin" : "Diamond");
   const int amount = reward.coins ? reward.coins : reward.diamonds;
-  AddLabel(Box(e, o, "Amount", kBottom, {0, 55}, {200, 60}), std::to_string(amount), 48, kGreyText,
+  AddLabel(Box(e, o, "Amount", kBottom, {0, 120}, {200, 60}), std::to_string(amount), 48, kGreyText,
            TextAnchor::MiddleCenter, 0);
+  // Today's tile says what to do with it.
+  Object* take = Box(e, o, "Claim", kBottom, {0, 48}, {186, 76});
+  claim = AddButton(e, take, palette::kGreen, nullptr, "CLAIM", text_size::kSmall, nullptr);
+  Skin(take->GetComponent<Image>(), "Button");
+  take->SetActive(false);
   return button;
 }
 
@@ -46,7 +60,13 @@ DailyRewardParts BuildDailyRewardPanel(Engine& e, Object* canvas) {
   AddLabel(Box(e, panel, "Title", kCenter, {0, 400}, {900, 110}), "DAILY REWARD", 86, palette::kYellow,
            TextAnchor::MiddleCenter, 6);
   AddLabel(Box(e, panel, "Message", kCenter, {0, 290}, {880, 80}), "Come back every day for a bigger reward!", 42);
-  for (int day = 1; day <= 7; ++day) parts.dayButtons[static_cast<size_t>(day - 1)] = BuildDay(e, panel, day);
+  auto* claims = panel->AddComponent<DailyClaims>();
+  for (int day = 1; day <= 7; ++day) {
+    const auto i = static_cast<size_t>(day - 1);
+    parts.dayButtons[i] = BuildDay(e, panel, day, parts.claimButtons[i]);
+    claims->Days[i] = parts.dayButtons[i];
+    claims->Claims[i] = &parts.claimButtons[i]->GetObject();
+  }
   parts.DailyRewardPanel->SetActive(false);
   return parts;
 }

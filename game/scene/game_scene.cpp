@@ -6,7 +6,9 @@
 #include "game/car/tilt_offer.h"
 #include "game/garage/car_shop_manager.h"
 #include "game/run/game_controller.h"
+#include "game/scene/best_score.h"
 #include "game/scene/car_gear.h"
+#include "game/scene/chase_view.h"
 #include "game/scene/guided_run_scene.h"
 #include "game/scene/hud.h"
 #include "game/scene/player_car.h"
@@ -15,9 +17,11 @@
 #include "game/scene/road/traffic_templates.h"
 #include "game/scene/road/world_templates.h"
 #include "game/scene/save_notice.h"
+#include "game/scene/score_stack.h"
 #include "game/scene/run_end/finish_line.h"
 #include "game/scene/run_end/run_end_scene.h"
 #include "game/scene/service_panels.h"
+#include "game/scene/swipe_hint.h"
 #include "game/scene/track_pictures.h"
 #include "game/scene/watch_button.h"
 #include "game/services/ad_mob.h"
@@ -45,7 +49,11 @@ void ConfigureGameEngine(Engine& engine) {
   // The road set must be chosen before the run controller picks the finish line for it.
   engine.SetExecutionOrder<TutorialScript>(-100);
   engine.SetExecutionOrder<GameController>(0);
-  // The fuel bars are placed over the car once the chase camera has moved for the frame.
+  // The drawn view is framed once the rig, the shake and the speed feel have moved the camera
+  // for the frame, and the fuel bars are placed over the car once it is.
+  engine.SetExecutionOrder<ChaseView>(90);
+  // The floating scores are stacked once their own clips have posed them.
+  engine.SetExecutionOrder<ScoreStack>(90);
   engine.SetExecutionOrder<FuelGauge>(100);
 }
 
@@ -81,6 +89,9 @@ void WireRunStart(TutorialScript& rs, const PlayerCarParts& car, const RoadSetPa
 }
 
 void WireCar(MoveCar& mc, const PlayerCarParts& car, const Hud& hud) {
+  auto* hint = hud.canvas->AddComponent<SwipeHint>();
+  hint->Car = &mc;
+  hint->Picture = hud.TapImage->Child(0);
   mc.TapImage = hud.TapImage;
   mc.TiltImage = hud.TiltImage;
   mc.Pivot = car.pivot;
@@ -155,6 +166,11 @@ void BuildGameScene(Engine& engine) {
   BuildSaveNotice(engine, hud.canvas);
   BuildServicePanels(engine, hud);
   BuildWatchButton(engine, hud);
+  BuildBestScore(engine, *gc, hud);
+  // The pause card covers whatever a run shows (hints, floating scores, captions), and the
+  // pause button stays in reach on top of it.
+  gc->PauseText->SetSiblingIndex(hud.canvas->ChildCount());
+  hud.PauseButton->SetSiblingIndex(hud.canvas->ChildCount());
 }
 
 }  // namespace brontor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "game/scene/upgrade_panel.h"
 #include "platform/core/engine.h"
@@ -38,7 +39,8 @@ struct CarDetailsParts {
   Object* NoDiamondPanel = nullptr;
   Button* noDiamondButton = nullptr;
 };
-CarDetailsParts BuildCarDetailsPanel(Engine& engine, Object* canvas);
+// `shownCar` says which car the details show.
+CarDetailsParts BuildCarDetailsPanel(Engine& engine, Object* canvas, std::function<int()> shownCar);
 
 // The diamond price as the garage shows it: the number beside a diamond.
 Object* BuildDiamondPrice(Engine& engine, Object* parent, const std::string& name, Vec2 anchor, Vec2 position,

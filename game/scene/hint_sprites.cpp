@@ -48,12 +48,21 @@ ImagePtr PaintTiltHint() {
   return p.Finish();
 }
 
-ImagePtr PaintHomeIcon() {
+// A garage: a wide building under a low roof, its roll-up door half open on a car's nose.
+ImagePtr PaintGarageIcon() {
   SpritePainter p(128, 128);
   p.FillOutlined(shape::Circle({64, 64}, 56), Paint::Linear({64, 8}, Color::FromRgb8(255, 120, 60), {64, 120}, Color::FromRgb8(220, 40, 70)), kInk, 6);
-  p.Fill(shape::Polygon({{64, 26}, {100, 60}, {28, 60}}), kWhite);
-  p.Fill(shape::RoundedRect(38, 58, 52, 40, 4), kWhite);
-  p.Fill(shape::RoundedRect(56, 72, 16, 26, 3), Color::FromRgb8(220, 40, 70));
+  const Color door = Color::FromRgb8(70, 78, 100), slat = Color::FromRgb8(120, 128, 150);
+  p.Fill(shape::Polygon({{64, 24}, {104, 48}, {104, 56}, {24, 56}, {24, 48}}), kWhite);
+  p.Fill(shape::RoundedRect(30, 54, 68, 44, 3), kWhite);
+  p.Fill(shape::RoundedRect(38, 62, 52, 36, 2), door);
+  for (float y : {66.0f, 72.0f}) p.Fill(shape::RoundedRect(40, y, 48, 2.5f, 1), slat);
+  // The car under the raised door: its bonnet, headlights and wheels.
+  p.Fill(shape::RoundedRect(42, 78, 44, 14, 5), Color::FromRgb8(60, 150, 255));
+  p.Fill(shape::RoundedRect(46, 82, 8, 5, 2), kWhite);
+  p.Fill(shape::RoundedRect(74, 82, 8, 5, 2), kWhite);
+  p.Fill(shape::RoundedRect(44, 91, 10, 7, 2), kInk);
+  p.Fill(shape::RoundedRect(74, 91, 10, 7, 2), kInk);
   return p.Finish();
 }
 

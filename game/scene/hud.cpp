@@ -15,7 +15,7 @@ namespace {
 
 // The sprites the HUD uses, painted once per process.
 struct HudSprites {
-  ImagePtr home = PaintHomeIcon();
+  ImagePtr garage = PaintGarageIcon();
   ImagePtr badge = PaintLevelBadge();
   ImagePtr swipeHint = PaintSwipeHint();
   ImagePtr tiltHint = PaintTiltHint();
@@ -28,24 +28,36 @@ const HudSprites& Sprites() {
 // A gentle beat on a label that asks for a tap.
 void Pulse(Object* o) { Beat(o, 1.2f, 0.06f); }
 
-// Nothing sits in the top strip of the screen, where a phone's notch or camera may be; below it
-// the bar has no backdrop, so the sky shows through and every label carries its dark rim.
+// Nothing sits in the top strip of the screen, where a phone's notch or camera may be.
 constexpr float kSafeTop = 100;
+// The run's bar and the counters sit on opaque backdrops of their own, so that gantry signs,
+// the finish arch and the sky never run behind their words. The bar fits between the counters
+// on the left and the pause button on the right, a little right of the middle to leave the
+// counters room for six figures.
+constexpr Vec2 kRunBarSize{460, 262};
+constexpr float kRunBarShift = 24;
+constexpr Vec2 kCounterSize{292, 70};
+constexpr Vec2 kHintAt{0, 230};
 
 void BuildRunBar(Engine& e, Object* bar, Hud& hud) {
-  hud.RunBar = Box(e, bar, "RunBar", kTop, {0, -kSafeTop}, {600, 240}, {0.5f, 1});
+  hud.RunBar = Box(e, bar, "RunBar", kTop, {kRunBarShift, -kSafeTop}, kRunBarSize, {0.5f, 1});
   Object* run = hud.RunBar;
-  hud.LevelText2 = AddLabel(Box(e, run, "LevelText2", kTop, {0, 0}, {600, 64}, {0.5f, 1}), "Level <color=red>1</color>", 52);
+  Skin(AddImage(Fill(e, run, "Backdrop"), palette::kPanel), "Panel");
+  hud.LevelText2 = AddLabel(Box(e, run, "LevelText2", kTop, {0, -10}, {440, 62}, {0.5f, 1}), "Level <color=red>1</color>",
+                            text_size::kHud);
 
-  Object* track = Box(e, run, "LevelBar", kTop, {0, -76}, {520, 32}, {0.5f, 1});
+  Object* track = Box(e, run, "LevelBar", kTop, {0, -78}, {420, 32}, {0.5f, 1});
   Skin(AddImage(track, palette::kInk), "BarBack");
-  Object* fill = Box(e, track, "LevelFillImage", kCenter, {0, 0}, {506, 20});
+  Object* fill = Box(e, track, "LevelFillImage", kCenter, {0, 0}, {406, 20});
   hud.LevelFillImage = Skin(AddImage(fill, palette::kYellow), "BarFill");
   hud.LevelFillImage->fillMethod = FillMethod::Horizontal;
   hud.LevelFillImage->fillAmount = 0;
 
-  hud.ScoreText = AddLabel(Box(e, run, "ScoreText", kTop, {0, -112}, {600, 84}, {0.5f, 1}), "0", 80, palette::kYellow, TextAnchor::MiddleCenter, 5);
-  hud.TargetText = AddLabel(Box(e, run, "TargetText", kTop, {0, -192}, {600, 46}, {0.5f, 1}), "Target. 1000", 36);
+  hud.ScoreText = AddLabel(Box(e, run, "ScoreText", kTop, {0, -112}, {440, 84}, {0.5f, 1}), "0", text_size::kScore,
+                           palette::kYellow, TextAnchor::MiddleCenter, 5);
+  hud.TargetText =
+      AddLabel(Box(e, run, "TargetText", kTop, {0, -194}, {440, 58}, {0.5f, 1}), "Target. 1000", text_size::kHud);
+  hud.ScoreText->bestFit = hud.TargetText->bestFit = true;
 }
 
 void BuildTopBar(Engine& e, Object* canvas, Hud& hud) {
@@ -54,20 +66,23 @@ void BuildTopBar(Engine& e, Object* canvas, Hud& hud) {
   BuildRunBar(e, bar, hud);
 
   auto counter = [&](const char* name, const char* textName, std::string_view icon, float y, Color color) {
-    Object* holder = Box(e, bar, name, kTopLeft, {26, y}, {300, 64}, {0, 1});
-    Skin(AddImage(Box(e, holder, "Icon", {0, 0.5f}, {32, 0}, {58, 58}), Color::White()), icon);
-    return AddLabel(Box(e, holder, textName, {0, 0.5f}, {72, 0}, {220, 64}, {0, 0.5f}), "0", 46, color,
-                    TextAnchor::MiddleLeft);
+    Object* holder = Box(e, bar, name, kTopLeft, {18, y}, kCounterSize, {0, 1});
+    Skin(AddImage(holder, palette::kInk), "Panel");
+    Skin(AddImage(Box(e, holder, "Icon", {0, 0.5f}, {38, 0}, {54, 54}), Color::White()), icon);
+    Text* label = AddLabel(Box(e, holder, textName, {0, 0.5f}, {72, 0}, {212, 64}, {0, 0.5f}), "0", text_size::kHud,
+                           color, TextAnchor::MiddleLeft);
+    label->bestFit = true;
+    return label;
   };
   hud.DiamondText = counter("DiamondCounter", "DiamondText", "Diamond", -kSafeTop, palette::kCyan);
-  hud.totalCoinsText = counter("CoinCounter", "totalCoinsText", "Coin", -kSafeTop - 72, palette::kYellow);
+  hud.totalCoinsText = counter("CoinCounter", "totalCoinsText", "Coin", -kSafeTop - 82, palette::kYellow);
   hud.totalCoinsText->text = "$0";
 
   hud.PauseButton = Box(e, canvas, "PauseButton", kTopRight, {-26, -kSafeTop}, {120, 120}, {1, 1});
   AddButton(e, hud.PauseButton, Color::White(), FindSprite("Pause"), "", 0, nullptr);
   hud.PauseButton->SetActive(false);
   hud.HomeButton = Box(e, canvas, "HomeButton", kTopRight, {-26, -kSafeTop}, {120, 120}, {1, 1});
-  AddButton(e, hud.HomeButton, Color::White(), sprites.home, "", 0, nullptr);
+  AddButton(e, hud.HomeButton, Color::White(), sprites.garage, "", 0, nullptr);
   hud.MusicButton = Box(e, canvas, "MusicButton", kTopRight, {-26, -kSafeTop - 136}, {120, 120}, {1, 1});
   AddButton(e, hud.MusicButton, Color::White(), FindSprite("MusicOn"), "", 0, nullptr);
 }
@@ -83,7 +98,7 @@ void BuildStartScreen(Engine& e, Object* canvas, Hud& hud) {
   AddImage(hud.LevelText, Color::White(), sprites.badge);
   AddLabel(hud.LevelText, "1", 150, palette::kWhite, TextAnchor::MiddleCenter, 6);
 
-  hud.TapText = Box(e, canvas, "TapText", kCenter, {0, -30}, {1000, 100});
+  hud.TapText = Box(e, canvas, "TapText", kCenter, {0, -16}, {1000, 90});
   AddLabel(hud.TapText, "Target : <color=red>1000</color>", 72);
   hud.ContinueText = Box(e, canvas, "ContinueText", kCenter, {0, -170}, {1000, 100});
   AddLabel(hud.ContinueText, "(Tap to Start)", 66, palette::kWhite, TextAnchor::MiddleCenter, 5);
@@ -92,11 +107,12 @@ void BuildStartScreen(Engine& e, Object* canvas, Hud& hud) {
 
   hud.TutorialText = AddLabel(Box(e, canvas, "TutorialText", kCenter, {0, 300}, {1000, 200}), "", 60);
 
-  hud.TapImage = Box(e, canvas, "TapImage", kCenter, {0, -250}, {420, 300});
-  AddImage(hud.TapImage, Color::White(), sprites.swipeHint);
+  // The steering hints float over the road ahead, well above the car and its fuel bar.
+  hud.TapImage = Box(e, canvas, "TapImage", kCenter, kHintAt, {420, 300});
+  AddImage(Fill(e, hud.TapImage, "Picture"), Color::White(), sprites.swipeHint);
   hud.TapImage->SetActive(false);
-  hud.TiltImage = Box(e, canvas, "TiltImage", kCenter, {0, -250}, {420, 300});
-  AddImage(hud.TiltImage, Color::White(), sprites.tiltHint);
+  hud.TiltImage = Box(e, canvas, "TiltImage", kCenter, kHintAt, {420, 300});
+  AddImage(Fill(e, hud.TiltImage, "Picture"), Color::White(), sprites.tiltHint);
   hud.TiltImage->SetActive(false);
 }
 

@@ -3,6 +3,7 @@
 #include "game/car/camera_rig.h"
 #include "game/car/move_car.h"
 #include "game/scene/models/model_registry.h"
+#include "game/scene/vehicle_lamps.h"
 #include "game/tutorial/tutorial_script.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
@@ -28,6 +29,7 @@ PlayerCarParts BuildPlayerCar(Engine& engine) {
   for (int i = 0; i < 8; ++i) {
     Object* body = engine.CreateObject(std::string("Car") + std::to_string(i), car);
     body->AddComponent<MeshRenderer>(FindModel(PlayerCarModelName(i)));
+    AddVehicleLamps(*body);
     // The garage shows the chosen body; until it runs, the starter car is the one on the road.
     body->SetActive(i == 0);
     parts.bodies[static_cast<size_t>(i)] = body;

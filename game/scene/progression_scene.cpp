@@ -10,6 +10,7 @@
 #include "game/scene/player_car.h"
 #include "game/scene/ui_kit.h"
 #include "game/scene/upgrade_panel.h"
+#include "game/state/global_variables.h"
 
 namespace brontor {
 
@@ -18,7 +19,9 @@ using namespace ui_kit;
 namespace {
 
 void WireStartScreenUpgrades(Engine& e, const Hud& hud, GameController& gc) {
-  UpgradeCards cards = BuildUpgradeCards(e, hud.UpgradePanel, {0, 0}, UpgradeFieldNames::RunController);
+  // The start screen sells for the car in use.
+  UpgradeCards cards = BuildUpgradeCards(e, hud.UpgradePanel, {0, 0}, UpgradeFieldNames::RunController,
+                                         [] { return GlobalVariables::currentCar; });
   gc.speedUpgradeText = cards.speed.price;
   gc.fuelUpgradeText = cards.fuel.price;
   gc.SpeedUpgradeButton = cards.speed.button;
@@ -32,7 +35,8 @@ void WireStartScreenUpgrades(Engine& e, const Hud& hud, GameController& gc) {
 
 void WireGarage(Engine& e, CarShopManager& garage, const PlayerCarParts& car, const Hud& hud, GameController& gc) {
   GaragePanelParts shop = BuildGaragePanel(e, hud.canvas);
-  CarDetailsParts details = BuildCarDetailsPanel(e, hud.canvas);
+  Ref<CarShopManager> shown(&garage);
+  CarDetailsParts details = BuildCarDetailsPanel(e, hud.canvas, [shown] { return shown ? shown->carSelected : 0; });
   garage.Player = car.car;
   garage.mc = car.moveCar;
   garage.gc = &gc;
@@ -69,8 +73,11 @@ void WireGarage(Engine& e, CarShopManager& garage, const PlayerCarParts& car, co
 void WireDailyReward(Engine& e, const Hud& hud, GameController& gc) {
   DailyRewardParts daily = BuildDailyRewardPanel(e, hud.canvas);
   gc.DailyRewardPanel = daily.DailyRewardPanel;
-  for (int day = 1; day <= 7; ++day)
-    OnClick(daily.dayButtons[static_cast<size_t>(day - 1)], &gc, &GameController::OnDailyRewardClicked, day);
+  for (int day = 1; day <= 7; ++day) {
+    const auto i = static_cast<size_t>(day - 1);
+    OnClick(daily.dayButtons[i], &gc, &GameController::OnDailyRewardClicked, day);
+    OnClick(daily.claimButtons[i], &gc, &GameController::OnDailyRewardClicked, day);
+  }
   FeedbackParts feedback = BuildFeedbackPanel(e, hud.canvas);
   gc.FeedbackPanel = feedback.FeedbackPanel;
   OnClick(feedback.sendButton, &gc, &GameController::OnFeedbackSendClick);

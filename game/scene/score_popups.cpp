@@ -3,6 +3,7 @@
 #include "game/audio/disable_score_text.h"
 #include "game/scene/car_gear.h"
 #include "game/scene/hud.h"
+#include "game/scene/score_stack.h"
 #include "game/scene/ui_kit.h"
 #include "platform/core/animator.h"
 
@@ -54,6 +55,7 @@ ScorePopups BuildScorePopups(Engine& engine, const Hud& hud) {
   ScorePopups out;
   out.ScoreTextPrefab = BuildScoreTemplate(engine);
   out.ScoreTextPos = Box(engine, hud.canvas, "ScoreTextPos", kCenter, kScoreAnchor, {10, 10});
+  out.ScoreTextPos->AddComponent<ScoreStack>();
   out.LevelUpText = Caption(engine, hud.canvas, "LevelUpText", "LEVEL UP!", 420, 110, palette::kYellow);
   out.LevelChangeSpeedText = Caption(engine, hud.canvas, "LevelChangeSpeedText", "SPEED UP", 300, 64, palette::kCyan);
   out.LevelChangeHealthText = Caption(engine, hud.canvas, "LevelChangeHealthText", "FUEL UP", 210, 64, palette::kGreen);

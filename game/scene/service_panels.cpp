@@ -56,14 +56,18 @@ void BuildShareSheet(Engine& e, Object* canvas) {
   view->Picture = AddImage(Box(e, frame, "Picture", kCenter, {0, 0}, {405, 720}), Color::White());
   view->Picture->preserveAspect = true;
   view->SubjectText = AddLabel(Box(e, card, "SubjectText", kCenter, {0, -165}, {840, 80}), "", 54, palette::kYellow);
-  view->MessageText = AddLabel(Box(e, card, "MessageText", kCenter, {0, -300}, {840, 180}), "", 38, palette::kWhite,
-                               TextAnchor::MiddleCenter, 3);
+  view->MessageText = AddLabel(Box(e, card, "MessageText", kCenter, {0, -280}, {840, 130}), "", text_size::kBody,
+                               palette::kWhite, TextAnchor::MiddleCenter, 3);
   view->MessageText->richText = false;
-  AddLabel(Box(e, card, "CopiedText", kCenter, {0, -435}, {840, 70}), "Copied to the clipboard: paste it to share.", 36,
-           palette::kCyan, TextAnchor::MiddleCenter, 3);
-  view->FileText = AddLabel(Box(e, card, "FileText", kCenter, {0, -520}, {840, 90}), "", 28, palette::kWhite,
-                            TextAnchor::MiddleCenter, 2);
-  view->FileText->richText = false;
+  view->MessageText->bestFit = true;
+  // The link on one line, as small as it must be to stay whole.
+  view->LinkText = AddLabel(Box(e, card, "LinkText", kCenter, {0, -385}, {840, 60}), "", text_size::kSmall,
+                            palette::kCyan, TextAnchor::MiddleCenter, 3);
+  view->LinkText->richText = false;
+  view->LinkText->bestFit = true;
+  AddLabel(Box(e, card, "CopiedText", kCenter, {0, -490}, {840, 70}), "Copied to the clipboard: paste it to share.",
+           text_size::kSmall, palette::kWhite, TextAnchor::MiddleCenter, 3)
+      ->bestFit = true;
   CardButton(e, card, "CloseButton", -670, {420, 130}, palette::kOrange, "CLOSE",
              Call(view, &ShareSheetPanel::OnCloseClick));
   sheet->SetActive(false);

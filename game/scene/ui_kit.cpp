@@ -1,8 +1,9 @@
 #include "game/scene/ui_kit.h"
 
-#include "game/scene/sprites/game_sprites.h"
 #include <cmath>
 
+#include "game/scene/shown_with.h"
+#include "game/scene/sprites/game_sprites.h"
 #include "platform/core/animator.h"
 #include "platform/ui/outline.h"
 
@@ -68,6 +69,15 @@ void Beat(Object* o, float period, float amount) {
 Image* Skin(Image* image, std::string_view sprite) {
   ApplySprite(*image, sprite);
   return image;
+}
+
+Object* AddBackdrop(Engine& engine, Object* canvas, Object* card) {
+  Object* backdrop = Fill(engine, canvas, card->name + "Backdrop");
+  AddImage(backdrop, palette::kDim, nullptr, true);
+  backdrop->SetSiblingIndex(card->SiblingIndex());
+  backdrop->SetActive(card->ActiveSelf());
+  card->AddComponent<ShownWith>()->Followers.emplace_back(backdrop);
+  return backdrop;
 }
 
 Object* Modal(Engine& engine, Object* canvas, const std::string& name, float height, float width) {

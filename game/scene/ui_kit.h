@@ -17,7 +17,8 @@ namespace brontor::ui_kit {
 // The look of the HUD and panels in one place.
 namespace palette {
 inline constexpr Color kInk = Color(0.07f, 0.06f, 0.14f, 1);
-inline constexpr Color kPanel = Color(0.11f, 0.10f, 0.24f, 0.94f);
+// Cards are opaque: nothing of the screen behind them shows through their words.
+inline constexpr Color kPanel = Color(0.11f, 0.10f, 0.24f, 1);
 inline constexpr Color kDim = Color(0.02f, 0.02f, 0.06f, 0.62f);
 inline constexpr Color kYellow = Color(1.0f, 0.80f, 0.12f, 1);
 inline constexpr Color kOrange = Color(1.0f, 0.51f, 0.02f, 1);
@@ -26,6 +27,21 @@ inline constexpr Color kGreen = Color(0.25f, 0.85f, 0.35f, 1);
 inline constexpr Color kCyan = Color(0.25f, 0.85f, 1.0f, 1);
 inline constexpr Color kWhite = Color(1, 1, 1, 1);
 }  // namespace palette
+
+// Label sizes in canvas units (1080 x 1920 reference pixels), kept here so that one text-size
+// setting can scale every label the same way.
+namespace text_size {
+// The run's HUD: capitals at least 36 pixels tall on a 1080 x 1920 screen.
+inline constexpr float kHud = 58;
+inline constexpr float kScore = 80;
+inline constexpr float kCardTitle = 70;
+inline constexpr float kButton = 60;
+inline constexpr float kBody = 44;
+// Captions and small print: the least a phone screen still reads at arm's length.
+inline constexpr float kSmall = 34;
+// A word over a figure, where the figure is what matters.
+inline constexpr float kCaption = 26;
+}  // namespace text_size
 
 // Anchor points, as fractions of the parent (0, 0 bottom left).
 inline constexpr Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCenter{0.5f, 0.5f};
@@ -55,6 +71,10 @@ Image* Skin(Image* image, std::string_view sprite);
 // A full-screen panel: a dim layer that swallows taps behind it, and a card (child 0) of the
 // given height in the middle.
 Object* Modal(Engine& engine, Object* canvas, const std::string& name, float height, float width = 900);
+// A dim layer over the whole canvas just beneath `card`, one of the canvas's children, that is
+// shown exactly while the card is and swallows the taps meant for what lies behind. The card is
+// shown or hidden already as the scene loads it.
+Object* AddBackdrop(Engine& engine, Object* canvas, Object* card);
 
 // Runs a component's method on a click, for as long as the component is there.
 template <class C>

@@ -64,7 +64,7 @@ void AdMob::Awake() {
   }
   instance = this;
   GlobalVariables::sessionCount = SaturatingAdd(GlobalVariables::sessionCount, 1);
-  Log::Info("Session count" + std::to_string(GlobalVariables::sessionCount));
+  Log::Debug("Session count" + std::to_string(GlobalVariables::sessionCount));
   GlobalVariables::Save2();
   GetEngine().DontDestroyOnLoad(&GetObject());
   InitAd();
@@ -84,7 +84,7 @@ AdService* AdMob::Service() const { return GetEngine().GetService<AdService>(); 
 
 void AdMob::CheckConsent() {
   consent_ = StoredConsent(GetEngine());
-  Log::Info("User consent value is" + consent_);
+  Log::Debug("User consent value is" + consent_);
   personalised_ = Accepted(GetEngine());
   if (personalised_) {
     ForwardConsent(true);
@@ -175,25 +175,25 @@ void AdMob::HideBanner() {
   if (bannerView) bannerView->Hide();
 }
 
-void AdMob::HandleRewardedAdLoaded() { Log::Info("HandleRewardedAdLoaded event received"); }
+void AdMob::HandleRewardedAdLoaded() { Log::Debug("HandleRewardedAdLoaded event received"); }
 
 void AdMob::HandleRewardedAdFailedToLoad(const std::string& message) {
-  Log::Info("HandleRewardedAdFailedToLoad event received with message: " + message);
+  Log::Debug("HandleRewardedAdFailedToLoad event received with message: " + message);
 }
 
-void AdMob::HandleRewardedAdOpening() { Log::Info("HandleRewardedAdOpening event received"); }
+void AdMob::HandleRewardedAdOpening() { Log::Debug("HandleRewardedAdOpening event received"); }
 
 // An ad that cannot be shown ends the run as a declined continue would; otherwise the game
 // would wait, frozen, for an ad that never comes.
 void AdMob::HandleRewardedAdFailedToShow(const std::string& message) {
-  Log::Info("HandleRewardedAdFailedToShow event received with message: " + message);
+  Log::Debug("HandleRewardedAdFailedToShow event received with message: " + message);
   EndRunWithoutReward();
 }
 
 // The run resumes only once the ad has closed, so the player sees the 3-2-1.
 void AdMob::HandleUserEarnedReward() {
   adCompleted = true;
-  Log::Info("Reward Given");
+  Log::Debug("Reward Given");
 }
 
 void AdMob::HandleRewardedAdClosed() {
@@ -211,24 +211,24 @@ void AdMob::EndRunWithoutReward() {
   CreateAndLoadrewardedAd();
 }
 
-void AdMob::HandleOnAdLoaded() { Log::Info("HandleAdLoaded event received"); }
+void AdMob::HandleOnAdLoaded() { Log::Debug("HandleAdLoaded event received"); }
 
 void AdMob::HandleOnAdFailedToLoad(const std::string& message) {
-  Log::Info("HandleFailedToReceiveAd event received with message: " + message);
+  Log::Debug("HandleFailedToReceiveAd event received with message: " + message);
 }
 
-void AdMob::HandleOnAdOpened() { Log::Info("HandleAdOpened event received"); }
+void AdMob::HandleOnAdOpened() { Log::Debug("HandleAdOpened event received"); }
 
 void AdMob::HandleOnAdClosed() {
-  Log::Info("HandleAdClosed event received");
+  Log::Debug("HandleAdClosed event received");
   if (interstitial) interstitial->Destroy();
   CreateAndLoadInterstitial();
 }
 
-void AdMob::HandleOnAdLeavingApplication() { Log::Info("HandleAdLeavingApplication event received"); }
+void AdMob::HandleOnAdLeavingApplication() { Log::Debug("HandleAdLeavingApplication event received"); }
 
 void AdMob::HandleOnBannerAdFailedToLoad(const std::string& message) {
-  Log::Info("HandleBannerAdFailedToLoad event received with message: " + message);
+  Log::Debug("HandleBannerAdFailedToLoad event received with message: " + message);
 }
 
 }  // namespace brontor

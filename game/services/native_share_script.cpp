@@ -36,7 +36,7 @@ Routine NativeShareScript::TakeScreenshot() {
 }
 
 void NativeShareScript::ShareNow(const std::string& path) {
-  Log::Info(path);
+  Log::Debug(path);
   if (auto* share = GetEngine().GetService<ShareService>())
     share->Share({path, kSubject, ShareText(SettingsOf(GetEngine()).links.store)});
 }

@@ -22,6 +22,6 @@ void RatePopUp::ForceShowPopup() {
   if (auto* rating = GetEngine().GetService<RatingService>()) rating->ShowNow();
 }
 
-void RatePopUp::PopupClosedMethod() { Log::Info("Popup Closed -> Resume Game"); }
+void RatePopUp::PopupClosedMethod() { Log::Debug("Popup Closed -> Resume Game"); }
 
 }  // namespace brontor

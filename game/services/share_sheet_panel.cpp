@@ -17,7 +17,7 @@ void ShareSheetPanel::OnDestroy() {
 
 void ShareSheetPanel::ShowShareSheet(const SharedItem& item) {
   // Decoded now: the sheet keeps the picture it was given, whatever later shares write.
-  Page page{DecodePicture(item.picture), item.request.subject, item.request.text, item.request.file};
+  Page page{DecodePicture(item.picture), item.request.subject, item.request.text};
   if (Sheet && Sheet->ActiveSelf()) {
     waiting_.push_back(std::move(page));
     return;
@@ -41,8 +41,9 @@ void ShareSheetPanel::Present(const Page& sheet) {
   }
   if (NoPictureText) NoPictureText->SetActive(sheet.picture == nullptr);
   if (SubjectText) SubjectText->text = sheet.subject;
-  if (MessageText) MessageText->text = sheet.text;
-  if (FileText) FileText->text = "Picture: " + sheet.file;
+  const size_t lastLine = LinkText ? sheet.text.rfind('\n') : std::string::npos;
+  if (MessageText) MessageText->text = sheet.text.substr(0, lastLine);
+  if (LinkText) LinkText->text = lastLine == std::string::npos ? "" : sheet.text.substr(lastLine + 1);
   if (Sheet) Sheet->SetActive(true);
 }
 

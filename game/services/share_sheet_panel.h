@@ -13,8 +13,10 @@ class Image;
 class Text;
 
 // The desktop share sheet's face in the scene: the picture, the subject and the text, which the
-// service has put on the clipboard. Shares that come while one is shown wait their turn. It
-// sits on an object that is always shown, so it meets the service as the scene is created.
+// service has put on the clipboard. The text's last line, the link, has a label of its own so
+// that it is never broken in two; where the picture is kept on disk is nobody's business but
+// the sheet's. Shares that come while one is shown wait their turn. It sits on an object that
+// is always shown, so it meets the service as the scene is created.
 class ShareSheetPanel : public ComponentT<ShareSheetPanel>, public ShareSheetView {
  public:
   Ref<Object> Sheet;
@@ -22,7 +24,7 @@ class ShareSheetPanel : public ComponentT<ShareSheetPanel>, public ShareSheetVie
   Ref<Object> NoPictureText;
   Ref<Text> SubjectText;
   Ref<Text> MessageText;
-  Ref<Text> FileText;
+  Ref<Text> LinkText;
 
   void Awake() override;
   void OnDestroy() override;
@@ -36,7 +38,6 @@ class ShareSheetPanel : public ComponentT<ShareSheetPanel>, public ShareSheetVie
     ImagePtr picture;
     std::string subject;
     std::string text;
-    std::string file;
   };
   void Present(const Page& page);
 

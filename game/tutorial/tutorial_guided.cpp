@@ -38,7 +38,7 @@ void Send(Engine& engine, const char* designEvent) {
 // the progress it reads is what survived the check.
 void TutorialScript::Awake() {
   GlobalVariables::Load();
-  Log::Info("High Score : " + std::to_string(GlobalVariables::highScore));
+  Log::Debug("High Score : " + std::to_string(GlobalVariables::highScore));
   if (GlobalVariables::firstRun) {
     if (HomeButton) HomeButton->SetActive(false);
     if (UpgradePanel) UpgradePanel->SetActive(false);

@@ -169,6 +169,14 @@ std::vector<Object*> Engine::FindGameObjectsWithTag(std::string_view tag) const 
   return out;
 }
 
+void Engine::FindGameObjectsWithTags(std::span<const std::string_view> tags, std::vector<Object*>& out) const {
+  out.clear();
+  for (std::string_view tag : tags)
+    for (Object* o : tagIndex_.Of(tag))
+      if (o->activeInHierarchy_) out.push_back(o);
+  std::sort(out.begin(), out.end(), [](const Object* a, const Object* b) { return a->seq_ < b->seq_; });
+}
+
 int Engine::CountWithTag(std::string_view tag) const {
   int n = 0;
   for (Object* o : tagIndex_.Of(tag))
@@ -396,8 +404,13 @@ void Engine::RunFixedSteps() {
   const float frameDelta = time.deltaTime;
   time.fixedAccumulator += std::min(frameDelta, time.maximumDeltaTime);
   const double step = time.fixedDeltaTime;
+  // Counted first, by the loop's own test, so the poses can be taken before the last step.
+  int due = 0;
+  for (double left = time.fixedAccumulator; step > 0 && left + 1e-9 >= step; left -= step) ++due;
+  drawnPoses.BeginFrame(time.frameCount);
   int steps = 0;
-  while (step > 0 && time.fixedAccumulator + 1e-9 >= step) {
+  while (steps < due) {
+    if (steps == due - 1) drawnPoses.BeforeLastStep();
     time.fixedAccumulator -= step;
     time.deltaTime = time.fixedDeltaTime;
     for (size_t i = 0; i < fixedUpdates_.size(); ++i) {
@@ -409,6 +422,7 @@ void Engine::RunFixedSteps() {
   }
   if (time.fixedAccumulator < 0) time.fixedAccumulator = 0;
   stepsLastFrame_ = steps;
+  drawnPoses.AfterSteps(steps > 0, step > 0 ? static_cast<float>(time.fixedAccumulator / step) : 0.0f);
   time.deltaTime = frameDelta;
 }
 
@@ -547,6 +561,7 @@ void Engine::Unload() {
   for (Object* t : templates_) doomed.push_back(t);
   for (Object* o : doomed) RemoveNow(*o);
   removals_.clear();
+  drawnPoses.Clear();
   // A reload sweeps everything it removed, whatever its share.
   DropRemovedObjects();
   CompactLists();

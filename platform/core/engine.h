@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/drawn_poses.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
@@ -76,6 +78,8 @@ class Engine {
 
   Time time;
   ScreenSettings screen;
+  // Where drawing shows what moves, between the last two fixed steps.
+  DrawnPoses drawnPoses;
 
   // Objects. Created under the given parent (or as a root), active.
   Object* CreateObject(std::string name, Object* parent = nullptr);
@@ -96,6 +100,9 @@ class Engine {
   std::vector<Object*> FindGameObjectsWithTag(std::string_view tag) const;
   void FindGameObjectsWithTag(std::string_view tag, std::vector<Object*>& out) const;
   int CountWithTag(std::string_view tag) const;
+  // Active objects with any of the tags, in creation order: what a walk over the whole scene
+  // picking those tags would meet, from the tags' own lists.
+  void FindGameObjectsWithTags(std::span<const std::string_view> tags, std::vector<Object*>& out) const;
   // By name, or by slash path from a root ("Canvas/Holder/ScoreText"); active objects only.
   Object* Find(std::string_view nameOrPath) const;
   // By name or path, hidden objects included (for wiring and tools).

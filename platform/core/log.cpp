@@ -7,6 +7,7 @@
 namespace brontor {
 namespace {
 bool gQuiet = false;
+bool gVerbose = false;
 Log::Sink& SinkSlot() {
   static Log::Sink sink;
   return sink;
@@ -24,7 +25,7 @@ void Log::Write(Level level, std::string_view line) {
     SinkSlot()(level, line);
     return;
   }
-  if (gQuiet) return;
+  if (gQuiet || (level == Level::Debug && !gVerbose)) return;
   const char* prefix = level == Level::Error ? "error: " : (level == Level::Warning ? "warning: " : "");
   std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
 }
@@ -40,6 +41,8 @@ void Log::ForgetOnce() { Said().clear(); }
 
 void Log::SetQuiet(bool quiet) { gQuiet = quiet; }
 bool Log::Quiet() { return gQuiet; }
+void Log::SetVerbose(bool verbose) { gVerbose = verbose; }
+bool Log::Verbose() { return gVerbose; }
 void Log::SetSink(Sink sink) { SinkSlot() = std::move(sink); }
 
 }  // namespace brontor

@@ -32,7 +32,7 @@ constexpr Color kRim = Color::FromRgb8(190, 194, 200);
 constexpr Color kHeadlight = Color::FromRgb8(255, 246, 190);
 constexpr Color kTailLight = Color::FromRgb8(200, 16, 24);
 
-constexpr Color kAsphalt = Color::FromRgb8(62, 64, 72);
+constexpr Color kAsphalt = Color::FromRgb8(48, 50, 58);
 constexpr Color kLaneMarking = Color::FromRgb8(244, 244, 240);
 
 }  // namespace palette

@@ -26,10 +26,13 @@ void PhysicsWorld::Impl::Sweep() {
   swept.clear();
   for (Entity* e : dynamics) DynamicBounds(*e);
   SortSweep();
-  for (size_t i = 0; i < sweep.size(); ++i) {
-    const SweepItem& a = sweep[i];
-    for (size_t j = i + 1; j < sweep.size() && sweep[j].lo.z() <= a.hi.z(); ++j)
-      if (Overlap(a, sweep[j])) TestPair(*a.entity, *sweep[j].entity);
+  // Testing a pair never changes the sweep itself, so its ends are read once.
+  const SweepItem* items = sweep.data();
+  const size_t count = sweep.size();
+  for (size_t i = 0; i < count; ++i) {
+    const SweepItem& a = items[i];
+    for (size_t j = i + 1; j < count && items[j].lo.z() <= a.hi.z(); ++j)
+      if (Overlap(a, items[j])) TestPair(*a.entity, *items[j].entity);
   }
   UpdateBulletPresence();
 }
@@ -45,7 +48,7 @@ void PhysicsWorld::Impl::Remeasure(Entity& e) {
 void PhysicsWorld::Impl::MeasureBounds(Entity& e) {
   e.boxesStale = true;
   const btTransform& pose = e.pose;
-  const bool upright = IsIdentity(pose.getBasis());
+  const bool upright = e.upright;
   const btVector3 centre = upright ? pose.getOrigin() + e.localCentre : pose * e.localCentre;
   const btScalar grow = physics_tuning::kKeepDistance / 2;
   const btVector3 extent = (upright ? e.localExtent : pose.getBasis().absolute() * e.localExtent) + btVector3(grow, grow, grow);
@@ -59,7 +62,7 @@ void PhysicsWorld::Impl::PlaceBoxes(Entity& e) {
   e.boxesStale = false;
   const btCompoundShape& compound = *e.compound;
   e.boxes.resize(e.colliders.size());
-  const bool upright = IsIdentity(e.pose.getBasis()) && e.childrenUpright;
+  const bool upright = e.upright && e.childrenUpright;
   for (size_t i = 0; i < e.colliders.size(); ++i) {
     const btVector3& half = e.colliders[i]->half;
     const btTransform& child = compound.getChildTransform(static_cast<int>(i));

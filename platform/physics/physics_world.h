@@ -14,6 +14,11 @@ struct PhysicsSettings {
   // Height of the ground plane that thrown wrecks land on. Only dynamic bodies meet it.
   float groundHeight = 0.0f;
   bool ground = true;
+  // Parts of Bullet's step whose results are never used are left out: the contacts of a body's
+  // trigger boxes with the ground (dropped before the solver), and the look ahead for bodies to
+  // sweep (none has a continuous-collision threshold). Off only to check that this changes
+  // nothing.
+  bool shortcuts = true;
 };
 
 // The simulation, as an engine system and service. Install it once per engine, and let it go

@@ -1,5 +1,7 @@
 #include "platform/physics/world_impl.h"
 
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,14 +15,25 @@ btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
 Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 Quat FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 
-btTransform WorldPose(const Object& o) {
+btTransform WorldPose(const Object& o, bool& upright) {
   Vec3 p;
   Quat r;
-  o.transform.WorldPose(p, r);
+  // At the top of its hierarchy, an object's world pose is its own.
+  if (o.Parent()) {
+    o.transform.WorldPose(p, r);
+  } else {
+    p = o.transform.LocalPosition();
+    r = o.transform.LocalRotation();
+  }
   // Most bodies never turn: theirs is exactly no rotation, whose matrix needs no working out.
-  if (r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1) return btTransform(btMatrix3x3::getIdentity(), ToBt(p));
+  if (r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1) {
+    upright = true;
+    return btTransform(btMatrix3x3::getIdentity(), ToBt(p));
+  }
   if (r.x * r.x + r.y * r.y + r.z * r.z + r.w * r.w != 1.0f) r = r.Normalized();
-  return btTransform(ToBt(r), ToBt(p));
+  btTransform pose(ToBt(r), ToBt(p));
+  upright = IsIdentity(pose.getBasis());
+  return pose;
 }
 
 bool SamePose(const btTransform& a, const btTransform& b) {
@@ -31,6 +44,26 @@ ColliderEntry* Entity::Child(int index) const {
   if (colliders.size() == 1) return colliders[0];
   if (index < 0 || static_cast<size_t>(index) >= colliders.size()) return nullptr;
   return colliders[static_cast<size_t>(index)];
+}
+
+namespace {
+
+// Marks on Bullet's shapes for the filter below.
+constexpr int kGroundMark = 1;
+constexpr int kTriggerMark = 2;
+
+// Bullet asks this for each child of a compound shape before it works out that child's contact
+// with another shape. A trigger child never stands on the ground: its points there would only be
+// dropped before the solver (ScanContacts), or never solved at all, and the pair's manifold,
+// made when the compound met the ground, stays in Bullet's list either way.
+bool ChildMeets(const btCollisionShape* other, const btCollisionShape* child) {
+  return !(other->getUserIndex() == kGroundMark && child->getUserIndex() == kTriggerMark);
+}
+
+}  // namespace
+
+void MarkShape(ColliderEntry& entry) {
+  if (entry.shape) entry.shape->setUserIndex(entry.collider->IsTrigger() ? kTriggerMark : 0);
 }
 
 void SteppedWorld::solveConstraints(btContactSolverInfo& solverInfo) {
@@ -72,7 +105,9 @@ PhysicsWorld::Impl::Impl(Engine& engine_, PhysicsSettings settings_) : engine(en
     ground->setFriction(physics_tuning::kGroundFriction);
     ground->setRestitution(physics_tuning::kRestitution);
     world->addRigidBody(ground.get(), kGroundGroup, kGroundMask);
+    if (settings.shortcuts) groundShape->setUserIndex(kGroundMark);
   }
+  gCompoundChildShapePairCallback = ChildMeets;
   scan.reserve(256);
   touching.reserve(256);
   nextTouching.reserve(256);
@@ -276,7 +311,8 @@ void PhysicsWorld::Impl::Detach(ColliderEntry* entry) {
 void PhysicsWorld::Impl::RebuildShape(Entity* e) {
   btCompoundShape& compound = *e->compound;
   while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
-  const btTransform anchorPose = WorldPose(*e->anchor);
+  bool upright = true;
+  const btTransform anchorPose = WorldPose(*e->anchor, upright);
   const btTransform toAnchor = anchorPose.inverse();
   for (ColliderEntry* entry : e->colliders) {
     const Transform& t = entry->collider->GetTransform();
@@ -292,6 +328,7 @@ void PhysicsWorld::Impl::RebuildShape(Entity* e) {
     entry->shape = std::make_unique<btBoxShape>(half);
     entry->shape->setMargin(std::min(physics_tuning::kBoxMargin, 0.5f * half[half.minAxis()]));
     entry->half = entry->shape->getHalfExtentsWithMargin();
+    MarkShape(*entry);
     btTransform placed(ToBt(t.Rotation().Normalized()), ToBt(t.TransformPoint(center)));
     compound.addChildShape(toAnchor * placed, entry->shape.get());
   }
@@ -318,7 +355,7 @@ void PhysicsWorld::Impl::RebuildShape(Entity* e) {
     if (e->inWorld && e->object->getBroadphaseHandle())
       broadphase->getOverlappingPairCache()->cleanProxyFromPairs(e->object->getBroadphaseHandle(), dispatcher.get());
   }
-  e->pose = anchorPose;
+  e->Place(anchorPose, upright);
   Remeasure(*e);
   if (e->colliders.empty()) {
     RemoveFromWorld(e);
@@ -330,7 +367,10 @@ void PhysicsWorld::Impl::RebuildShape(Entity* e) {
     return;
   }
   if (!e->IsDynamic()) {
+    // The velocity of the last pass stays what it was.
+    e->WorkOutVelocity();
     e->velocityPose = anchorPose;
+    e->velocityUpright = upright;
     e->object->setWorldTransform(anchorPose);
     e->object->setInterpolationWorldTransform(anchorPose);
   } else {
@@ -346,6 +386,7 @@ void PhysicsWorld::Impl::UpdateResponse(Entity* e) {
     bool trigger = entry->collider->IsTrigger();
     e->allTriggers = e->allTriggers && trigger;
     e->anyTrigger = e->anyTrigger || trigger;
+    MarkShape(*entry);
   }
   int flags = e->object->getCollisionFlags();
   if (e->allTriggers)
@@ -367,9 +408,12 @@ void PhysicsWorld::Impl::UpdateMass(Entity* e) {
 void PhysicsWorld::Impl::AddToWorld(Entity* e) {
   if (e->inWorld || e->colliders.empty()) return;
   btRigidBody& o = *e->object;
-  const btTransform pose = WorldPose(*e->anchor);
-  e->pose = pose;
+  bool upright = true;
+  const btTransform pose = WorldPose(*e->anchor, upright);
+  e->Place(pose, upright);
   e->velocityPose = pose;
+  e->velocityUpright = upright;
+  e->velocityDue = false;
   e->linear = e->angular = btVector3(0, 0, 0);
   int flags = o.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   o.setLinearVelocity(btVector3(0, 0, 0));

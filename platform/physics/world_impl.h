@@ -26,8 +26,18 @@ btVector3 ToBt(Vec3 v);
 btQuaternion ToBt(Quat q);
 Vec3 FromBt(const btVector3& v);
 Quat FromBt(const btQuaternion& q);
-btTransform WorldPose(const Object& o);
+// The object's pose in the world, and whether its basis is exactly the identity (upright).
+btTransform WorldPose(const Object& o, bool& upright);
 bool SamePose(const btTransform& a, const btTransform& b);
+// Whether two bases are equal, from what is known of them: identities equal each other and
+// nothing else, so only two turned bases need comparing.
+inline bool SameBasis(const btTransform& a, bool aUpright, const btTransform& b, bool bUpright) {
+  if (aUpright || bUpright) return aUpright && bUpright;
+  return a.getBasis() == b.getBasis();
+}
+struct ColliderEntry;
+// Tells Bullet's compound filter whether the collider's box is a trigger.
+void MarkShape(ColliderEntry& entry);
 
 // One registered collider.
 struct ColliderEntry {
@@ -51,10 +61,18 @@ struct Entity : PoseFollower {
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> object;
   btTransform pose = btTransform::getIdentity();
-  // A kinematic body's pose at the last velocity pass and the velocity worked out there. Its
-  // Bullet object is given them only while it is in Bullet's world (EnterBullet copies them in),
-  // which spares touching every car's Bullet object in every step.
+  bool upright = true;  // pose's basis is exactly the identity, as most of the road's are
+  // A kinematic body's pose at the last velocity pass and the velocity of that pass. Its Bullet
+  // object is given them only while it is in Bullet's world (EnterBullet copies them in), which
+  // spares touching every car's Bullet object in every step. The velocity itself is worked out
+  // only when something reads it (Bullet, a contact, the body's Velocity()), from the pose the
+  // pass started from: most cars are never asked.
   btTransform velocityPose = btTransform::getIdentity();
+  bool velocityUpright = true;
+  btTransform passedFrom = btTransform::getIdentity();
+  bool passedFromUpright = true;
+  btScalar passSeconds = 0;
+  bool velocityDue = false;
   btVector3 linear{0, 0, 0}, angular{0, 0, 0};
   bool kinematic = false;
   // A kinematic body that the game moved since the last step, or that still carries the
@@ -84,8 +102,22 @@ struct Entity : PoseFollower {
   bool IsStatic() const { return body == nullptr; }
   bool IsDynamic() const { return body && !kinematic; }
   ColliderEntry* Child(int index) const;
-  btVector3 LinearVelocity() const { return kinematic ? linear : object->getLinearVelocity(); }
-  btVector3 AngularVelocity() const { return kinematic ? angular : object->getAngularVelocity(); }
+  btVector3 LinearVelocity() {
+    if (!kinematic) return object->getLinearVelocity();
+    WorkOutVelocity();
+    return linear;
+  }
+  btVector3 AngularVelocity() {
+    if (!kinematic) return object->getAngularVelocity();
+    WorkOutVelocity();
+    return angular;
+  }
+  void Place(const btTransform& at, bool atUpright) {
+    pose = at;
+    upright = atUpright;
+  }
+  // The last velocity pass's velocity, as the pass would have worked it out.
+  void WorkOutVelocity();
   // Hands the velocity pass's pose and velocity to the Bullet object.
   void GiveBulletVelocity();
 };
@@ -118,6 +150,7 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
   void solveConstraints(btContactSolverInfo& solverInfo) override;
   void saveKinematicState(btScalar timeStep) override;
   void updateAabbs() override;
+  void createPredictiveContacts(btScalar timeStep) override;
 };
 
 // One entry of the sweep along the road.

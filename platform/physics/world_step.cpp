@@ -46,9 +46,10 @@ void PhysicsWorld::Impl::PushMoved() {
     follower->Taken();
     Entity& e = static_cast<Entity&>(*follower);
     if (!e.inWorld) continue;
-    btTransform pose = WorldPose(*e.anchor);
-    if (SamePose(pose, e.pose)) continue;
-    e.pose = pose;
+    bool upright = true;
+    btTransform pose = WorldPose(*e.anchor, upright);
+    if (pose.getOrigin() == e.pose.getOrigin() && SameBasis(pose, upright, e.pose, e.upright)) continue;
+    e.Place(pose, upright);
     Remeasure(e);
     btRigidBody& o = *e.object;
     if (e.kinematic) {
@@ -72,9 +73,9 @@ void PhysicsWorld::Impl::PushMoved() {
 }
 
 // Bullet's own pass visits every object and derives a full linear and angular velocity for each
-// kinematic body, moved or not. Traffic only slides along the road, so only the bodies the game
-// moved (and, once more, those it stopped moving) are visited, and the angular part is worked
-// out only when the rotation changed.
+// kinematic body, moved or not. Here only the bodies the game moved (and, once more, those it
+// stopped moving) are visited, and each keeps the pose the pass starts from so that its velocity
+// can be worked out when it is read; only those in Bullet's world are read at once.
 void SteppedWorld::saveKinematicState(btScalar timeStep) { impl->SaveKinematicVelocities(timeStep); }
 
 void PhysicsWorld::Impl::SaveKinematicVelocities(btScalar dt) {
@@ -83,17 +84,15 @@ void PhysicsWorld::Impl::SaveKinematicVelocities(btScalar dt) {
   for (Entity* entity : velocityList) {
     Entity& e = *entity;
     if (e.inWorld && e.kinematic) {
-      // The pose last pushed.
-      const btTransform& now = e.pose;
-      const btTransform& before = e.velocityPose;
-      btVector3 linear = (now.getOrigin() - before.getOrigin()) / dt;
-      btVector3 angular(0, 0, 0);
-      if (!(now.getBasis() == before.getBasis())) btTransformUtil::calculateVelocity(before, now, dt, linear, angular);
-      e.velocityPose = now;
-      e.linear = linear;
-      e.angular = angular;
+      // From the pose of the last pass to the pose last pushed.
+      e.passedFrom = e.velocityPose;
+      e.passedFromUpright = e.velocityUpright;
+      e.velocityPose = e.pose;
+      e.velocityUpright = e.upright;
+      e.passSeconds = dt;
+      e.velocityDue = true;
       if (e.inBullet) {
-        e.object->setWorldTransform(now);
+        e.object->setWorldTransform(e.pose);
         e.GiveBulletVelocity();
       }
     }
@@ -108,7 +107,17 @@ void PhysicsWorld::Impl::SaveKinematicVelocities(btScalar dt) {
   velocityList.resize(keep);
 }
 
+void Entity::WorkOutVelocity() {
+  if (!velocityDue) return;
+  velocityDue = false;
+  linear = (velocityPose.getOrigin() - passedFrom.getOrigin()) / passSeconds;
+  angular = btVector3(0, 0, 0);
+  if (!SameBasis(velocityPose, velocityUpright, passedFrom, passedFromUpright))
+    btTransformUtil::calculateVelocity(passedFrom, velocityPose, passSeconds, linear, angular);
+}
+
 void Entity::GiveBulletVelocity() {
+  WorkOutVelocity();
   btRigidBody& o = *object;
   o.setInterpolationWorldTransform(velocityPose);
   o.setLinearVelocity(linear);
@@ -123,6 +132,17 @@ void Entity::GiveBulletVelocity() {
 // need it; scenery that moves is refreshed as it is pushed.
 void SteppedWorld::updateAabbs() { impl->UpdateBounds(); }
 
+// Bullet predicts every awake body's next pose here only to find a fast one to sweep ahead of
+// its step, which only a body with a continuous-collision threshold can be; none of ours has one.
+// Of the pass, what stays is each body's hit fraction set back to a whole step.
+void SteppedWorld::createPredictiveContacts(btScalar timeStep) {
+  if (!impl->settings.shortcuts) return btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+    if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != 0) return btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+  releasePredictiveContacts();
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) m_nonStaticRigidBodies[i]->setHitFraction(1.f);
+}
+
 void PhysicsWorld::Impl::UpdateBounds() {
   for (Entity* e : dynamics)
     if (e->object->isActive()) world->updateSingleAabb(e->object.get());
@@ -135,7 +155,7 @@ void PhysicsWorld::Impl::PullDynamic() {
     if (!e.object->isActive()) continue;
     const btTransform& pose = e.object->getWorldTransform();
     if (SamePose(pose, e.pose)) continue;
-    e.pose = pose;
+    e.Place(pose, IsIdentity(pose.getBasis()));
     e.pulledAt = steps;
     Transform& t = e.anchor->transform;
     t.SetPosition(FromBt(pose.getOrigin()));

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/render/camera.h"
+#include "platform/render/lamp_glow.h"
 #include "platform/render/light.h"
 #include "platform/render/lightning_flash.h"
 #include "platform/render/mesh_renderer.h"
@@ -72,6 +73,8 @@ void Premultiplied(Color c, bool additive, float out[4]) {
   out[3] = additive ? 0 : c.a;
 }
 
+Color Scaled(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
 Color MixColor(Color a, Color b, float t) {
   return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
@@ -80,6 +83,35 @@ void PushQuad(std::vector<EffectVertex>& v, Vec3 a, Vec3 b, Vec3 c, Vec3 d, cons
   EffectVertex e[4] = {{a, {}}, {b, {}}, {c, {}}, {d, {}}};
   for (auto& x : e) std::copy(col, col + 4, x.color);
   v.insert(v.end(), {e[0], e[1], e[2], e[0], e[2], e[3]});
+}
+
+// A soft disc facing the eye: full colour out to kDiscCore of its radius, fading to nothing at
+// the rim, so smoke and fire read as puffs and flames rather than squares.
+constexpr int kDiscSides = 6;
+constexpr float kDiscCore = 0.55f;
+constexpr float kDiscWidth = 1.25f;
+// The pool of headlamp light at its brightest, near the lamps.
+constexpr float kBeamStrength = 0.3f;
+// The headlamps light the road only while the vehicle stands upright on it.
+constexpr float kBeamUpright = 0.9f;
+constexpr float kBeamLift = 0.6f;
+// A lamp seen side on still glows this much.
+constexpr float kLampSideGlow = 0.3f;
+
+void PushDisc(std::vector<EffectVertex>& v, Vec3 c, Vec3 r, Vec3 u, const float col[4]) {
+  const float clear[4] = {0, 0, 0, 0};
+  auto vertex = [](Vec3 p, const float colour[4]) {
+    EffectVertex e{p, {}};
+    std::copy(colour, colour + 4, e.color);
+    return e;
+  };
+  for (int i = 0; i < kDiscSides; ++i) {
+    const float a0 = 2 * kPi * float(i) / kDiscSides, a1 = 2 * kPi * float(i + 1) / kDiscSides;
+    const Vec3 d0 = r * std::cos(a0) + u * std::sin(a0), d1 = r * std::cos(a1) + u * std::sin(a1);
+    const Vec3 in0 = c + d0 * kDiscCore, in1 = c + d1 * kDiscCore, out0 = c + d0, out1 = c + d1;
+    v.insert(v.end(), {vertex(c, col), vertex(in0, col), vertex(in1, col), vertex(in0, col), vertex(out0, clear),
+                       vertex(out1, clear), vertex(in0, col), vertex(out1, clear), vertex(in1, col)});
+  }
 }
 
 }  // namespace
@@ -94,7 +126,7 @@ void FrameBuilder::Build(Engine& engine, const RenderSettings& settings, const s
   if (frame.hasCamera) {
     if (frame.hasLight) FitShadow(frame);
     Group(frame);
-    AddEffects(frame);
+    AddEffects(engine, frame);
   }
   for (auto& source : overlays)
     if (source) source(frame.overlay, width, height);
@@ -104,6 +136,7 @@ void FrameBuilder::Collect(Engine& engine, RenderFrame& frame) {
   items_.clear();
   emitters_.clear();
   flashes_.clear();
+  lamps_.clear();
   const Camera* camera = nullptr;
   const Light* light = nullptr;
   for (Object* o : engine.AllObjects()) {
@@ -115,26 +148,32 @@ void FrameBuilder::Collect(Engine& engine, RenderFrame& frame) {
         if (!mr->visible || !mr->mesh || mr->mesh->indices.empty()) continue;
         const Mesh& mesh = *mr->mesh;
         Item it{&mesh, mr, {}, (mesh.boundsMax - mesh.boundsMin).SqrLength(), false, false};
-        Mat4 m = o->transform.LocalToWorld();
+        Mat4 m = engine.drawnPoses.KeepMatrixOf(*o);
         std::copy(m.m, m.m + 16, it.instance.model);
         it.instance.tint[0] = mr->tint.r, it.instance.tint[1] = mr->tint.g;
         it.instance.tint[2] = mr->tint.b, it.instance.tint[3] = mr->tint.a;
         items_.push_back(it);
       } else if (auto* cam = dynamic_cast<Camera*>(comp)) {
+        engine.drawnPoses.Keep(*o);
         if (!camera || cam->depth > camera->depth) camera = cam;
       } else if (auto* l = dynamic_cast<Light*>(comp)) {
         if (!light) light = l;
       } else if (auto* e = dynamic_cast<ParticleEmitter*>(comp)) {
+        // Kept so that what it emits next leaves from where it is drawn.
+        engine.drawnPoses.Keep(*o);
         if (!e->Particles().empty()) emitters_.push_back(e);
       } else if (auto* f = dynamic_cast<LightningFlash*>(comp)) {
         flashes_.push_back(f);
+      } else if (auto* lamps = dynamic_cast<LampGlow*>(comp)) {
+        if (frame.settings.lampGlow > 0) lamps_.push_back(lamps);
       }
     }
   }
   if (camera) {
     frame.hasCamera = true;
-    frame.eye = camera->Position();
-    frame.eyeRotation = camera->GetTransform().Rotation();
+    const Eye eye = DrawnEye(*camera);
+    frame.eye = eye.position;
+    frame.eyeRotation = eye.rotation;
     frame.view = ViewFromPose(frame.eye, frame.eyeRotation);
     frame.projection = camera->ProjectionMatrix(frame.height > 0 ? float(frame.width) / float(frame.height) : 1.0f);
     frame.farClip = camera->farClip;
@@ -205,11 +244,12 @@ void FrameBuilder::Group(RenderFrame& frame) {
   emit(&Item::inShadow, frame.shadowInstances, frame.shadowBatches);
 }
 
-void FrameBuilder::AddEffects(RenderFrame& frame) {
+void FrameBuilder::AddEffects(Engine& engine, RenderFrame& frame) {
   Vec3 right = frame.eyeRotation * Vec3::Right();
   Vec3 up = frame.eyeRotation * Vec3::Up();
   Vec3 toEye = -(frame.eyeRotation * Vec3::Forward());
   for (auto* e : emitters_) AddParticles(*e, frame, right, up, toEye);
+  for (auto* l : lamps_) AddLamps(engine, *l, frame, right, up);
   for (auto* f : flashes_)
     if (f->BoltVisible()) AddBolt(*f, frame);
 }
@@ -244,9 +284,45 @@ void FrameBuilder::AddParticles(const ParticleEmitter& e, RenderFrame& frame, Ve
       r = r * (size * 0.5f);
       u = u * (size * 0.5f);
       Vec3 c = p.position;
-      PushQuad(frame.effects, c - r - u, c + r - u, c + r + u, c - r + u, col);
+      // A disc's soft rim takes some of its size: a little wider than the square reads as big.
+      if (s.round && !s.palette)
+        PushDisc(frame.effects, c, r * kDiscWidth, u * kDiscWidth, col);
+      else
+        PushQuad(frame.effects, c - r - u, c + r - u, c + r + u, c - r + u, col);
     }
   }
+}
+
+// Far lamps fade with the fog, or every distant car would be a bright dot through it.
+void FrameBuilder::AddLamps(Engine& engine, const LampGlow& l, RenderFrame& frame, Vec3 right, Vec3 upward) {
+  const Mat4 m = engine.drawnPoses.MatrixOf(l.GetObject());
+  const Vec3 origin = m.MultiplyPoint({});
+  const float reach = frame.settings.fog.enabled ? frame.settings.fog.end : frame.farClip;
+  const float glow = frame.settings.lampGlow * Clamp01(1 - (origin - frame.eye).Length() / reach);
+  if (glow <= 0) return;
+  float col[4];
+  for (const LampGlow::Lamp& lamp : l.lamps) {
+    const Vec3 at = m.MultiplyPoint(lamp.at);
+    const Vec3 facing = (m.MultiplyPoint(lamp.at + lamp.facing) - at).Normalized();
+    const float seen = Clamp01(Dot(facing, (frame.eye - at).Normalized()) + kLampSideGlow);
+    if (seen <= 0) continue;
+    Premultiplied(Scaled(lamp.color, glow * seen), true, col);
+    PushDisc(frame.effects, at, right * lamp.size, upward * lamp.size, col);
+  }
+  // Only a vehicle on its wheels on the road lights the road; a wreck in the air does not.
+  const Vec3 up = (m.MultiplyPoint(Vec3::Up()) - origin).Normalized();
+  if (l.beamLength <= 0 || up.y < kBeamUpright || origin.y > kBeamLift) return;
+  const Vec3 near = m.MultiplyPoint(l.beamFrom), far = m.MultiplyPoint(l.beamFrom + Vec3{0, 0, l.beamLength});
+  const Vec3 across = (m.MultiplyPoint(l.beamFrom + Vec3::Right()) - near).Normalized();
+  float bright[4], clear[4] = {0, 0, 0, 0};
+  Premultiplied(Scaled(l.beamColor, glow * kBeamStrength), true, bright);
+  EffectVertex a{near - across * (l.beamNear / 2), {}}, b{near + across * (l.beamNear / 2), {}};
+  EffectVertex c{far + across * (l.beamFar / 2), {}}, d{far - across * (l.beamFar / 2), {}};
+  std::copy(bright, bright + 4, a.color);
+  std::copy(bright, bright + 4, b.color);
+  std::copy(clear, clear + 4, c.color);
+  std::copy(clear, clear + 4, d.color);
+  frame.effects.insert(frame.effects.end(), {a, b, c, a, c, d});
 }
 
 void FrameBuilder::AddBolt(const LightningFlash& l, RenderFrame& frame) {

@@ -11,6 +11,7 @@ namespace brontor {
 class MeshRenderer;
 class ParticleEmitter;
 class LightningFlash;
+class LampGlow;
 
 using OverlaySource = std::function<void(DrawList2D&, int widthPx, int heightPx)>;
 
@@ -42,13 +43,15 @@ class FrameBuilder {
   void Collect(Engine& engine, RenderFrame& frame);
   void FitShadow(RenderFrame& frame) const;
   void Group(RenderFrame& frame);
-  void AddEffects(RenderFrame& frame);
+  void AddEffects(Engine& engine, RenderFrame& frame);
   void AddParticles(const ParticleEmitter& e, RenderFrame& frame, Vec3 right, Vec3 up, Vec3 toEye);
   void AddBolt(const LightningFlash& l, RenderFrame& frame);
+  void AddLamps(Engine& engine, const LampGlow& lamps, RenderFrame& frame, Vec3 right, Vec3 upward);
 
   std::vector<Item> items_;
   std::vector<const ParticleEmitter*> emitters_;
   std::vector<const LightningFlash*> flashes_;
+  std::vector<const LampGlow*> lamps_;
 };
 
 }  // namespace brontor

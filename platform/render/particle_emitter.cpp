@@ -35,13 +35,23 @@ void ParticleEmitter::Stop(bool clear) {
   if (clear) particles_.clear();
 }
 
+// From where the emitter is drawn: on a moving car that is where the player sees it.
 void ParticleEmitter::Emit(int count) {
-  Mat4 toWorld = GetTransform().LocalToWorld();
+  Mat4 toWorld = GetEngine().drawnPoses.MatrixOf(GetObject());
   for (int i = 0; i < count && int(particles_.size()) < style.maxParticles; ++i) Spawn(toWorld);
 }
 
-void ParticleEmitter::Spawn(const Mat4& toWorld) {
+void ParticleEmitter::EmitAt(int count, Vec3 at, Vec3 carry) {
+  Mat4 toWorld = GetEngine().drawnPoses.MatrixOf(GetObject());
+  toWorld.m[12] = at.x;
+  toWorld.m[13] = at.y;
+  toWorld.m[14] = at.z;
+  for (int i = 0; i < count && int(particles_.size()) < style.maxParticles; ++i) Spawn(toWorld, carry);
+}
+
+void ParticleEmitter::Spawn(const Mat4& toWorld, Vec3 carry) {
   Particle p;
+  p.carry = carry;
   Vec3 offset{Rand(-0.5f, 0.5f) * style.spawnBox.x, Rand(-0.5f, 0.5f) * style.spawnBox.y, Rand(-0.5f, 0.5f) * style.spawnBox.z};
   // A start inside the kept-free middle is pushed out sideways or up/down to its border.
   if (std::fabs(offset.x) < style.spawnClear.x && std::fabs(offset.y) < style.spawnClear.y) {
@@ -68,7 +78,7 @@ void ParticleEmitter::Simulate(float dt) {
   for (auto& p : particles_) {
     p.age += dt;
     p.velocity = (p.velocity + style.gravity * dt) * keep;
-    p.position += p.velocity * dt;
+    p.position += (p.velocity + p.carry) * dt;
   }
   particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
                    particles_.end());

@@ -28,6 +28,7 @@ struct ParticleStyle {
   bool streak = false;      // drawn stretched along the velocity (rain)
   float streakLength = 0;   // seconds of travel a streak covers
   bool palette = false;     // each particle takes one colour of the confetti palette
+  bool round = false;       // a soft disc, full in the middle and fading out at its rim
   Vec3 spawnBox{};          // full size of the box particles start in, emitter space
   Vec3 spawnOffset{};       // centre of that box from the emitter
   Vec2 spawnClear{};        // half width and height (x, y) in the box's middle kept free
@@ -39,6 +40,8 @@ const ParticleStyle& PresetStyle(ParticlePreset preset);
 struct Particle {
   Vec3 position;
   Vec3 velocity;
+  // A speed it rides on besides its own, untouched by drag or gravity: what it left moving.
+  Vec3 carry;
   float age = 0;
   float lifetime = 1;
   Color tint = Color::White();
@@ -63,6 +66,8 @@ class ParticleEmitter : public ComponentT<ParticleEmitter> {
   void Play();
   void Stop(bool clear = false);
   void Emit(int count);
+  // A burst from a world point instead of the emitter's place, riding on at `carry`.
+  void EmitAt(int count, Vec3 at, Vec3 carry = {});
   bool IsPlaying() const { return playing_; }
   bool IsAlive() const { return playing_ || !particles_.empty(); }
   const std::vector<Particle>& Particles() const { return particles_; }
@@ -75,7 +80,7 @@ class ParticleEmitter : public ComponentT<ParticleEmitter> {
   void Update() override;
 
  private:
-  void Spawn(const Mat4& toWorld);
+  void Spawn(const Mat4& toWorld, Vec3 carry = {});
   float Rand(float a, float b);
 
   std::vector<Particle> particles_;

@@ -22,6 +22,7 @@ ParticleStyle RainStyle() {
 }
 ParticleStyle SmokeStyle() {
   ParticleStyle s;
+  s.round = true;
   s.ratePerSecond = 26;
   s.lifetimeMin = 1.2f, s.lifetimeMax = 1.9f;
   s.speedMin = 1.5f, s.speedMax = 3;
@@ -37,6 +38,7 @@ ParticleStyle SmokeStyle() {
 }
 ParticleStyle ExplosionStyle() {
   ParticleStyle s;
+  s.round = true;
   s.burst = 70;
   s.lifetimeMin = 0.45f, s.lifetimeMax = 1.0f;
   s.speedMin = 4, s.speedMax = 14;
@@ -105,6 +107,7 @@ ParticleStyle SpeedLinesStyle() {
 // Puffs kicked up behind the wheels, drifting up and fading.
 ParticleStyle DustStyle() {
   ParticleStyle s;
+  s.round = true;
   s.ratePerSecond = 34;
   s.lifetimeMin = 0.45f, s.lifetimeMax = 0.8f;
   s.speedMin = 0.8f, s.speedMax = 2.2f;

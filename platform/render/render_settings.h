@@ -41,6 +41,8 @@ class RenderSettings {
   // The sun's light under this sky: dimmer and redder as the sky darkens. Multiplies the
   // Light's own colour; recomputed by UpdateEnvironmentLighting().
   Color sunlight = Color::White();
+  // How strongly lamps glow under this sky: 0 by day, 1 at night. Recomputed with the lighting.
+  float lampGlow = 0;
   // Extra brightness added to sky and ambient light by lightning flashes (0..1), per frame.
   float flash = 0;
   // Faces given counter-clockwise (right-hand rule around their normal) are the outside.

@@ -1,5 +1,7 @@
 #include "platform/sdl/display.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/core/log.h"
@@ -211,9 +213,21 @@ void Display::SetFullscreen(bool fullscreen) {
 bool Display::Fullscreen() const { return (sdl::api.GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 void Display::SetVsync(bool vsync) {
+  vsync_ = vsync;
+  refreshPeriod_ = 0;
   // Adaptive vsync first, then plain; drivers without either just run free.
   if (vsync && sdl::api.GL_SetSwapInterval(-1) == 0) return;
   sdl::api.GL_SetSwapInterval(vsync ? 1 : 0);
+}
+
+void Display::MatchFrameRate(int targetFrameRate) {
+  refreshPeriod_ = 0;
+  SDL_DisplayMode mode{};
+  if (!vsync_ || sdl::api.GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0) return;
+  const int every = targetFrameRate > 0 ? std::max(1, int(std::lround(double(mode.refresh_rate) / targetFrameRate))) : 1;
+  // Adaptive first (a late frame tears rather than waiting a whole refresh more), then plain.
+  if (sdl::api.GL_SetSwapInterval(-every) != 0 && sdl::api.GL_SetSwapInterval(every) != 0) return;
+  refreshPeriod_ = 1.0 / mode.refresh_rate;
 }
 
 }  // namespace brontor

@@ -57,6 +57,11 @@ class Display {
   void Swap();
   // Sleeps so frames come no faster than the engine's target frame rate (when vsync does not).
   void PaceFrame(int targetFrameRate);
+  // With vsync, lets the display pace the target frame rate itself: a swap every so many
+  // refreshes (every second at 60 Hz for 30 frames a second). Asked again when the target changes.
+  void MatchFrameRate(int targetFrameRate);
+  // Seconds of one refresh while the display paces the frames; 0 when it does not or is unknown.
+  double RefreshPeriod() const { return refreshPeriod_; }
 
   PixelSize DrawableSize() const;
   PixelSize WindowSize() const;
@@ -87,6 +92,8 @@ class Display {
   std::string description_;
   SdlInputMapper mapper_;
   uint64_t lastFrameCounter_ = 0;
+  bool vsync_ = false;
+  double refreshPeriod_ = 0;
 };
 
 }  // namespace brontor

@@ -20,6 +20,7 @@ namespace brontor::sdl {
   X(DestroyWindow)               \
   X(GetWindowSize)               \
   X(GetWindowFlags)              \
+  X(GetWindowDisplayMode)        \
   X(SetWindowFullscreen)         \
   X(GL_ResetAttributes)          \
   X(GL_SetAttribute)             \

@@ -99,7 +99,7 @@ Object* SimulatedAdCards::BuildRewarded(Engine& e, Object* root) {
   Paint(track, Color(1, 1, 1, 0.18f));
   rewardedBar_ = Paint(Place(e, track, "RewardedAdBar", {0.5f, 0.5f}, {0, 0}, {800, 28}), kBadge);
   rewardedBar_->fillMethod = FillMethod::Horizontal;
-  Write(Place(e, card, "Hint", {0.5f, 0}, {0, 160}, {900, 60}), "Watch to the end to earn the reward", 40, kMuted);
+  rewardedHint_ = Write(Place(e, card, "Hint", {0.5f, 0}, {0, 160}, {900, 60}), "Watch to the end to earn the reward", 40, kMuted);
   OnClick(MakeButton(e, card, "RewardedAdClose", {1, 1}, {-90, -90}, {120, 120}, "X", Color::White()),
           &SimulatedAdService::CloseShownAd);
   return card;
@@ -155,7 +155,10 @@ void SimulatedAdCards::Sync(Engine& engine) {
   const float left = service_.ShownCountdown();
   const std::string seconds = std::to_string(static_cast<int>(std::ceil(left)));
   if (rewarded) {
-    rewardedCountdown_->text = service_.ShownRewardEarned() ? "Reward earned! Close the ad to go on." : "Reward in " + seconds;
+    const bool earned = service_.ShownRewardEarned();
+    rewardedCountdown_->text = earned ? "Reward earned! Close the ad to go on." : "Reward in " + seconds;
+    // Once earned, nothing asks the player to keep watching.
+    rewardedHint_->GetObject().SetActive(!earned);
     const float total = service_.Timing().rewardSeconds;
     rewardedBar_->fillAmount = total > 0 ? 1 - left / total : 1;
   }

@@ -38,6 +38,7 @@ class SimulatedAdCards {
   Ref<Object> interstitial_;
   Ref<Object> banner_;
   Ref<Text> rewardedCountdown_;
+  Ref<Text> rewardedHint_;
   Ref<Image> rewardedBar_;
   Ref<Text> interstitialCountdown_;
   Ref<Object> interstitialClose_;

@@ -18,8 +18,9 @@ struct Range {
   int first;
   int count;
 };
-// Printable ASCII, printable Latin-1, and the bullet and ellipsis.
-constexpr Range kRanges[] = {{32, 95}, {160, 96}, {0x2022, 1}, {0x2026, 1}};
+// Printable ASCII, printable Latin-1, the bullet and ellipsis, and the minus sign of an amount
+// taken away.
+constexpr Range kRanges[] = {{32, 95}, {160, 96}, {0x2022, 1}, {0x2026, 1}, {0x2212, 1}};
 constexpr int kAtlasSize = 1024;
 
 FontPtr& DefaultSlot() {

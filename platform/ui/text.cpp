@@ -1,5 +1,6 @@
 #include "platform/ui/text.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/ui/rich_text.h"
@@ -45,8 +46,10 @@ float Advance(const Font& f, uint32_t cp) {
   return (g ? *g : f.Fallback()).advance;
 }
 
-// Greedy wrapping at spaces; a word longer than the width is cut where it overflows.
-std::vector<Line> BreakLines(const Font& font, const std::vector<Char>& chars, float maxWidth, bool wrap) {
+// Greedy wrapping at spaces; a word longer than the width is cut where it overflows (and cut
+// says so, when asked).
+std::vector<Line> BreakLines(const Font& font, const std::vector<Char>& chars, float maxWidth, bool wrap,
+                             bool* cut = nullptr) {
   std::vector<Line> lines;
   size_t begin = 0, lastSpace = SIZE_MAX;
   float width = 0;
@@ -65,8 +68,9 @@ std::vector<Line> BreakLines(const Font& font, const std::vector<Char>& chars, f
     }
     float adv = Advance(font, cp);
     if (wrap && cp != ' ' && width + adv > maxWidth && i > begin) {
-      size_t cut = lastSpace != SIZE_MAX ? lastSpace : i;
-      lines.push_back({begin, cut, widthOf(begin, cut)});
+      if (cut && lastSpace == SIZE_MAX) *cut = true;
+      size_t end = lastSpace != SIZE_MAX ? lastSpace : i;
+      lines.push_back({begin, end, widthOf(begin, end)});
       begin = lastSpace != SIZE_MAX ? lastSpace + 1 : i;
       lastSpace = SIZE_MAX;
       width = widthOf(begin, i);
@@ -78,7 +82,31 @@ std::vector<Line> BreakLines(const Font& font, const std::vector<Char>& chars, f
   return lines;
 }
 
+// The largest size from `size` down to `smallest`, in steps of a twentieth, at which the lines
+// fit the rect (in the same units as the sizes) and no word is cut.
+float FitSize(const Font& font, const std::vector<Char>& chars, float size, float smallest, Vec2 rect, bool wrap,
+              float lineSpacing) {
+  for (; size > smallest; size *= 0.95f) {
+    const float k = size / font.BakeSize();
+    bool cut = false;
+    std::vector<Line> lines = BreakLines(font, chars, rect.x / k, wrap, &cut);
+    float widest = 0;
+    for (const Line& line : lines) widest = std::max(widest, line.width * k);
+    const float height = font.LineHeight() * k * lineSpacing * static_cast<float>(lines.size());
+    if (!cut && widest <= rect.x && height <= rect.y) return size;
+  }
+  return smallest;
+}
+
 }  // namespace
+
+float Text::FittedFontSize(Vec2 rectSize) const {
+  const FontPtr& f = font ? font : Font::Default();
+  if (!bestFit || !f || text.empty()) return fontSize;
+  std::vector<Char> chars;
+  AppendUtf8(richText ? StripRichText(text) : text, color, chars);
+  return FitSize(*f, chars, fontSize, std::min(minFontSize, fontSize), rectSize, wrap, lineSpacing);
+}
 
 void Text::Populate(const UiLayout& layout, DrawList2D& out) const {
   const FontPtr& f = font ? font : Font::Default();
@@ -91,8 +119,11 @@ void Text::Populate(const UiLayout& layout, DrawList2D& out) const {
     AppendUtf8(text, base, chars);
   }
   const UiRect& r = layout.rect;
+  float size = fontSize * layout.scale;
+  if (bestFit)
+    size = FitSize(*f, chars, size, std::min(minFontSize, fontSize) * layout.scale, {r.w, r.h}, wrap, lineSpacing);
   // Pixels per bake-size unit.
-  float k = fontSize * layout.scale / f->BakeSize();
+  float k = size / f->BakeSize();
   if (k <= 0) return;
   std::vector<Line> lines = BreakLines(*f, chars, r.w / k, wrap);
 

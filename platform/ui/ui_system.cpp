@@ -169,7 +169,11 @@ UiElementInfo DescribeAt(const Object& o, const UiLayout& layout) {
     info.hit = info.hit || CatchesHits(*g);
     if (!info.color) info.color = g->color;
   }
-  if (const auto* t = o.GetComponent<Text>()) info.text = t->text;
+  if (const auto* t = o.GetComponent<Text>()) {
+    info.text = t->text;
+    const float scale = layout.scale > 0 ? layout.scale : 1;
+    info.fontSize = t->FittedFontSize({layout.rect.w / scale, layout.rect.h / scale}) * scale;
+  }
   if (const auto* img = o.GetComponent<Image>(); img && img->IsFilled()) info.fill = Clamp01(img->fillAmount);
   if (const auto* s = o.GetComponent<Selectable>()) info.interactable = s->Interactable();
   return info;

@@ -25,6 +25,8 @@ struct UiElementInfo {
   // Whether it catches pointer hits.
   bool hit = false;
   std::optional<std::string> text;
+  // A label's font size as drawn, in window pixels.
+  std::optional<float> fontSize;
   // A filled image's fill amount, clamped to 0..1 as drawn.
   std::optional<float> fill;
   std::optional<bool> interactable;

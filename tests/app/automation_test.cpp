@@ -129,7 +129,7 @@ TEST_F(ChannelTest, SpawnRefusesBeyondItsBoundOfLiveCopies) {
 TEST_F(ChannelTest, HelpListsEveryCommandWithItsArguments) {
   const char* contract[] = {"step",  "press", "move",   "release", "tap",  "swipe", "tilt",   "click",
                             "state", "ui",    "objects", "set",    "save", "load",  "spawn",  "ads",
-                            "events", "screenshot", "reload", "quit", "clock", "prefs", "notify", "autoplay", "help"};
+                            "events", "screenshot", "reload", "quit", "clock", "prefs", "notify", "autoplay", "project", "help"};
   AutomationChannel full(host);
   AddGameCommands(full, host);
   auto ask = [&full](const Json& request) { return Json::parse(full.HandleLine(request.dump())); };

@@ -201,6 +201,28 @@ TEST(EndToEnd, SoundOffLastsTheLaunchAndTheNextLaunchHasSound) {
   EXPECT_EQ(Json::parse(next.lines[0])["world"]["soundOff"], false);
 }
 
+// The game's running commentary (the dates, the sky, the fuel bar's width) is there for whoever
+// asks for it with --verbose; what goes wrong is said either way.
+TEST(EndToEnd, DebugLinesShowOnlyWithVerboseAndWarningsAlways) {
+  const fs::path data = DirOfThisTest() / "data";
+  fs::create_directories(data);
+  std::ofstream(data / "settings.json") << "{\"noSuchSetting\": 1}\n";
+  std::ofstream(data / "preferences.json") << "{\"DialogShown\": 1}\n";
+  const std::string tap = "{\"cmd\":\"tap\",\"x\":540,\"y\":1300}\n{\"cmd\":\"step\",\"frames\":5}\n";
+  for (bool verbose : {false, true}) {
+    SCOPED_TRACE(verbose ? "verbose" : "quiet");
+    RunResult r = RunBrontor(std::string("--headless --drive --seed 2") + (verbose ? " --verbose" : ""), tap, "", true);
+    EXPECT_EQ(r.status, 0);
+    auto said = [&](const std::string& start) {
+      return std::any_of(r.log.begin(), r.log.end(), [&](const std::string& line) { return line.starts_with(start); });
+    };
+    for (const char* line : {"Current Date", "Sky counter is :", "Health canvas width : "})
+      EXPECT_EQ(said(line), verbose) << line;
+    EXPECT_TRUE(said("warning: settings: unknown entry \"noSuchSetting\""));
+  }
+  fs::remove_all(DirOfThisTest());
+}
+
 TEST(EndToEnd, NoDisplaySaysSoAndExitsWithStatusOne) {
   RunResult r = RunBrontor("--frames 1", "", "SDL_VIDEODRIVER=nowhere");
   EXPECT_EQ(r.status, 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,12 @@ class TagQueryTest : public ::testing::Test {
   }
   void Frame() { engine.RunFrame(1.0f / 30.0f); }
   // What the queries must answer: active objects with the tag, in creation order.
-  std::vector<Object*> Walk(std::string_view tag) const {
+  std::vector<Object*> Walk(std::string_view tag) const { return Walk(std::span(&tag, 1)); }
+  std::vector<Object*> Walk(std::span<const std::string_view> tags) const {
     std::vector<Object*> out;
     for (Object* o : engine.AllObjects())
-      if (o->tag == tag && o->ActiveInHierarchy()) out.push_back(o);
+      for (std::string_view tag : tags)
+        if (o->tag == tag && o->ActiveInHierarchy()) out.push_back(o);
     return out;
   }
   Engine engine;
@@ -93,6 +96,7 @@ TEST_F(TagQueryTest, QueriesAgreeWithAWalkOverTheSceneThroughRandomChanges) {
   tmpl->tag = "Car";
   engine.CreateObject("Wheel", tmpl)->tag = "Tank";
   std::mt19937 rng(7);
+  std::vector<Object*> merged;
   auto pick = [&](size_t n) { return static_cast<size_t>(rng() % n); };
   for (int frame = 0; frame < 60; ++frame) {
     for (int op = 0; op < 12; ++op) {
@@ -120,6 +124,10 @@ TEST_F(TagQueryTest, QueriesAgreeWithAWalkOverTheSceneThroughRandomChanges) {
       EXPECT_EQ(engine.FindGameObjectsWithTag(tag), Walk(tag)) << tag << " in frame " << frame;
       EXPECT_EQ(engine.CountWithTag(tag), static_cast<int>(Walk(tag).size()));
     }
+    // Several tags at once, their lists merged back into the scene's order.
+    constexpr std::string_view kSome[] = {"Car", "Tank", "Truck"};
+    engine.FindGameObjectsWithTags(kSome, merged);
+    EXPECT_EQ(merged, Walk(kSome)) << "in frame " << frame;
     Frame();
   }
 }

@@ -4,6 +4,7 @@
 #include "platform/core/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame_builder.h"
+#include "platform/render/lamp_glow.h"
 #include "platform/render/lightning_flash.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/render_settings.h"
@@ -72,6 +73,69 @@ TEST_F(EffectsTest, EffectsLeaveTheGameRandomSequenceAlone) {
   Emitter(ParticlePreset::Confetti);
   for (int i = 0; i < 5; ++i) engine.RunFrame(1 / 30.0f);
   EXPECT_EQ(Random::Value(), expected);
+}
+
+// Smoke and fire are drawn as soft discs, full in the middle and clear at the rim, so they read
+// as puffs and flames; debris stays square chunks.
+TEST_F(EffectsTest, SmokeAndFireAreSoftDiscsAndDebrisStaysSquare) {
+  engine.FindAny("Camera")->transform.SetPosition({0, 0, -20});
+  auto* smoke = Emitter(ParticlePreset::Smoke);
+  smoke->Emit(4);
+  RenderSettings settings;
+  FrameBuilder builder;
+  RenderFrame f;
+  builder.Build(engine, settings, {}, 540, 960, f);
+  ASSERT_EQ(f.effects.size() % smoke->Particles().size(), 0u);
+  const size_t perPuff = f.effects.size() / smoke->Particles().size();
+  EXPECT_GT(perPuff, 6u) << "more than a square's two triangles";
+  int clearRim = 0, full = 0;
+  for (size_t i = 0; i < perPuff; ++i) {
+    const float* c = f.effects[i].color;
+    if (c[0] == 0 && c[1] == 0 && c[2] == 0 && c[3] == 0) ++clearRim;
+    else ++full;
+  }
+  EXPECT_GT(clearRim, 0);
+  EXPECT_GT(full, clearRim);
+
+  smoke->GetObject().SetActive(false);
+  auto* debris = Emitter(ParticlePreset::Explosion);
+  debris->style.round = false;
+  debris->Emit(3);
+  builder.Build(engine, settings, {}, 540, 960, f);
+  EXPECT_EQ(f.effects.size(), debris->Particles().size() * 6);
+}
+
+// Lamps glow after dark and not by day: a soft disc each, facing the way they shine, and a pool
+// of headlamp light on the road ahead.
+TEST_F(EffectsTest, LampsGlowAfterDarkOnly) {
+  engine.FindAny("Camera")->transform.SetPosition({0, 3, -20});
+  Object* car = engine.CreateObject("Car");
+  auto* lamps = car->AddComponent<LampGlow>();
+  lamps->lamps.push_back({{0, 1, -3}, {0, 0, -1}, Color(1, 0, 0, 1), 0.7f});
+  lamps->beamFrom = {0, 0.05f, 3};
+  lamps->beamLength = 16;
+  FrameBuilder builder;
+  RenderFrame f;
+  struct Case {
+    Color sky;
+    bool glows;
+  } cases[] = {{Color(0.725f, 0.725f, 0.725f), false}, {Color(0.5f, 0.35f, 0.35f), false}, {Color(0.08f, 0.05f, 0.05f), true}};
+  for (const Case& c : cases) {
+    RenderSettings settings;
+    settings.SetSkyTint(c.sky);
+    settings.UpdateEnvironmentLighting();
+    builder.Build(engine, settings, {}, 540, 960, f);
+    EXPECT_EQ(!f.effects.empty(), c.glows) << c.sky.r;
+    if (!c.glows) continue;
+    bool additive = true, red = false;
+    for (const EffectVertex& v : f.effects) {
+      additive = additive && v.color[3] == 0;
+      red = red || (v.color[0] > 0.5f && v.color[1] < 0.2f);
+    }
+    EXPECT_TRUE(additive) << "glows add light";
+    EXPECT_TRUE(red) << "the tail lamp glows its own colour";
+    EXPECT_GT(f.effects.size(), 6u * 9u) << "a disc and the pool on the road";
+  }
 }
 
 TEST_F(EffectsTest, LightningFlashesBrightensTheFrameThenFades) {

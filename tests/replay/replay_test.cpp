@@ -110,7 +110,7 @@ TEST_F(DrivenLaunch, PlayThatGoesAnotherWayNamesTheFrameItFirstDid) {
          SetFrames(r, frames);
          return at;
        },
-       0},
+       1},
       {"the swipe is too short to change lanes",
        [](Recording& r) {
          auto frames = FramesOf(r);

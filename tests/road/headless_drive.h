@@ -3,11 +3,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "app/autopilot.h"
 #include "app/game_host.h"
 #include "game/car/move_car.h"
 #include "game/run/game_controller.h"
@@ -16,16 +17,18 @@
 
 namespace brontor::test {
 
-// The whole game, headless, held at one level and one road set for a long drive: a bot steers
-// clear of trucks and tanks and smashes whatever else is in its lane, the fuel drains and is
-// topped up when it runs low (as a fuel can would), and the score is kept below the target, so
-// the run goes on for as long as the caller steps it. A run that ends anyway is started again.
+// The whole game, headless, held at one level and one road set for a long drive, played by the
+// autopilot as a player plays it: it smashes what it meets and scores, picks fuel cans, keeps
+// clear of trucks and tanks, and when the car explodes anyway it watches the continue's ad (or
+// plays again) and drives on at the play time scale. Only the level's target is kept out of
+// reach, so the run goes on for as long as the caller steps it.
 class HeadlessDrive {
  public:
   HeadlessDrive(int level, int roadSet, std::string tag) : level_(level), roadSet_(roadSet) {
     dir_ = std::filesystem::temp_directory_path() / ("brontor_drive_" + tag + "_" + std::to_string(::getpid()));
   }
   ~HeadlessDrive() {
+    pilot_.reset();
     host_.reset();
     std::filesystem::remove_all(dir_);
     GlobalVariables::ResetToInitialValues();
@@ -34,6 +37,7 @@ class HeadlessDrive {
   // Tries seeds until the level's road-set draw gives the wanted set, then starts the run.
   bool Start(std::string& error) {
     for (uint32_t seed = 1; seed <= 64; ++seed) {
+      pilot_.reset();
       host_.reset();
       std::filesystem::remove_all(dir_);
       GlobalVariables::ResetToInitialValues();
@@ -46,9 +50,10 @@ class HeadlessDrive {
       host_ = std::make_unique<GameHost>(options);
       if (!host_->Start(error)) return false;
       if (GlobalVariables::roadSetSelected != roadSet_) continue;
-      StartRun();
-      if (!Driving()) {
-        error = "the run did not start on the tap";
+      pilot_ = std::make_unique<Autopilot>(*host_, Autopilot::Continues::Take);
+      for (int frame = 0; frame < kFramesToStart && !InPlay(); ++frame) Frame();
+      if (!InPlay()) {
+        error = "the autopilot did not start the run";
         return false;
       }
       return true;
@@ -57,80 +62,64 @@ class HeadlessDrive {
     return false;
   }
 
-  void Frame() {
-    KeepGoing();
-    Steer();
+  // One frame: the player acts, then the game steps. The wall seconds of the game's own part
+  // of the frame, the player's left out.
+  double Frame() {
+    pilot_->BeforeFrame();
+    HoldTheTarget();
+    const auto start = std::chrono::steady_clock::now();
     host_->Frame();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     peak_ = std::max(peak_, GetEngine().LiveObjectCount());
-    if (!Driving()) {
-      if (++stalledFrames_ > 30) Restart();
-    } else {
-      stalledFrames_ = 0;
-    }
+    Count();
+    return seconds;
+  }
+  // The car is being driven at the play time scale (not exploding, frozen or counting down).
+  bool InPlay() {
+    GameController* gc = Controller();
+    return gc && Driving(*gc) && gc->mc && gc->mc->Enabled() && GetEngine().time.timeScale == kPlayTimeScale;
   }
 
   Engine& GetEngine() { return host_->GetEngine(); }
   GameHost& Host() { return *host_; }
   double GameTime() { return GetEngine().time.time; }
   size_t Peak() const { return peak_; }
+  // Times the car exploded and the player went on, with a continue or a new run.
   int Restarts() const { return restarts_; }
   int LaneChanges() const { return laneChanges_; }
   int Smashes() const { return smashes_; }
-  int Refuels() const { return refuels_; }
   int FuelCans() const { return fuelCans_; }
   float PlayerZ() {
-    Object* p = Player();
-    return p ? p->transform.Position().z : 0;
+    MoveCar* mc = Car();
+    return mc ? mc->GetTransform().Position().z : 0;
   }
 
  private:
-  // The bot keeps what it looked up until it is gone (a restart), so that its own queries cost
-  // the game it measures little.
-  Object* Tagged(Ref<Object>& kept, const char* tag) {
-    Object* o = kept.Get();
-    if (!o || !o->ActiveInHierarchy() || !o->CompareTag(tag)) kept = Ref<Object>(o = GetEngine().FindWithTag(tag));
-    return o;
+  GameController* Controller() {
+    GameController* gc = controller_.Get();
+    if (!gc || !gc->GetObject().ActiveInHierarchy()) controller_ = Ref<GameController>(gc = GetEngine().FindObjectOfType<GameController>());
+    return gc;
   }
-  Object* Player() { return Tagged(player_, "Player"); }
-  MoveCar* Car() { return Kept(car_, Player()); }
-  // The component of that type on the object, kept like the objects themselves.
-  template <class T>
-  T* Kept(Ref<T>& kept, Object* on) {
-    T* c = kept.Get();
-    if (!on) return nullptr;
-    if (!c || &c->GetObject() != on) kept = Ref<T>(c = on->GetComponent<T>());
-    return c;
+  MoveCar* Car() {
+    GameController* gc = Controller();
+    return gc ? gc->mc.Get() : nullptr;
   }
-  bool Driving() {
+  static bool Driving(GameController& gc) { return gc.Phase() == RunPhase::Driving || gc.Phase() == RunPhase::Target; }
+  void HoldTheTarget() {
+    if (GameController* gc = Controller(); gc && Driving(*gc)) gc->levelTarget = std::max(gc->levelTarget, kOutOfReach);
+  }
+  void Count() {
+    GameController* gc = Controller();
+    const bool exploding = gc && gc->Phase() == RunPhase::Exploding;
+    restarts_ += exploding && !wasExploding_;
+    wasExploding_ = exploding;
     MoveCar* mc = Car();
-    return mc && mc->Enabled() && GetEngine().time.timeScale > 0;
-  }
-  void Tap(Vec2 p) {
-    host_->GetInput().Press(0, p);
-    host_->Frame();
-    host_->GetInput().Release(0, p);
-    host_->Frame();
-  }
-  // A tap on the open road below the start screen's texts.
-  void StartRun() {
-    for (int i = 0; i < 3 && !Driving(); ++i) Tap({540, 1300});
-  }
-  void Restart() {
-    ++restarts_;
-    stalledFrames_ = 0;
-    GetEngine().LoadSceneNow();
-    StartRun();
-  }
-  void KeepGoing() {
-    if (MoveCar* mc = Car()) {
-      if (mc->health < kLowFuel) {
-        mc->health = mc->maxHealth;
-        ++refuels_;
-      }
-      smashes_ += Grown(mc->noOfCarSmashed, lastSmashed_);
-      fuelCans_ += Grown(mc->noOfHealthPickup, lastFuelCans_);
-    }
-    if (auto* gc = Kept(controller_, Tagged(gameController_, "GameController"))) gc->currentScore = gc->initialScore;
+    if (!mc) return;
+    smashes_ += Grown(mc->noOfCarSmashed, lastSmashed_);
+    fuelCans_ += Grown(mc->noOfHealthPickup, lastFuelCans_);
+    if (mc != lastCar_.Get()) lastCar_ = Ref<MoveCar>(mc);
+    else laneChanges_ += mc->laneNumber != lastLane_;
+    lastLane_ = mc->laneNumber;
   }
   // How much a run counter grew since last seen; a new run starts it from 0 again.
   static int Grown(int now, int& last) {
@@ -139,53 +128,24 @@ class HeadlessDrive {
     last = now;
     return grown;
   }
-  // Keeps to a lane with no truck or tank in the next stretch of road.
-  void Steer() {
-    MoveCar* mc = Car();
-    if (!mc) return;
-    Vec3 at = mc->GetTransform().Position();
-    ahead_.clear();
-    for (const char* tag : {"Truck", "Tank"}) {
-      GetEngine().FindGameObjectsWithTag(tag, tagged_);
-      for (Object* o : tagged_) {
-        Vec3 p = o->transform.Position();
-        if (p.z > at.z - 8 && p.z < at.z + kLookAhead) ahead_.push_back(p.x);
-      }
-    }
-    auto blocked = [&](int lane) {
-      float x = mc->firstLaneXPos + mc->laneDistance * lane;
-      return std::any_of(ahead_.begin(), ahead_.end(), [x](float px) { return std::fabs(px - x) < 6; });
-    };
-    if (!blocked(mc->laneNumber)) return;
-    for (int d = 1; d < mc->lanesCount; ++d)
-      for (int lane : {mc->laneNumber - d, mc->laneNumber + d})
-        if (lane >= 0 && lane < mc->lanesCount && !blocked(lane)) {
-          mc->laneNumber = lane;
-          ++laneChanges_;
-          return;
-        }
-  }
 
-  static constexpr float kLookAhead = 90;
-  // Below this the bot tops the tank up, as if it had driven through a fuel can.
-  static constexpr float kLowFuel = 20;
+  static constexpr float kPlayTimeScale = 2;
+  static constexpr float kOutOfReach = 1e9f;
+  static constexpr int kFramesToStart = 300;
   int level_;
   int roadSet_;
   std::filesystem::path dir_;
   std::unique_ptr<GameHost> host_;
-  std::vector<float> ahead_;  // x of the trucks and tanks in the next stretch of road
-  std::vector<Object*> tagged_;
-  Ref<Object> player_;
-  Ref<Object> gameController_;
-  Ref<MoveCar> car_;
+  std::unique_ptr<Autopilot> pilot_;
   Ref<GameController> controller_;
+  Ref<MoveCar> lastCar_;
+  int lastLane_ = 0;
+  bool wasExploding_ = false;
   int smashes_ = 0;
   int lastSmashed_ = 0;
   int fuelCans_ = 0;
   int lastFuelCans_ = 0;
-  int refuels_ = 0;
   size_t peak_ = 0;
-  int stalledFrames_ = 0;
   int restarts_ = 0;
   int laneChanges_ = 0;
 };

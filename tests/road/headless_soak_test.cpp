@@ -36,16 +36,16 @@ TEST(HeadlessSoak, HalfAnHourAtLevel71OnFourLanesKeepsTheWorldBounded) {
   }
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   const size_t final = drive.GetEngine().LiveObjectCount();
-  std::printf("headless soak: %zu objects at the start, peak %zu, final %zu; %.0f km; %d restarts, %d lane changes, "
-              "%d smashes, %d fuel cans, %d refuels; junction up to %zu objects, up to %zu group vehicles; %.0fx real time\n",
+  std::printf("headless soak: %zu objects at the start, peak %zu, final %zu; %.0f km; %d explosions, %d lane changes, "
+              "%d smashes, %d fuel cans; junction up to %zu objects, up to %zu group vehicles; %.0fx real time\n",
               atStart, drive.Peak(), final, (drive.PlayerZ() - startZ) / 1000, drive.Restarts(), drive.LaneChanges(),
-              drive.Smashes(), drive.FuelCans(), drive.Refuels(), crossPeak, groupPeak, 30 * 60 / wall);
+              drive.Smashes(), drive.FuelCans(), crossPeak, groupPeak, 30 * 60 / wall);
   EXPECT_GE(crossPeak, 25u) << "the junctions' cross traffic came";
   EXPECT_GE(groupPeak, 4u) << "the groups came";
   EXPECT_GT(drive.PlayerZ() - startZ, 50000);
   // The car meets something to smash every few seconds, and in half an hour burns many tanks.
   EXPECT_GT(drive.Smashes(), 150);
-  EXPECT_GT(drive.FuelCans() + drive.Refuels(), 10);
+  EXPECT_GT(drive.FuelCans(), 10);
   EXPECT_LT(drive.Peak(), atStart + 500);
   EXPECT_LT(final, atStart + 500);
 }

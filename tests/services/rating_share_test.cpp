@@ -1,5 +1,6 @@
 #include "game/run/game_controller.h"
 #include "game/services/native_share_script.h"
+#include "platform/ui/font.h"
 #include "platform/ui/image_file.h"
 #include "tests/services/capture_renderer.h"
 #include "tests/services/services_fixture.h"
@@ -172,6 +173,40 @@ TEST_F(RatingShareTest, TwoQuickShareTapsOpenTwoSheetsEachWithAFreshPicture) {
   EXPECT_TRUE(Shown("ShareSheet"));
   Click("ShareSheet/Card/CloseButton");
   EXPECT_FALSE(Shown("ShareSheet"));
+}
+
+// The sheet says what goes out: the sentence, then the store link whole on a line of its own,
+// and no word about where the picture lies on disk.
+TEST_F(RatingShareTest, TheSheetShowsTheLinkWholeAndNoFilePath) {
+  std::string error;
+  FontPtr font = Font::Load(kDefaultFontPath, error);
+  ASSERT_TRUE(font) << error;
+  Font::SetDefault(font);
+  Launch();
+  PastTheGuidedRun();
+  Click("ShareButton");
+  Step(65);
+  ASSERT_TRUE(Shown("ShareSheet"));
+  const Json elements = Ask({{"cmd", "ui"}})["elements"];
+  for (const Json& e : elements) {
+    const std::string text = e.value("text", "");
+    EXPECT_EQ(text.find(dir_.string()), std::string::npos) << e["path"];
+    EXPECT_EQ(text.find(".png"), std::string::npos) << e["path"];
+  }
+  auto element = [&](const std::string& name) {
+    for (const Json& e : elements)
+      if (e["path"] == "Canvas/ShareSheet/Card/" + name) return e;
+    return Json();
+  };
+  EXPECT_EQ(element("MessageText")["text"], "Check out this retro inspired 8bit car smashing game?");
+  const Json link = element("LinkText");
+  const std::string store = Settings{}.links.store;
+  ASSERT_EQ(link["text"], store);
+  // At the size it is drawn, the link is no wider than its label: it is never cut.
+  float width = 0;
+  for (char c : store) width += font->Find(static_cast<unsigned char>(c))->advance;
+  EXPECT_LE(width * link["fontSize"].get<float>() / font->BakeSize(), link["rect"][2].get<float>());
+  Font::SetDefault(nullptr);
 }
 
 // The final panel freezes the game; the share still waits its half seconds in real time.

@@ -3,8 +3,12 @@
 #include "tests/spine/run_end_fixture.h"
 
 #include <cmath>
+#include <map>
+#include <string_view>
 
+#include "app/button_memory.h"
 #include "game/car/move_car.h"
+#include "platform/ui/button.h"
 
 namespace brontor {
 namespace {
@@ -150,6 +154,52 @@ TEST_F(AutopilotTest, ItCollectsTheGiftBoxAndTheDailyRewardAndPlaysOn) {
   ASSERT_GE(StepUntil([&] { return RunState() == "driving"; }, 900), 0) << "the day's reward was taken";
   const auto after = wealth();
   EXPECT_TRUE(after.first > before.first || after.second > before.second) << "the day's coins or diamonds";
+}
+
+// The autopilot remembers where its buttons are instead of searching the scene every frame:
+// through a launch's first scene (before the ad cards exist), a continue's ad, a level's end
+// with its gift box, and a new day's reward, what it remembers is what a search finds.
+TEST_F(AutopilotTest, WhatItRemembersOfTheScreensIsWhatASearchFinds) {
+  constexpr std::string_view kButtons[] = {
+      "FirstPanel/Card/AcceptButton", "ConsentPanel/Card/OkButton", "LaterButton", "ShareSheet/Card/CloseButton",
+      "InterstitialAdClose", "RewardedAdClose", "SwipeButton", "NewTrackPanel/PlayButton", "PlayAgainButton",
+      "CollectButton", "Day1", "Day2", "Day3", "ContinueButton", "NoThanksButton"};
+  ButtonMemory memory(GetEngine());
+  Ref<GameController> kept;
+  std::map<std::string_view, int> shownFrames;
+  auto searched = [&](std::string_view name) -> Object* {
+    Object* o = GetEngine().Find(name);
+    auto* button = o ? o->GetComponent<Button>() : nullptr;
+    return !button || button->Interactable() ? o : nullptr;
+  };
+  auto stepChecking = [&](const std::function<bool()>& done, int maxFrames) {
+    return StepUntil([&] {
+      for (std::string_view name : kButtons) {
+        Object* found = searched(name);
+        EXPECT_EQ(memory.Shown(name), found) << name << " in frame " << GetEngine().time.frameCount;
+        shownFrames[name] += found != nullptr;
+      }
+      EXPECT_EQ(memory.Find(kept), GetEngine().FindObjectOfType<GameController>());
+      return done();
+    }, maxFrames);
+  };
+  PastTheGuidedRun();
+  PlayLevel(5);  // the line of level 5 fills the box
+  const uint64_t loads = GetEngine().SceneLoadCount();
+  Autoplay();
+  ASSERT_GE(stepChecking([&] { return RunState() == "driving"; }, 120), 0);
+  RunDry();
+  ASSERT_GE(stepChecking([&] { return RunState() == "ad"; }, 300), 0);
+  ASSERT_GE(stepChecking([&] { return RunState() == "driving"; }, 30 * 60), 0);
+  ReachTarget();
+  ASSERT_GE(stepChecking([&] { return !Levels().empty() && RunState() == "driving"; }, 30 * 60), 0);
+  Ask({{"cmd", "clock"}, {"advance", 25 * 3600}});
+  Ask({{"cmd", "reload"}});
+  ASSERT_GE(stepChecking([&] { return RunState() == "driving"; }, 900), 0);
+  EXPECT_GE(GetEngine().SceneLoadCount(), loads + 2);
+  for (std::string_view name : {"ContinueButton", "RewardedAdClose", "CollectButton"})
+    EXPECT_GT(shownFrames[name], 0) << name << " was shown at some point";
+  EXPECT_GT(shownFrames["Day1"] + shownFrames["Day2"] + shownFrames["Day3"], 0) << "the day's reward was shown";
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "game/car/camera_follow.h"
 #include "game/car/camera_shake.h"
 #include "tests/spine/car_fixture.h"
@@ -67,6 +71,143 @@ TEST_F(CameraTest, TheSharedShakeTimeRunsDownPerComponentFreezesAndOutlivesARelo
   EXPECT_GT(CameraShake::shakeDuration, 0.0f);
   Step(10);
   EXPECT_EQ(CameraShake::shakeDuration, 0.0f);
+}
+
+}  // namespace
+}  // namespace brontor
+
+namespace brontor {
+namespace {
+
+// A steady drive as the channel's camera shows it, at 30 and at 60 frames a second: the car's
+// stepped pose moves by three or four physics steps a frame (one or two at 60), the drawn camera
+// by the same distance every frame.
+class DrawnCameraTest : public CarRunTest, public ::testing::WithParamInterface<float> {
+ protected:
+  DrawnCameraTest() : CarRunTest(GetParam()) {}
+};
+
+TEST_P(DrawnCameraTest, AtASteadySpeedTheDrawnCameraMovesEvenlyEveryFrame) {
+  // Kicks and shakes aside: this is about the steps.
+  host_->GetServices().GetPlayerSettings().SetReduceMotion(true);
+  StartDriving(3);
+  Step(30);
+  const float speed = CarState()["moveSpeed"].get<float>();
+  std::vector<float> drawn, stepped;
+  for (int i = 0; i < 40; ++i) {
+    Step(1);
+    Json s = State();
+    ASSERT_EQ(s["car"]["moveSpeed"].get<float>(), speed) << "the speed must stay steady for this";
+    drawn.push_back(s["camera"]["z"].get<float>());
+    stepped.push_back(s["car"]["z"].get<float>());
+  }
+  std::vector<float> moves, steppedMoves;
+  for (size_t i = 1; i < drawn.size(); ++i) {
+    moves.push_back(drawn[i] - drawn[i - 1]);
+    steppedMoves.push_back(stepped[i] - stepped[i - 1]);
+  }
+  const auto [least, most] = std::minmax_element(moves.begin(), moves.end());
+  EXPECT_LE(*most, *least * 1.05f);
+  EXPECT_NEAR(*least, speed * 2 * GetParam(), 0.01f) << "the car's speed, at time scale 2";
+  const auto [steppedLeast, steppedMost] = std::minmax_element(steppedMoves.begin(), steppedMoves.end());
+  EXPECT_GT(*steppedMost, *steppedLeast * 1.2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, DrawnCameraTest, ::testing::Values(1.0f / 30.0f, 1.0f / 60.0f));
+
+// Every lane of the four-lane road is on a 9:16 and on a 9:19.5 screen, whichever lane the car
+// drives in: each lane's centre ten units ahead of the car, and the car's own rear.
+class FramingTest : public CarRunTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(FramingTest, EveryLaneOfTheWidestRoadIsOnScreenFromEveryLane) {
+  const auto [width, height] = GetParam();
+  host_->GetUi().SetScreenSize(width, height);
+  host_->GetInput().SetScreenSize(width, height);
+  StartDriving(30);
+  ASSERT_EQ(State()["globals"]["roadSetSelected"], 3);
+  // The lane centres of the four-lane road.
+  const float lanes[] = {-13, -4, 5, 14};
+  for (int lane : {0, 3, 1, 2}) {
+    SCOPED_TRACE(lane);
+    Car()->laneNumber = lane;
+    for (int i = 0; i < 40; ++i) {
+      // Nothing that could end the run or push the car while it settles into its lane.
+      for (const char* tag : {"Tank", "Truck"})
+        for (Object* o : GetEngine().FindGameObjectsWithTag(tag)) GetEngine().Destroy(o);
+      Step(1);
+    }
+    Json car = CarState();
+    ASSERT_NEAR(car["x"].get<float>(), lanes[lane], 0.1f);
+    const float z = car["z"].get<float>();
+    for (float x : lanes) {
+      Json p = Ask({{"cmd", "project"}, {"x", x}, {"y", 0}, {"z", z + 10}});
+      EXPECT_TRUE(p["visible"].get<bool>()) << "lane at " << x << ": " << p.dump();
+    }
+    Json rear = Ask({{"cmd", "project"}, {"x", lanes[lane]}, {"y", 1}, {"z", z - 4}});
+    EXPECT_TRUE(rear["visible"].get<bool>()) << rear.dump();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FramingTest, ::testing::Values(std::pair{1080, 1920}, std::pair{1080, 2340}));
+
+// The projection the channel answers with is the drawn camera's: the point it stands on is out
+// of sight, the car ahead of it is where the screen shows it.
+TEST_F(CameraTest, ProjectAnswersWhereTheDrawnCameraShowsAPoint) {
+  StartDriving();
+  Step(10);
+  Json camera = State()["camera"];
+  Json car = CarState();
+  Json behind = Ask({{"cmd", "project"}, {"x", camera["x"]}, {"y", camera["y"]}, {"z", camera["z"].get<float>() - 5}});
+  EXPECT_FALSE(behind["visible"].get<bool>());
+  Json carPoint = Ask({{"cmd", "project"}, {"x", car["x"]}, {"y", 1}, {"z", car["z"]}});
+  EXPECT_TRUE(carPoint["visible"].get<bool>());
+  const float x = carPoint["screen"][0].get<float>(), y = carPoint["screen"][1].get<float>();
+  EXPECT_NEAR(x, 540, 120) << "the chase camera looks down on the car from behind";
+  EXPECT_GT(y, 1920 * 0.55f);
+  Json bad = Json::parse(channel_->HandleLine(R"({"cmd":"project","x":1,"y":2})"));
+  EXPECT_FALSE(bad["ok"].get<bool>());
+}
+
+// Every smash kicks the drawn view for a moment: it jolts forward and down, then settles back.
+// A player who asked for less motion gets neither the kick nor the nitro shake on screen, while
+// the shake's own rule runs on (its time, its jitter of the camera's place).
+class KickTest : public CarRunTest {
+ protected:
+  float DrawnHeight() { return State()["camera"]["y"].get<float>(); }
+  void SmashAhead() {
+    const int before = Car()->noOfCarSmashed;
+    PlaceAhead("Police", 12);
+    ASSERT_TRUE(StepUntil([&] { return Car()->noOfCarSmashed > before; }));
+  }
+};
+
+TEST_F(KickTest, EverySmashKicksTheDrawnViewForAMoment) {
+  StartDriving();
+  Step(5);
+  const float rest = DrawnHeight();
+  SmashAhead();
+  float lowest = rest;
+  for (int i = 0; i < 5; ++i, Step(1)) lowest = std::min(lowest, DrawnHeight());
+  EXPECT_LT(lowest, rest - 0.1f);
+  Step(10);
+  EXPECT_NEAR(DrawnHeight(), rest, 1e-4f);
+}
+
+TEST_F(KickTest, LessMotionDrawsNeitherKickNorShake) {
+  host_->GetServices().GetPlayerSettings().SetReduceMotion(true);
+  StartDriving();
+  Step(5);
+  const float rest = DrawnHeight();
+  Object* camera = GetEngine().FindAny("Main Camera");
+  const Vec3 still = camera->transform.LocalPosition();
+  CameraShake::shakeDuration = 0.5f;
+  SmashAhead();
+  bool jittered = false;
+  for (int i = 0; i < 8; ++i, Step(1)) {
+    EXPECT_NEAR(DrawnHeight(), rest, 1e-4f) << i;
+    jittered = jittered || !(camera->transform.LocalPosition() == still);
+  }
+  EXPECT_TRUE(jittered) << "the shake itself runs as the rule says";
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace brontor {
 class CarRunTest : public SpineTest {
  protected:
   // The shake time outlives scenes, and so would outlive a test.
-  CarRunTest() { CameraShake::shakeDuration = 0; }
+  explicit CarRunTest(float frameTime = 1.0f / 30.0f) : SpineTest(frameTime) { CameraShake::shakeDuration = 0; }
   ~CarRunTest() override { CameraShake::shakeDuration = 0; }
 
   // Starts a normal run (not the guided first one) at the level, on the chosen car.

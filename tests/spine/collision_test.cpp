@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/audio/audio_source.h"
 #include "tests/spine/car_fixture.h"
 
@@ -41,6 +43,36 @@ TEST_F(CollisionTest, TrucksCostAThirdOfTheFuelAndEmptyALowTank) {
   }
 }
 
+// The cost shows where the player looks: a number rising from the bar, which flashes, both
+// gone again a moment later. The fuel the drain burns meanwhile is not counted as the hit's.
+TEST_F(CollisionTest, ATruckHitShowsWhatItCostOnTheFlashingBar) {
+  for (bool draining : {false, true}) {
+    SCOPED_TRACE(draining ? "draining" : "held");
+    StartDriving();
+    if (draining) {
+      Ask({{"cmd", "set"}, {"field", "car.health"}, {"value", 60}});
+    } else {
+      HoldFuel(40);
+    }
+    HitBus();
+    ASSERT_EQ(Car()->noOfBusHit, 1);
+    const Json loss = Ui("HealthCanvas0/FuelLoss");
+    EXPECT_TRUE(loss["active"].get<bool>());
+    // The hit took 30 % of what there was, so 3/7 of what is left.
+    const long cost = std::lround(Car()->health * 3 / 7);
+    EXPECT_EQ(loss["text"], "\u2212" + std::to_string(cost));
+    if (!draining) {
+      EXPECT_EQ(loss["text"], "\u221212");
+    }
+    const Json flash = Ui("HealthCanvas0/Flash");
+    EXPECT_TRUE(flash["active"].get<bool>());
+    EXPECT_GT(flash["color"][3].get<float>(), 0.5f);
+    Step(30);
+    EXPECT_FALSE(Ui("HealthCanvas0/FuelLoss")["active"].get<bool>());
+    EXPECT_FALSE(Ui("HealthCanvas0/Flash")["active"].get<bool>());
+  }
+}
+
 // A hauler's cab and trailer are both solid "Truck" parts; the car drives through the whole
 // vehicle, and one vehicle costs one hit. Counted twice, 20 would be fatal (20 -> 14 -> 0).
 TEST_F(CollisionTest, AHaulerCostsOneHitLikeABus) {
@@ -70,6 +102,7 @@ TEST_F(CollisionTest, TheHeavyCarsShrugTrucksOff) {
     Step(20);
     EXPECT_EQ(Car()->health, 40);
     EXPECT_EQ(CarState()["stats"]["noOfBusHit"], 0);
+    EXPECT_FALSE(Ui("HealthCanvas" + std::to_string(car) + "/FuelLoss")["active"].get<bool>()) << "nothing was lost";
   }
 }
 

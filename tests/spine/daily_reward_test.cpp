@@ -196,6 +196,18 @@ TEST_F(DailyRewardTest, FeedbackPromptsFindRegularAndReturningPlayers) {
   }
 }
 
+// The day that can be collected says so on its tile, with a claim button of its own that
+// collects it; no other day has one.
+TEST_F(DailyRewardTest, TheDaysTileCarriesAClaimButtonThatCollectsIt) {
+  StartAfter(25, 1);
+  Step(1);
+  for (int day = 1; day <= 7; ++day) EXPECT_EQ(Shown(Day(day) + "/Claim"), day == 2) << day;
+  EXPECT_EQ(TextOf(Day(2) + "/Claim/Label"), "CLAIM");
+  Click(Day(2) + "/Claim");
+  EXPECT_FALSE(Shown("DailyRewardPanel"));
+  EXPECT_EQ(Globals()["diamonds"], 10);
+}
+
 TEST_F(DailyRewardTest, LaterPutsEitherPromptOffUntilTheNextLaunch) {
   for (int sessions : {10, 3}) {
     SCOPED_TRACE(sessions);

@@ -31,10 +31,11 @@ TEST_F(FuelTest, CarZeroTurnsRedAtSeventyFiveAndEmptiesAtAHundred) {
     ClearTheRoad();
     Step(1);
     if (red < 0 && BarIsRed()) red = SinceTap();
+    Object* icon = GetEngine().FindAny("HealthCanvas0/FuelIcon");
+    EXPECT_TRUE(icon->ActiveInHierarchy()) << "the fuel icon stays beside the bar at " << SinceTap();
     if (red >= 0) {
       EXPECT_TRUE(Smoking());
-      Object* icon = GetEngine().FindAny("HealthCanvas0/FuelIcon");
-      iconBlinked[icon->ActiveSelf() ? 1 : 0] = true;
+      iconBlinked[icon->GetComponent<Image>()->color.a == 1.0f ? 1 : 0] = true;
     }
     if (mc->GameOverRequests() > 0) empty = SinceTap();
   }

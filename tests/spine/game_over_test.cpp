@@ -1,4 +1,5 @@
 #include "game/state/global_variables.h"
+#include "platform/render/particle_emitter.h"
 #include "platform/ui/image.h"
 #include "tests/spine/run_end_fixture.h"
 
@@ -44,6 +45,25 @@ TEST_F(GameOverTest, WithNoAdReadyTheFinalPanelFollowsTheSlowMotion) {
   ASSERT_TRUE(GlobalVariables::Load());
   EXPECT_EQ(GlobalVariables::coins, 109);
   EXPECT_EQ(GlobalVariables::level, 1);
+}
+
+// The explosion where the car was is fire glowing through a dark column of smoke, both drawn as
+// soft puffs.
+TEST_F(GameOverTest, TheExplosionIsFireAndSmoke) {
+  Drive();
+  RunDry();
+  ASSERT_GE(StepUntilState("exploding", 20), 0);
+  Object* blast = GetEngine().Find("Explosion(Clone)");
+  ASSERT_NE(blast, nullptr);
+  bool fire = false, smoke = false;
+  for (ParticleEmitter* e : blast->GetComponentsInChildren<ParticleEmitter>()) {
+    const ParticleStyle& s = e->style;
+    const Color c = s.colorStart;
+    fire = fire || (s.additive && s.round && c.r > c.g && c.g > c.b);
+    smoke = smoke || (!s.additive && s.round && c.r + c.g + c.b < 0.6f && c.a > 0.8f);
+  }
+  EXPECT_TRUE(fire) << "a warm glow";
+  EXPECT_TRUE(smoke) << "dark, thick smoke";
 }
 
 TEST_F(GameOverTest, TheOfferCountsDownIn81StepsWithTheMarkFromStep31) {
@@ -132,6 +152,19 @@ TEST_F(GameOverTest, ASecondGameOverOffersAgainFullAndWithoutTheMark) {
   EXPECT_FALSE(Hurry().ActiveSelf());
   Step(10);
   EXPECT_FALSE(Hurry().ActiveSelf()) << "more than five seconds are left";
+}
+
+// While the reward is still to come the card asks the player to watch on; once it is earned
+// it says only that, and how to go on.
+TEST_F(GameOverTest, TheAdStopsAskingToBeWatchedOnceTheRewardIsEarned) {
+  Drive();
+  ReachOffer();
+  Click("ContinueButton");
+  ASSERT_GE(StepUntil([&] { return Shown("RewardedAdCard"); }, 5), 0);
+  EXPECT_TRUE(Shown("RewardedAdCard/Hint"));
+  EXPECT_EQ(TextOf("RewardedAdCard/Hint"), "Watch to the end to earn the reward");
+  ASSERT_GE(StepUntil([&] { return TextOf("RewardedAdCountdown").starts_with("Reward earned"); }, 200), 0);
+  EXPECT_FALSE(Shown("RewardedAdCard/Hint"));
 }
 
 // Each offer of one run names what ended it this time; after a truck or a tank nothing on the

@@ -1,5 +1,6 @@
 #include "tests/spine/progression_fixture.h"
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -291,6 +292,104 @@ TEST_F(GarageTest, GarageLogLinesSayWhatHappened) {
   const std::vector<std::string> expected = {"Car unlocked 0 isFalse", "Car Selected :3", "Not enough diamonds",
                                              "Car unlocked 0 isTrue", "Total Coins are:0", "Fuel Cost200", "Car Selected :0"};
   EXPECT_EQ(lines, expected);
+}
+
+// Each tile says which car it is and what it does, as its figures stand now; the car in use
+// wears the badge and the rim, and they follow it to the next car chosen.
+TEST_F(GarageTest, EveryTileNamesItsCarShowsItsFiguresAndMarksTheCarInUse) {
+  struct Figures {
+    const char* name;
+    const char* fuel;
+    const char* speed;
+    const char* drain;
+  };
+  const Figures expected[] = {{"COMPACT", "100", "45", "1/s"},     {"SPORTS CAR", "100", "50", "1.25/s"},
+                              {"MUSCLE CAR", "125", "55", "1.5/s"}, {"SUPERCAR", "150", "60", "1.75/s"},
+                              {"PROTOTYPE", "170", "70", "2/s"},    {"BUS", "200", "55", "2.25/s"},
+                              {"TRUCK", "200", "55", "2.25/s"},     {"TANK", "300", "50", "1.5/s"}};
+  Set("coins", 200);
+  OpenGarage({true, false, true, false, false, false, false, false}, 0, 2);
+  Step(1);
+  for (int car = 0; car < 8; ++car) {
+    SCOPED_TRACE(car);
+    const std::string slot = "CarShopPanel/Card/Slot" + std::to_string(car);
+    const Figures& f = expected[car];
+    EXPECT_EQ(TextOf(slot + "/Name"), f.name);
+    EXPECT_EQ(TextOf(slot + "/Fuel/Value"), f.fuel);
+    EXPECT_EQ(TextOf(slot + "/Speed/Value"), f.speed);
+    EXPECT_EQ(TextOf(slot + "/Drain/Value"), f.drain);
+    EXPECT_EQ(Shown(slot + "/InUse"), car == 2);
+    EXPECT_EQ(Shown("InUseRim" + std::to_string(car)), car == 2);
+  }
+  Click(Tile(0));
+  Click(kDetailsFuelButton);
+  Click(kDetailsOk);
+  Step(1);
+  EXPECT_EQ(TextOf("CarShopPanel/Card/Slot0/Fuel/Value"), "105") << "an upgrade shows on the tile";
+  EXPECT_TRUE(Shown("CarShopPanel/Card/Slot0/InUse"));
+  EXPECT_FALSE(Shown("CarShopPanel/Card/Slot2/InUse"));
+}
+
+// A locked car has nothing to upgrade yet: its details offer the unlock and say so, with no
+// buy buttons and no coins; an owned car's, or one just unlocked, have both.
+TEST_F(GarageTest, ALockedCarsDetailsOfferTheUnlockInsteadOfUpgrades) {
+  const char* owned[] = {kDetailsSpeedButton, kDetailsFuelButton, "CarDetailsPanel/Card/Coins"};
+  OpenGarage(kOnlyFirst, 50);
+  for (int car : {3, 0, 1}) {
+    SCOPED_TRACE(car);
+    Click(Tile(car));
+    Step(1);
+    EXPECT_EQ(TextOf("CarDetailsPanel/Card/Title"), car == 3 ? "SUPERCAR" : car == 0 ? "COMPACT" : "SPORTS CAR");
+    const bool locked = car != 0;
+    EXPECT_EQ(Shown("LockedNote"), locked);
+    for (const char* o : owned) EXPECT_EQ(Shown(o), !locked) << o;
+    if (car == 1) {
+      Click("UnlockButton");
+      EXPECT_FALSE(Shown("LockedNote"));
+      for (const char* o : owned) EXPECT_TRUE(Shown(o)) << o << " once unlocked";
+    }
+    Click(kBack);
+  }
+}
+
+// A bought step fills the next pip with a flash that dies away; a button the player cannot
+// afford says how many coins are missing, and one at the top says so.
+TEST_F(GarageTest, ABoughtStepFlashesItsPipAndAShortButtonSaysWhatIsMissing) {
+  const std::string fuel = "CarDetailsPanel/Card/FuelUpgrade";
+  Set("coins", 335);
+  OpenGarage(kOnlyFirst, 0);
+  Click(Tile(0));
+  Step(1);
+  EXPECT_FALSE(Shown(fuel + "/Bar/Pips/Flash"));
+  EXPECT_FALSE(Shown(std::string(kDetailsSpeedButton) + "/Need"));
+  Click(kDetailsFuelButton);
+  Step(1);
+  EXPECT_TRUE(Shown(fuel + "/Bar/Pips/Flash"));
+  // The bar now ends on a pip's edge.
+  const Json bar = Ui(fuel + "/Bar/FuelLevelImage");
+  const float end = bar["rect"][0].get<float>() + bar["rect"][2].get<float>() * bar["fill"].get<float>();
+  bool onEdge = false;
+  const Json elements = Ask({{"cmd", "ui"}})["elements"];
+  for (const Json& e : elements) {
+    if (!e["path"].get<std::string>().starts_with("Canvas/" + fuel + "/Bar/Pips/Pip")) continue;
+    onEdge = onEdge || std::abs(e["rect"][0].get<float>() + e["rect"][2].get<float>() / 2 - end) < 1;
+
+  }
+  EXPECT_TRUE(onEdge);
+  Step(30);
+  EXPECT_FALSE(Shown(fuel + "/Bar/Pips/Flash")) << "the flash dies away";
+  EXPECT_EQ(Globals()["coins"], 135);
+  EXPECT_EQ(TextOf(std::string(kDetailsSpeedButton) + "/Need/Label"), "Need $65");
+  EXPECT_EQ(TextOf(std::string(kDetailsFuelButton) + "/Need/Label"), "Need $265");
+  EXPECT_EQ(TextOf(std::string(kDetailsFuelButton) + "/FuelUpgradeText"), "Upgrade $400") << "the price stays";
+  Set("coins", 5000);
+  Set("carProperties", Json::array({{100, 120}, {100, 50}, {125, 55}, {150, 60}, {170, 70}, {200, 55}, {200, 55},
+                                    {300, 50}}));
+  Click(kBack);
+  Click(Tile(0));
+  Step(1);
+  EXPECT_EQ(TextOf(std::string(kDetailsSpeedButton) + "/Need/Label"), "MAX");
+  EXPECT_FALSE(Shown(std::string(kDetailsFuelButton) + "/Need"));
 }
 
 TEST_F(GarageTest, TheGarageKeepsTheScreenAwakeAndLeavesBodyMovesToThePhysicsStep) {

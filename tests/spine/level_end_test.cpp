@@ -105,6 +105,20 @@ TEST_F(LevelEndTest, TheCarIsParkedTwoGameSecondsAfterTheLineAndTheRunIsReported
   EXPECT_EQ(coinEvents, std::vector<float>{100 + 5 * 3});
 }
 
+// Past the line the fuel no longer matters: the bar over the car goes as it crosses, and stays
+// gone while the car rolls on and once it is parked.
+TEST_F(LevelEndTest, TheFuelBarGoesAtTheLineAndStaysGoneOnceTheCarIsParked) {
+  Drive();
+  EXPECT_TRUE(Shown("HealthCanvas0"));
+  ReachTarget();
+  ASSERT_GE(StepUntilState("finished", 200), 0);
+  Step(1);
+  EXPECT_FALSE(Shown("HealthCanvas0")) << "while the car rolls on";
+  ASSERT_GE(StepUntil([&] { return Shown("GiftBoxPanel"); }, 60), 0);
+  Step(10);
+  EXPECT_FALSE(Shown("HealthCanvas0")) << "once it is parked";
+}
+
 // Coins and diamonds stay on the road for the drive-out past the line; what the car picks up
 // there is on the HUD, and is kept from the moment the car is parked.
 TEST_F(LevelEndTest, PickupsPastTheLineAreKeptOnceTheCarIsParked) {

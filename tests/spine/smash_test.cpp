@@ -4,6 +4,8 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/render/renderer.h"
 #include "tests/spine/car_fixture.h"
 
 namespace brontor {
@@ -202,6 +204,77 @@ TEST_F(SmashTest, TrafficCarriesKnockablePartsThatTrucksShove) {
   EXPECT_TRUE(busPart->GetComponent<RigidBody>()->IsKinematic());
   Step(40);
   EXPECT_FALSE(compactRef) << "a shoved body is removed after 2 seconds";
+}
+
+// Two smashes in quick succession float two scores, and neither ever covers the other.
+TEST_F(SmashTest, TwoQuickSmashesFloatTwoScoresThatNeverCoverEachOther) {
+  StartDriving();
+  PlaceAhead("Police", 12);
+  PlaceAhead("Taxi", 26);
+  ASSERT_TRUE(StepUntil([&] { return Car()->noOfCarSmashed >= 2; }));
+  int together = 0;
+  for (int frame = 0; frame < 20; ++frame, Step(1)) {
+    std::vector<Json> scores = FloatingScores();
+    if (scores.size() < 2) continue;
+    ++together;
+    for (size_t i = 0; i < scores.size(); ++i)
+      for (size_t j = i + 1; j < scores.size(); ++j) {
+        const Json &a = scores[i]["rect"], &b = scores[j]["rect"];
+        const bool apart = a[0].get<float>() + a[2].get<float>() <= b[0].get<float>() ||
+                           b[0].get<float>() + b[2].get<float>() <= a[0].get<float>() ||
+                           a[1].get<float>() + a[3].get<float>() <= b[1].get<float>() ||
+                           b[1].get<float>() + b[3].get<float>() <= a[1].get<float>();
+        EXPECT_TRUE(apart) << "frame " << frame << ": " << a.dump() << " and " << b.dump();
+      }
+  }
+  EXPECT_GT(together, 5) << "both scores float at once for a while";
+}
+
+// Particles are only moved where something draws them: this renderer draws nothing but says
+// it does.
+class SeeingRenderer : public NullRenderer {
+ public:
+  bool IsHeadless() const override { return false; }
+};
+
+// The bursts of a smash leave from where the car's front meets what it smashes, and ride on
+// with the car instead of being left behind it; the white flash is left out for a player who
+// asked for fewer flashes.
+class SmashEffectsTest : public SmashTest {
+ protected:
+  SmashEffectsTest() { host_->UseRenderer(std::make_unique<SeeingRenderer>()); }
+  const std::vector<Particle>& Of(const char* emitter) {
+    return GetEngine().FindAny(emitter)->GetComponent<ParticleEmitter>()->Particles();
+  }
+  // The particles' mean place along the road, from the car's middle.
+  float MeanAhead(const char* emitter) {
+    const auto& all = Of(emitter);
+    float sum = 0;
+    for (const Particle& p : all) sum += p.position.z;
+    return all.empty() ? -1e9f : sum / static_cast<float>(all.size()) - Car()->GetTransform().Position().z;
+  }
+};
+
+TEST_F(SmashEffectsTest, TheBurstsOfASmashLeaveFromTheCarsFrontAndRideOnWithIt) {
+  StartDriving();
+  SmashAhead("Police");
+  Step(1);
+  ASSERT_FALSE(Of("SmashBurst").empty());
+  EXPECT_FALSE(Of("SmashFlash").empty());
+  EXPECT_FALSE(Of("Debris").empty());
+  EXPECT_GT(MeanAhead("SmashBurst"), 1.0f);
+  EXPECT_LT(MeanAhead("SmashBurst"), 8.0f);
+  Step(6);
+  EXPECT_GT(MeanAhead("SmashBurst"), 0.0f) << "still ahead of the car's middle, six frames on";
+}
+
+TEST_F(SmashEffectsTest, FewerFlashesLeaveOutTheFlashButNotTheBurst) {
+  host_->GetServices().GetPlayerSettings().SetReduceFlashing(true);
+  StartDriving();
+  SmashAhead("Police");
+  Step(1);
+  EXPECT_TRUE(Of("SmashFlash").empty());
+  EXPECT_FALSE(Of("SmashBurst").empty());
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class SpineTest : public ::testing::Test {
  protected:
   using Json = nlohmann::json;
 
-  SpineTest() {
+  explicit SpineTest(float frameTime = 1.0f / 30.0f) {
     Log::SetQuiet(true);
     GlobalVariables::ResetToInitialValues();
     dir_ = TestFolder("brontor_spine");
@@ -29,6 +29,7 @@ class SpineTest : public ::testing::Test {
     options_.headless = true;
     options_.seed = 7;
     options_.dataDir = dir_.string();
+    options_.frameTime = frameTime;
     host_ = std::make_unique<GameHost>(options_);
     channel_ = std::make_unique<AutomationChannel>(*host_);
     AddGameCommands(*channel_, *host_);

@@ -3,6 +3,7 @@
 #include "tests/spine/spine_fixture.h"
 
 #include "game/car/car_tuning.h"
+#include "game/scene/swipe_hint.h"
 
 namespace brontor {
 namespace {
@@ -22,6 +23,36 @@ TEST_F(SteeringTest, TwoLanesStartTowardsTheRightLaneAndOneSwipeLeftCrosses) {
   Step(60);
   EXPECT_EQ(Lane(), 0);
   EXPECT_NEAR(CarX(), -5.0f, 0.01f);
+}
+
+// The hint floats above the car and its fuel bar, never over them; it goes as soon as the
+// player swipes, and after a run with three swipes it no longer shows at all.
+TEST_F(SteeringTest, TheSwipeHintKeepsOffTheCarAndStopsOnceThePlayerSwipes) {
+  SwipeHint::learnt = false;
+  StartRun();
+  Step(3);
+  ASSERT_TRUE(Ui("TapImage/Picture")["active"].get<bool>());
+  const Json hint = Ui("TapImage/Picture")["rect"], bar = Ui("HealthCanvas0")["rect"];
+  // The bar floats over the car's roof, where the camera sees it: all of the hint is higher.
+  EXPECT_LE(hint[1].get<float>() + hint[3].get<float>(), bar[1].get<float>()) << "the hint reaches the car";
+  Swipe(700, 400);
+  Step(2);
+  EXPECT_FALSE(Ui("TapImage/Picture")["active"].get<bool>()) << "the first swipe sends it away";
+  EXPECT_TRUE(Ui("TapImage")["active"].get<bool>()) << "the car controller's own hint object stays";
+  PastTheGuidedRun();
+  StartRun();
+  Step(3);
+  EXPECT_TRUE(Ui("TapImage/Picture")["active"].get<bool>()) << "one swipe is not three";
+  for (float to : {400.0f, 700.0f, 400.0f}) {
+    Swipe(1100 - to, to);
+    Step(2);
+  }
+  PastTheGuidedRun();
+  StartRun();
+  Step(3);
+  EXPECT_TRUE(Ui("TapImage")["active"].get<bool>());
+  EXPECT_FALSE(Ui("TapImage/Picture")["active"].get<bool>()) << "three swipes in a run: the player knows";
+  SwipeHint::learnt = false;
 }
 
 TEST_F(SteeringTest, SwipeMustBeLongerThanTheThreshold) {

@@ -94,9 +94,9 @@ TEST_F(StoredValuesTest, SetTakesExactlyWhatTheCarCanHold) {
     double value;
     const char* range;  // empty: accepted
   } cases[] = {
-      {"car.moveSpeed", 3.4e38, "from 0 to 150"}, {"car.moveSpeed", 150.5, "from 0 to 150"},
-      {"car.moveSpeed", -1, "from 0 to 150"},     {"car.health", tank + 1, "from 0 to 100"},
-      {"car.health", -0.5, "from 0 to 100"},      {"car.moveSpeed", 150, ""},
+      {"car.moveSpeed", 3.4e38, "from 0 to 500"}, {"car.moveSpeed", 500.5, "from 0 to 500"},
+      {"car.moveSpeed", -1, "from 0 to 500"},     {"car.health", tank + 1, "from 0 to 100"},
+      {"car.health", -0.5, "from 0 to 100"},      {"car.moveSpeed", 500, ""},
       {"car.moveSpeed", 0, ""},                   {"car.health", tank, ""},
   };
   for (const auto& c : cases) {

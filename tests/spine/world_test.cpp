@@ -5,6 +5,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
+#include "platform/render/lamp_glow.h"
 #include "platform/render/particle_emitter.h"
 #include "game/scene/sprites/game_sprites.h"
 #include "tests/spine/spine_fixture.h"
@@ -195,6 +196,30 @@ TEST_F(WorldTest, ABoostWidensTheViewAndStreamsSpeedLines) {
   Step(30);
   EXPECT_NEAR(feel->camera->fieldOfView, fov, 0.2f);
   EXPECT_FALSE(feel->lines->IsPlaying());
+}
+
+// Every vehicle on the road and every car the player can drive carries its head and tail lamps'
+// glow for the night, found where its model has them.
+TEST_F(WorldTest, EveryVehicleCarriesItsLampsForTheNight) {
+  std::vector<Object*> models;
+  for (Object* t : GetEngine().Templates())
+    if (t->CompareTag("MainCar") || t->CompareTag("Truck") || t->CompareTag("Tank")) {
+      // The road's own traffic turns its model on a pivot; cross traffic carries it directly.
+      Object* model = t->Find("Model/Mesh");
+      models.push_back(model ? model : t->Find("Model"));
+    }
+  for (int i = 0; i < 8; ++i) models.push_back(GetEngine().FindAny("Car/Car" + std::to_string(i)));
+  ASSERT_GT(models.size(), 20u);
+  for (Object* model : models) {
+    ASSERT_NE(model, nullptr);
+    auto* lamps = model->GetComponent<LampGlow>();
+    ASSERT_NE(lamps, nullptr) << model->Path();
+    int ahead = 0, behind = 0;
+    for (const LampGlow::Lamp& lamp : lamps->lamps) (lamp.facing.z > 0 ? ahead : behind) += 1;
+    EXPECT_EQ(ahead, 2) << model->Path();
+    EXPECT_GE(behind, 2) << model->Path();
+    EXPECT_GT(lamps->beamLength, 0) << model->Path();
+  }
 }
 
 }  // namespace

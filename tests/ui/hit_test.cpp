@@ -1,3 +1,4 @@
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "tests/ui/ui_fixture.h"
 
@@ -60,6 +61,25 @@ TEST_F(HitTest, OnlyShownHitTargetsCatchThePointer) {
   EXPECT_FALSE(ui.IsPointerOverUi(engine, {450, 870}));
   topCanvas->GetObject().SetActive(false);
   EXPECT_FALSE(ui.IsPointerOverUi(engine, {540, 960}));
+}
+
+// A press at a button's centre goes to whatever is on top there: its own label or picture lets
+// it through, a card over it takes it.
+TEST_F(HitTest, AButtonUnderAnotherElementIsCoveredByIt) {
+  Image* under = Panel("Under", nullptr, {0, 0}, {400, 400}, {200, 200});  // 300..500 x 1420..1620
+  under->GetObject().AddComponent<Button>();
+  Text* caption = Element("Caption", &under->GetObject(), {0.5f, 0.5f}, {0, 0}, {200, 80})->AddComponent<Text>();
+  caption->text = "Go";
+  EXPECT_EQ(ui.CoverOf(under->GetObject()), nullptr);
+  Image* card = Panel("Card", nullptr, {0, 0}, {400, 400}, {300, 300});
+  EXPECT_EQ(ui.CoverOf(under->GetObject()), &card->GetObject());
+  card->raycastTarget = false;
+  EXPECT_EQ(ui.CoverOf(under->GetObject()), nullptr);
+  // The inner panel, a child of the button's object, counts as the button's.
+  panel->GetObject().AddComponent<Button>();
+  EXPECT_EQ(ui.CoverOf(panel->GetObject()), &overlay->GetObject()) << "the overlay canvas is on top";
+  topCanvas->GetObject().SetActive(false);
+  EXPECT_EQ(ui.CoverOf(panel->GetObject()), nullptr);
 }
 
 TEST_F(HitTest, HitsFollowTheWindowSize) {

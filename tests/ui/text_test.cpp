@@ -57,7 +57,7 @@ TEST_F(TextTest, AtlasHoldsEveryGlyphWhereItsUvSays) {
   const std::vector<uint8_t>& rgba = atlas.Pixels();
   ASSERT_EQ(rgba.size(), size_t(atlas.width) * atlas.height * 4);
   std::vector<bool> inBox(size_t(atlas.width) * atlas.height, false);
-  for (uint32_t c = 32; c < 0x2030; ++c) {
+  for (uint32_t c = 32; c <= 0x2212; ++c) {
     const Glyph* g = font->Find(c);
     if (!g) continue;
     const int x0 = int(std::lround(g->u0 * atlas.width)), x1 = int(std::lround(g->u1 * atlas.width));
@@ -114,6 +114,28 @@ TEST_F(TextTest, LongLinesWrapAtSpacesAndTagsColourGlyphs) {
   t->wrap = false;
   ui.BuildDrawList(engine, list);
   EXPECT_LT(Bounds(list).h, 80);
+}
+
+// A link has no spaces to wrap at: at its size it would be cut in two; fitted, it stays whole on
+// one line inside the rect, and a label that fits already keeps its size.
+TEST_F(TextTest, BestFitShrinksUntilNoWordIsCutAndTheLinesFit) {
+  Text* t = Label("https://play.google.com/store/apps/details?id=com.brontor.game", TextAnchor::MiddleCenter);
+  DrawList2D list;
+  ui.BuildDrawList(engine, list);
+  EXPECT_GT(Bounds(list).h, 1.5f * 60) << "cut over two lines";
+  t->bestFit = true;
+  const float fitted = t->FittedFontSize({800, 400});
+  EXPECT_LT(fitted, 60);
+  EXPECT_GT(fitted, 20);
+  ui.BuildDrawList(engine, list);
+  const UiRect b = Bounds(list);
+  EXPECT_LE(b.w, 800.5f);
+  EXPECT_LT(b.h, 60) << "one line";
+  t->text = "Short";
+  EXPECT_EQ(t->FittedFontSize({800, 400}), 60);
+  // Wrapping words that are too many for the rect's height shrink too.
+  t->text = "one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen";
+  EXPECT_LT(t->FittedFontSize({800, 120}), t->FittedFontSize({800, 400}));
 }
 
 TEST_F(TextTest, OutlineDrawsFourShiftedCopiesBehind) {

@@ -18,8 +18,8 @@ MeshPtr BuildStarter() {
   s.cabinLength = 3.8f;
   s.cabinZ = -0.7f;
   s.rearSlope = 0.4f;
-  s.body = p::kWhite;
-  s.roof = p::kBlue;
+  // A white roof, the face the chase camera sees most of, stands out from the road under any sky.
+  s.body = s.roof = p::kWhite;
   AddCarBody(b, s);
   b.Box({0.7f, 0.05f, s.length - 0.3f}, p::kBlue, Placement::At({0, BodyTop(s) + 0.02f, 0}));
   b.Box({s.width + 0.04f, 0.7f, 1.2f}, p::kBlue, Placement::At({0, BodyTop(s) - 0.5f, -0.6f}));

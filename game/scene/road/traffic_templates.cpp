@@ -9,6 +9,7 @@
 #include "game/road/rotator.h"
 #include "game/scene/road/road_model.h"
 #include "game/scene/road/road_tuning.h"
+#include "game/scene/vehicle_lamps.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
@@ -58,6 +59,7 @@ Object* AddModelPivot(Engine& engine, Object& vehicle, const char* model) {
   Object* mesh = engine.CreateTemplate("Mesh", pivot);
   mesh->transform.SetLocalEulerAngles(-kPivotTurn);
   AttachModel(*mesh, model);
+  AddVehicleLamps(*mesh);
   return mesh;
 }
 
@@ -111,6 +113,7 @@ void AddRear(Engine& engine, Object& vehicle, const VehicleTuning& t) {
   rear->transform.SetLocalPosition(kTrailerOffset);
   if (!t.trailerModel) return;
   AttachModel(*rear, t.trailerModel);
+  AddVehicleLamps(*rear);
   if (t.role == VehicleRole::HeavyTraffic) {
     rear->tag = vehicle.tag;
     rear->AddComponent<BoxCollider>(kTrailerSize, kTrailerCentre, false);

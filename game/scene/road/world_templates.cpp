@@ -10,6 +10,7 @@
 #include "game/scene/road/road_model.h"
 #include "game/scene/road/road_tuning.h"
 #include "game/scene/road/traffic_templates.h"
+#include "game/scene/vehicle_lamps.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
@@ -29,6 +30,7 @@ Object* CrossCar(Engine& engine, const VehicleTuning& t, bool rightward) {
   car->tag = "MainCar";
   Object* model = engine.CreateTemplate("Model", car);
   AttachModel(*model, t.model);
+  AddVehicleLamps(*model);
   car->AddComponent<RigidBody>(t.mass, true);
   car->AddComponent<DestroyAfterMinute>();
   // Smashable like the road's own traffic: the chassis scores, the body flies.

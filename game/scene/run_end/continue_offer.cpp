@@ -9,6 +9,9 @@ using namespace ui_kit;
 
 namespace {
 
+// The quiet choice beside the big green one.
+constexpr Color kDeclineGrey = Color(0.47f, 0.49f, 0.55f, 1);
+
 ImagePtr PaintDisc() {
   SpritePainter p(256, 256);
   p.FillCircle({128, 128}, 126, Color::White());
@@ -62,11 +65,14 @@ ContinueOffer BuildContinueOffer(Engine& e, Object* canvas) {
   BuildFace(e, button);
   BuildHurry(e, button);
   Object* decline = Box(e, button, "NoThanksButton", kCenter, {0, -470}, {460, 120});
-  offer.declineButton = AddButton(e, decline, Color(1, 1, 1, 0.16f), nullptr, "No thanks", 54, nullptr);
+  offer.declineButton = AddButton(e, decline, kDeclineGrey, nullptr, "No thanks", 54, nullptr);
+  Skin(decline->GetComponent<Image>(), "Button");
   // The run controller names what ended the run each time it makes the offer.
   offer.ContinueTitle = AddLabel(Box(e, button, "Title", kCenter, {0, 500}, {1000, 130}), "OUT OF FUEL!", 100,
                                  palette::kOrange, TextAnchor::MiddleCenter, 8);
   button->SetActive(false);
+  // The offer is a card of its own: the frozen road behind it is dimmed and takes no taps.
+  AddBackdrop(e, canvas, button);
   offer.ContinueButton = button;
   return offer;
 }

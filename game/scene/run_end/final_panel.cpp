@@ -12,11 +12,12 @@ FinalPanel BuildFinalPanel(Engine& e, Object* canvas) {
   Object* card = panel.FinalPanel->Child(0);
   AddLabel(Box(e, card, "Title", kTop, {0, -120}, {820, 130}), "GAME OVER", 110, palette::kRed, TextAnchor::MiddleCenter, 8);
   panel.FinalScoreText = AddLabel(Box(e, card, "FinalScoreText", kTop, {0, -300}, {820, 110}), "Score : 0", 84);
-  Object* coin = Box(e, card, "Coin", kTop, {0, -430}, {110, 110});
+  // The best score (the best-score keeper adds it) sits under this run's.
+  Object* coin = Box(e, card, "Coin", kTop, {0, -490}, {110, 110});
   AddImage(coin, Color::White(), FindSprite("Coin"));
-  panel.HighScoreText = AddLabel(Box(e, card, "HighScoreText", kTop, {0, -550}, {820, 100}),
+  panel.HighScoreText = AddLabel(Box(e, card, "HighScoreText", kTop, {0, -605}, {820, 100}),
                                  "You won :<color=yellow> $0</color>", 70);
-  panel.tip = AddLabel(Box(e, card, "tip", kTop, {0, -700}, {800, 140}), "", 44, palette::kCyan);
+  panel.tip = AddLabel(Box(e, card, "tip", kTop, {0, -745}, {800, 140}), "", 44, palette::kCyan);
   Object* again = Box(e, card, "PlayAgainButton", kBottom, {0, 130}, {560, 170});
   panel.playAgainButton = AddButton(e, again, palette::kGreen, FindSprite("Button"), "PLAY AGAIN", 76, nullptr);
   ApplySprite(*again->GetComponent<Image>(), "Button");

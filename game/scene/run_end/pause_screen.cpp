@@ -1,18 +1,27 @@
 #include "game/scene/run_end/run_end_panels.h"
+#include "game/scene/sprites/game_sprites.h"
 #include "game/scene/ui_kit.h"
+#include "platform/ui/button.h"
 
 namespace brontor {
 
 using namespace ui_kit;
 
-Object* BuildPauseText(Engine& e, Object* canvas, Object* pauseButton) {
-  Object* pause = Fill(e, canvas, "PauseText");
-  AddImage(pause, palette::kDim, nullptr, true);
-  AddLabel(Box(e, pause, "Label", kCenter, {0, 120}, {1000, 200}), "PAUSED", 170, palette::kYellow, TextAnchor::MiddleCenter, 10);
-  AddLabel(Box(e, pause, "Hint", kCenter, {0, -40}, {1000, 80}), "Press play to drive on", 52);
+PauseScreen BuildPauseScreen(Engine& e, Object* canvas, Object* pauseButton) {
+  PauseScreen screen;
+  Object* pause = Modal(e, canvas, "PauseText", 620, 860);
+  Object* card = pause->Child(0);
+  AddLabel(Box(e, card, "Label", kTop, {0, -150}, {800, 190}), "PAUSED", 150, palette::kYellow, TextAnchor::MiddleCenter, 10);
+  // A big play key on the card as well as the small one in the corner.
+  Object* resume = Box(e, card, "ResumeButton", kBottom, {0, 130}, {520, 150});
+  screen.resumeButton = AddButton(e, resume, palette::kGreen, nullptr, "", 0, nullptr);
+  Skin(resume->GetComponent<Image>(), "Button");
+  Skin(AddImage(Box(e, resume, "Icon", {0, 0.5f}, {100, 6}, {84, 84}), Color::White()), "Play");
+  AddLabel(Box(e, resume, "Label", kCenter, {40, 0}, {380, 150}), "DRIVE ON", text_size::kButton);
   if (pauseButton) pause->SetSiblingIndex(pauseButton->SiblingIndex());
   pause->SetActive(false);
-  return pause;
+  screen.PauseText = pause;
+  return screen;
 }
 
 }  // namespace brontor

@@ -40,7 +40,12 @@ struct FinalPanel {
 };
 FinalPanel BuildFinalPanel(Engine& engine, Object* canvas);
 
-// Shown while paused, just beneath the pause button so the button stays in reach.
-Object* BuildPauseText(Engine& engine, Object* canvas, Object* pauseButton);
+// Shown while paused, just beneath the pause button so the button stays in reach; the card's
+// own button resumes as well.
+struct PauseScreen {
+  Object* PauseText = nullptr;
+  Button* resumeButton = nullptr;
+};
+PauseScreen BuildPauseScreen(Engine& engine, Object* canvas, Object* pauseButton);
 
 }  // namespace brontor

@@ -54,7 +54,9 @@ void WireGameOver(Engine& e, GameController& gc, const Hud& hud) {
 
 void WirePause(Engine& e, GameController& gc, const Hud& hud) {
   gc.PauseButton = hud.PauseButton;
-  gc.PauseText = BuildPauseText(e, hud.canvas, hud.PauseButton);
+  PauseScreen screen = BuildPauseScreen(e, hud.canvas, hud.PauseButton);
+  gc.PauseText = screen.PauseText;
+  OnPress(screen.resumeButton, gc, &GameController::PauseButtonPress);
   gc.Pause = FindSprite("Pause");
   gc.Play = FindSprite("Play");
   OnPress(hud.PauseButton->GetComponent<Button>(), gc, &GameController::PauseButtonPress);

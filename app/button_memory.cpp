@@ -1,0 +1,49 @@
+#include "app/button_memory.h"
+
+#include "platform/ui/button.h"
+
+namespace brontor {
+
+Object* ButtonMemory::Shown(std::string_view name) {
+  Forget();
+  Place& place = PlaceOf(name);
+  if (place.objects.empty()) LookUp(place);
+  for (const Ref<Object>& kept : place.objects) {
+    Object* o = kept.Get();
+    if (!o || !o->ActiveInHierarchy()) continue;
+    auto* button = o->GetComponent<Button>();
+    return !button || button->Interactable() ? o : nullptr;
+  }
+  return nullptr;
+}
+
+void ButtonMemory::Forget() {
+  if (engine_.SceneLoadCount() == sceneLoads_) return;
+  sceneLoads_ = engine_.SceneLoadCount();
+  places_.clear();
+}
+
+ButtonMemory::Place& ButtonMemory::PlaceOf(std::string_view name) {
+  for (Place& p : places_)
+    if (p.name == name) return p;
+  return places_.emplace_back(Place{std::string(name), {}});
+}
+
+// The objects Engine::Find weighs, in its order: by name, every object of that name; by path,
+// what the path leads to below each object named as its first part, the scene's roots first.
+void ButtonMemory::LookUp(Place& place) const {
+  const std::string_view name = place.name;
+  const size_t slash = name.find('/');
+  if (slash == std::string_view::npos) {
+    for (Object* o : engine_.AllObjects())
+      if (o->name == name) place.objects.emplace_back(o);
+    return;
+  }
+  const std::string_view first = name.substr(0, slash), rest = name.substr(slash + 1);
+  for (bool rootsOnly : {true, false})
+    for (Object* o : engine_.AllObjects())
+      if ((!rootsOnly || !o->Parent()) && o->name == first)
+        if (Object* found = o->Find(rest)) place.objects.emplace_back(found);
+}
+
+}  // namespace brontor
