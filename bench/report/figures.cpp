@@ -186,7 +186,7 @@ void AddRenderFigures(const Programs& p, std::vector<Figure>& out) {
     return b;
   };
   const std::string automatic = frame("frame in a window, 1080 x 1920, automatic", 1080, 3, {Goal::AtMost, 16});
-  out.push_back(FromValues("  draw calls", window.Field(automatic, "draw_calls"), "", {Goal::AtMost, 100}, "", window.Missing(automatic)));
+  out.push_back(FromValues("  draw calls", window.Field(automatic, "draw_calls"), "calls", {Goal::AtMost, 100}, "", window.Missing(automatic)));
   frame("  1080 x 1920, low", 1080, 0, {});
   frame("  1080 x 1920, medium", 1080, 1, {});
   frame("  1080 x 1920, high", 1080, 2, {});
@@ -196,7 +196,7 @@ void AddRenderFigures(const Programs& p, std::vector<Figure>& out) {
   frame("  540 x 960, automatic", 540, 3, {});
   BenchmarkRun game(p.benchRenderGame, kTwoCores);
   const std::string busy = "BM_RenderGameSceneBusiestFrame";
-  out.push_back(FromValues("draw calls, the game's busiest frame", game.Field(busy, "draw_calls_busiest"), "", {Goal::AtMost, 100},
+  out.push_back(FromValues("draw calls, the game's busiest frame", game.Field(busy, "draw_calls_busiest"), "calls", {Goal::AtMost, 100},
                            "level 71, four lanes, storm, junction and groups", game.Missing(busy)));
 }
 
@@ -230,7 +230,7 @@ void AddProcessFigures(const Programs& p, std::vector<Figure>& out) {
     peaks.push_back(r.peakMegabytes);
   }
   out.push_back(FromValues("peak memory playing level 71 in a window", peaks, "MB", {Goal::AtMost, 100},
-                           "40 game seconds of the autopilot's drive, automatic quality, two threads, largest resident size",
+                           "40 game seconds of the autopilot's drive in the game's 540 x 960 window, automatic quality, two threads, largest resident size",
                            "the game did not run in a window"));
 
   // A file's size does not vary from run to run: one strip is its figure.
