@@ -160,6 +160,29 @@ void AutomationChannel::AddCoreCommands() {
     host_.GetInput().SetAcceleration({x, a.y, a.z});
     return Json::object();
   });
+  AddCommand("key", "key name -- a key pressed as on a desktop: up, down, left, right, enter or escape; the arrows "
+             "move the focus while controls for the keys are up (a panel, the start screen's buttons), and left and "
+             "right swipe otherwise; from the next frame",
+             [this](const Json& r) {
+    static const std::pair<const char*, NavKey> kKeys[] = {{"up", NavKey::Up},       {"down", NavKey::Down},
+                                                            {"left", NavKey::Left},   {"right", NavKey::Right},
+                                                            {"enter", NavKey::Submit}, {"escape", NavKey::Back}};
+    const std::string name = String(r, "name");
+    const auto* key = std::find_if(std::begin(kKeys), std::end(kKeys), [&](const auto& k) { return name == k.first; });
+    if (key == std::end(kKeys)) throw AutomationError("key: name must be up, down, left, right, enter or escape");
+    Input& in = host_.GetInput();
+    const bool arrow = key->second != NavKey::Submit && key->second != NavKey::Back;
+    if (!arrow || in.Navigating()) {
+      in.Navigate(key->second);
+    } else if (key->second == NavKey::Left || key->second == NavKey::Right) {
+      // As the desktop's arrow keys swipe: from the middle of the screen, 200 pixels aside.
+      constexpr int kKeySwipeFinger = 90;
+      const Vec2 middle{static_cast<float>(in.ScreenWidth()) / 2, static_cast<float>(in.ScreenHeight()) / 2};
+      in.Press(kKeySwipeFinger, middle);
+      in.Release(kKeySwipeFinger, middle + Vec2{key->second == NavKey::Left ? -200.0f : 200.0f, 0});
+    }
+    return Json::object();
+  });
   AddCommand("state", "state -- the game state: globals, run, car, tags, ads, world, services, settings, ...",
              [this](const Json&) { return State(); });
   AddCommand("objects", "objects tag -- the active objects with that tag: name, path, x, y, z",

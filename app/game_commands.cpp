@@ -16,6 +16,7 @@
 #include "game/state/field_ranges.h"
 #include "game/state/state_json.h"
 #include "game/tutorial/tutorial_script.h"
+#include "platform/render/gl_renderer.h"
 #include "platform/ui/ui_system.h"
 
 namespace brontor {
@@ -32,9 +33,14 @@ Json ElementJson(const UiElementInfo& e) {
          {"hit", e.hit}};
   if (e.text) j["text"] = *e.text;
   if (e.fontSize) j["fontSize"] = JsonFloat(*e.fontSize);
+  if (e.textSize) j["textSize"] = Json::array({JsonFloat(e.textSize->x), JsonFloat(e.textSize->y)});
+  if (e.textCut) j["textCut"] = *e.textCut;
   if (e.fill) j["fill"] = JsonFloat(*e.fill);
   if (e.interactable) j["interactable"] = *e.interactable;
+  if (e.value) j["value"] = JsonFloat(*e.value);
+  if (e.on) j["on"] = *e.on;
   if (e.color) j["color"] = ColorJson(*e.color);
+  if (e.focused) j["focused"] = true;
   return j;
 }
 
@@ -128,8 +134,11 @@ void AddGameCommands(AutomationChannel& channel, GameHost& host) {
   AddAdCommands(channel, host);
   channel.AddStateField("render", [&host]() -> Json {
     const RenderStats& st = host.GetRenderer().Stats();
-    return Json{{"headless", host.GetRenderer().IsHeadless()}, {"drawCalls", st.drawCalls}, {"triangles", st.triangles},
+    Json render{{"headless", host.GetRenderer().IsHeadless()}, {"drawCalls", st.drawCalls}, {"triangles", st.triangles},
                 {"meshInstances", st.meshInstances}, {"overlayQuads", st.overlayQuads}};
+    // The quality the window draws at now.
+    if (const auto* gl = dynamic_cast<const GlRenderer*>(&host.GetRenderer())) render["quality"] = QualityName(gl->Quality());
+    return render;
   });
   channel.AddCommand("set", "set field, value -- sets a GlobalVariables field, car.health or car.moveSpeed in memory, "
                      "within its range",

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
+#include "app/graphics_quality.h"
 #include "app/replay_player.h"
 #include "app/replay_recorder.h"
 #include "game/scene/game_scene.h"
+#include "game/scene/ui_kit.h"
 #include "game/state/global_variables.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/save_access.h"
 #include "platform/audio/openal_audio_device.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/render/gl_renderer.h"
 #include "platform/ui/font.h"
 
 namespace brontor {
@@ -58,13 +61,30 @@ GameHost::GameHost(const Options& options, std::unique_ptr<AudioDevice> sound, c
   audioOptions.headless = options_.headless;
   audio_ = std::make_unique<AudioSystem>(sound ? std::move(sound) : OpenAudioDevice(audioOptions));
   audio_->Attach(engine_);
+  PlayerSettings& player = services_->GetPlayerSettings();
+  appliedQuality_ = player.Values().quality;
+  ApplyPlayerSettings(player.Values());
+  player.onChange = [this](const PlayerSettingsValues& settings) { ApplyPlayerSettings(settings); };
   UseRenderer(std::make_unique<NullRenderer>());
   ConfigureGameEngine(engine_);
   engine_.SetSceneBuilder(BuildGameScene);
 }
 
 // The recording keeps its last run while the game it recorded is still whole.
-GameHost::~GameHost() { session_->Close(); }
+GameHost::~GameHost() {
+  services_->GetPlayerSettings().onChange = nullptr;
+  session_->Close();
+}
+
+void GameHost::ApplyPlayerSettings(const PlayerSettingsValues& settings) {
+  audio_->SetBusVolume(AudioBus::Music, settings.musicVolume);
+  audio_->SetBusVolume(AudioBus::Effects, settings.effectsVolume);
+  ui_->SetTextScale(settings.largeText ? ui_kit::text_size::kLargeText : 1.0f);
+  if (settings.quality == appliedQuality_) return;
+  appliedQuality_ = settings.quality;
+  // Through the renderer's own quality switch, as the window's launch sets it.
+  if (auto* gl = dynamic_cast<GlRenderer*>(renderer_.get())) ApplyGraphicsQuality(*gl, engine_, options_);
+}
 
 // A start level is stored as the player's level, so the scene's own loads pick it up. The
 // version check runs first, or it would throw the freshly stored record away.
@@ -126,6 +146,9 @@ void GameHost::WriteStats(std::ostream& out) {
 
 void GameHost::Frame(float realSeconds) {
   realSeconds = session_->BeforeFrame(realSeconds);
+  // Keys press through the user interface between frames, as a tool's press does, so that a
+  // recording keeps what they pressed.
+  for (NavKey key : input_.TakeNavigation()) ui_->Navigate(engine_, key);
   if (beforeFrame) beforeFrame();
   engine_.RunFrame(realSeconds);
   session_->AfterFrame();

@@ -55,9 +55,6 @@ class GameHost {
 
   // Replaces the headless renderer with a real one (the window build).
   void UseRenderer(std::unique_ptr<Renderer> renderer);
-  // A system the app adds to this host's engine (the renderer's quality follower), kept as long
-  // as the host and gone before the renderer and the services it may use.
-  void KeepSystem(std::unique_ptr<EngineSystem> system) { keptSystems_.push_back(std::move(system)); }
   Renderer& GetRenderer() { return *renderer_; }
   // Draws the current state again, without advancing the game, into a PNG file; false, with
   // the reason, when the file was not written.
@@ -71,6 +68,9 @@ class GameHost {
  private:
   void StoreStartLevel(int level);
   bool LoadFont(std::string& error);
+  // The player's settings that act outside the game's components: the mixer's volumes, the
+  // labels' size and the renderer's quality.
+  void ApplyPlayerSettings(const PlayerSettingsValues& settings);
 
   Options options_;
   Engine engine_;
@@ -86,9 +86,10 @@ class GameHost {
   std::unique_ptr<UiSystem> ui_;
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<Renderer> renderer_;
-  std::vector<std::unique_ptr<EngineSystem>> keptSystems_;
   size_t peakObjects_ = 0;
   bool started_ = false;
+  // The quality the window was last set to (the window sets it at launch).
+  GraphicsQuality appliedQuality_ = GraphicsQuality::Auto;
 };
 
 }  // namespace brontor

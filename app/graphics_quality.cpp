@@ -21,19 +21,4 @@ void ApplyGraphicsQuality(GlRenderer& renderer, Engine& engine, const Options& o
   }
 }
 
-GraphicsQualityFollower::GraphicsQualityFollower(GlRenderer& renderer, Engine& engine, const Options& options)
-    : renderer_(renderer), engine_(engine), options_(options), applied_(PlayerSettingsOf(engine).quality) {
-  ApplyGraphicsQuality(renderer_, engine_, options_);
-  engine_.AddSystem(this);
-}
-
-GraphicsQualityFollower::~GraphicsQualityFollower() { engine_.RemoveSystem(this); }
-
-void GraphicsQualityFollower::BeginFrame(Engine& engine) {
-  const GraphicsQuality chosen = PlayerSettingsOf(engine).quality;
-  if (chosen == applied_) return;
-  applied_ = chosen;
-  ApplyGraphicsQuality(renderer_, engine_, options_);
-}
-
 }  // namespace brontor

@@ -85,7 +85,7 @@ std::unique_ptr<WindowedGame> OpenWindowedGame(const Options& options, const Dis
       [&] {
         PreloadSoftwareGlDriver();
         g.host = std::make_unique<GameHost>(options, std::move(sound), replay);
-        g.host->KeepSystem(std::make_unique<GraphicsQualityFollower>(gl, g.host->GetEngine(), options));
+        ApplyGraphicsQuality(gl, g.host->GetEngine(), options);
         g.host->UseRenderer(std::move(renderer));
         started = StartOrExplain(*g.host);
         if (started) gl.PaintOverlayImages(displayOptions.width, displayOptions.height);

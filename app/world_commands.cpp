@@ -4,6 +4,8 @@
 #include "game/audio/music_manager.h"
 #include "game/run/game_controller.h"
 #include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
 #include "platform/render/light.h"
 #include "platform/render/render_settings.h"
 
@@ -29,6 +31,17 @@ void AddWorldCommands(AutomationChannel& channel, GameHost& host) {
     // Whether a flash is showing right now (the sequence shows the bolt for a few seconds).
     if (gc && gc->Lightnings) world["flashShown"] = gc->Lightnings->ActiveSelf();
     return world;
+  });
+  // The mixer as the player's volumes set it, and the music as it is heard now (its own volume
+  // times the music's; 0 while it is not playing).
+  channel.AddStateField("mixer", [&engine]() -> nlohmann::json {
+    auto* audio = engine.GetService<AudioSystem>();
+    if (!audio) return nullptr;
+    const Object* music = engine.FindAny("BackgroundMusic");
+    const AudioSource* source = music ? music->GetComponent<AudioSource>() : nullptr;
+    return {{"music", JsonFloat(audio->BusVolume(AudioBus::Music))},
+            {"effects", JsonFloat(audio->BusVolume(AudioBus::Effects))},
+            {"musicHeard", JsonFloat(source ? audio->HeardVolume(*source) : 0.0f)}};
   });
 }
 

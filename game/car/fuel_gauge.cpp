@@ -6,6 +6,7 @@
 #include "game/run/game_controller.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
+#include "platform/services/player_settings.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -25,7 +26,8 @@ void FuelGauge::Update() {
   const bool finished = Run && Run->Phase() == RunPhase::Finished;
   const bool driving = car && car->ActiveInHierarchy() && Controller && Controller->Enabled() && !finished;
   const float now = static_cast<float>(GetEngine().time.unscaledTime);
-  const bool blinkOn = std::fmod(now, blinkPeriod) < blinkPeriod / 2;
+  // A player who asked for less motion gets the can steady, the smoke alone telling of low fuel.
+  const bool blinkOn = PlayerSettingsOf(GetEngine()).reduceMotion || std::fmod(now, blinkPeriod) < blinkPeriod / 2;
   for (size_t i = 0; i < Canvases.size(); ++i) {
     RectTransform* bar = Canvases[i].Get();
     if (!bar) continue;

@@ -58,7 +58,7 @@ void BuildBestScore(Engine& e, GameController& gc, const Hud& hud) {
   start->SetActive(false);
   if (auto* run = hud.canvas->GetComponent<RunHud>()) run->StartOnly.emplace_back(start);
   if (Object* panel = gc.FinalPanel.Get()) {
-    best->FinalText = AddLabel(Box(e, panel->Child(0), "BestText", kTop, {0, -385}, {820, 64}), "", 50, palette::kCyan);
+    best->FinalText = AddLabel(Box(e, panel->Child(0), "BestText", kTop, {0, -390}, {820, 64}), "", 50, palette::kCyan);
     Ref<BestScore> keeper(best);
     panel->AddComponent<ShownWith>()->OnShown = [keeper] {
       if (keeper) keeper->OnFinalPanelShown();

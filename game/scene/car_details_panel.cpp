@@ -36,9 +36,14 @@ void BuildNoDiamondPanel(Engine& e, Object* canvas, CarDetailsParts& parts) {
   parts.NoDiamondPanel = Modal(e, canvas, "NoDiamondPanel", 640, 860);
   Object* card = parts.NoDiamondPanel->Child(0);
   Skin(AddImage(Box(e, card, "Diamond", kTop, {0, -120}, {140, 140}), Color::White()), "Diamond");
-  AddLabel(Box(e, card, "Title", kTop, {0, -260}, {800, 90}), "NOT ENOUGH DIAMONDS", 60, palette::kRed);
+  Object* title = Box(e, card, "Title", kTop, {0, -260}, {800, 90});
+  AddLabel(title, "NOT ENOUGH DIAMONDS", 60, palette::kRed);
+  // Under larger text the card widens for its title to keep one line.
+  WhenLargeText(card, {0, 0}, {1000, 640});
+  WhenLargeText(title, {0, -260}, {960, 90});
   AddLabel(Box(e, card, "Message", kTop, {0, -370}, {760, 120}), "Smash your way to more diamonds on the road!", 44);
   parts.noDiamondButton = CardButton(e, card, "NoButton", {0, 100}, {400, 140}, palette::kCyan, "OK");
+  parts.noDiamondButton->pressedByBack = true;
   parts.NoDiamondPanel->SetActive(false);
 }
 
@@ -75,6 +80,7 @@ CarDetailsParts BuildCarDetailsPanel(Engine& e, Object* canvas, std::function<in
   locked->Opposites = {Ref<Object>(coins), Ref<Object>(&parts.upgrades.speed.button->GetObject()),
                        Ref<Object>(&parts.upgrades.fuel.button->GetObject())};
   parts.backButton = CardButton(e, card, "BackButton", {-230, 110}, {400, 140}, palette::kOrange, "BACK");
+  parts.backButton->pressedByBack = true;
   parts.okButton = CardButton(e, card, "DetailsOkButton", {230, 110}, {400, 140}, palette::kGreen, "OK");
   parts.CarDetailsPanel->SetActive(false);
   BuildNoDiamondPanel(e, canvas, parts);

@@ -32,14 +32,17 @@ void ChaseView::Update() {
   cam->viewShift = {};
   cam->viewTurn = Quat::Identity();
   const DrawnPoses::Pose eye = poses.Of(cam->GetObject());
-  Frame(*cam, eye.position, eye.rotation, poses.Of(*rigObject).position);
   const bool still = PlayerSettingsOf(engine).reduceMotion;
+  // Less motion frames the view from where the camera stands unshaken, and draws it there: a
+  // framing worked out from the shaken place would carry the shake across.
+  const Vec3 shaken = still ? ShakeOffset() : Vec3{};
+  Frame(*cam, eye.position - shaken, eye.rotation, poses.Of(*rigObject).position);
   const int smashes = mc ? mc->noOfCarSmashed : 0;
   if (smashes > smashesSeen_) Kick();
   smashesSeen_ = smashes;
   if (still) {
     kickLeft_ = 0;
-    HoldStill(*cam);
+    cam->viewShift -= shaken;
   }
   KickView(*cam, eye.rotation, engine.time.unscaledDeltaTime);
 }
@@ -96,13 +99,13 @@ void ChaseView::KickView(Camera& cam, Quat turn, float dt) {
 }
 
 // The shake still runs its time down (and draws its numbers); only the view stays at rest.
-void ChaseView::HoldStill(Camera& cam) {
+Vec3 ChaseView::ShakeOffset() const {
   const CameraShake* s = shake.Get();
   const Object* shaken = s ? s->camTransform.Get() : nullptr;
-  if (!shaken) return;
+  if (!shaken) return {};
   const Vec3 offset = shaken->transform.LocalPosition() - s->originalPos;
   const Object* parent = shaken->Parent();
-  cam.viewShift -= parent ? parent->transform.Rotation() * offset : offset;
+  return parent ? parent->transform.Rotation() * offset : offset;
 }
 
 }  // namespace brontor

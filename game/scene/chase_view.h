@@ -48,7 +48,8 @@ class ChaseView : public ComponentT<ChaseView> {
  private:
   void Frame(Camera& cam, Vec3 eye, Quat turn, Vec3 car);
   void KickView(Camera& cam, Quat turn, float dt);
-  void HoldStill(Camera& cam);
+  // Where the shake has moved the camera from its place on the rig, in world space.
+  Vec3 ShakeOffset() const;
 
   float baseFov_ = -1;
   int smashesSeen_ = 0;

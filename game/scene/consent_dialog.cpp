@@ -23,9 +23,10 @@ Object* BuildFirstPanel(Engine& e, Object* canvas, ConsentManager* cm) {
   Object* card = panel->Child(0);
   AddImage(Box(e, card, "Icon", kCenter, {0, 380}, {170, 170}), Color::White(), ServiceIconSet().privacy);
   AddLabel(Box(e, card, "Title", kCenter, {0, 240}, {800, 100}), "YOUR PRIVACY", 72, palette::kYellow);
-  Body(e, card, "Message", 60, 260,
-       "Brontor is free to play thanks to ads. May our ad partners use data from this device to show you ads "
-       "that suit you?");
+  Text* message = Body(e, card, "Message", 60, 260,
+                       "Brontor is free to play thanks to ads. May our ad partners use data from this device to show "
+                       "you ads that suit you?");
+  WhenLargeText(&message->GetObject(), {0, 60}, {840, 260});
   CardButton(e, card, "AcceptButton", -150, {620, 140}, palette::kGreen, "YES, ACCEPT",
              Call(cm, &ConsentManager::OnFirstPanelAcceptClick));
   CardButton(e, card, "NoButton", -310, {620, 120}, Color::FromRgb8(120, 124, 140), "NO",
@@ -39,7 +40,9 @@ Object* BuildConsentPanel(Engine& e, Object* canvas, ConsentManager* cm) {
   Object* panel = Modal(e, canvas, "ConsentPanel", 1040);
   Object* card = panel->Child(0);
   AddLabel(Box(e, card, "Title", kCenter, {0, 400}, {800, 100}), "PERSONALISED ADS", 66, palette::kYellow);
-  AddLabel(Box(e, card, "SwitchLabel", kCenter, {-110, 250}, {520, 100}), "Use my data for ads", 46, palette::kWhite,
+  Object* switchLabel = Box(e, card, "SwitchLabel", kCenter, {-110, 250}, {520, 100});
+  WhenLargeText(switchLabel, {-128, 250}, {596, 100});
+  AddLabel(switchLabel, "Use my data for ads", 46, palette::kWhite,
            TextAnchor::MiddleLeft, 3);
   Switch* sm = CreateSwitch(e, card, "Switch", kCenter, {280, 250});
   sm->GetObject().tag = "Consent";
@@ -57,7 +60,8 @@ Object* BuildConsentPanel(Engine& e, Object* canvas, ConsentManager* cm) {
   sm->onSwitchOn.push_back(Call(cm, &ConsentManager::SwitchOnEvent));
   sm->onSwitchOff.push_back(Call(cm, &ConsentManager::SwitchOffEvent));
   CardButton(e, card, "OkButton", -300, {420, 140}, palette::kGreen, "OK",
-             Call(cm, &ConsentManager::OnConsentPanelOkClick));
+             Call(cm, &ConsentManager::OnConsentPanelOkClick))
+      ->pressedByBack = true;
   LinkButton(e, card, "PrivacyPolicyButton", {0, -440}, "Privacy Policy", Call(cm, &ConsentManager::OnPrivacyPolicyClick));
   panel->SetActive(false);
   return panel;

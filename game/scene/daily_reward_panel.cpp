@@ -57,9 +57,13 @@ DailyRewardParts BuildDailyRewardPanel(Engine& e, Object* canvas) {
   DailyRewardParts parts;
   parts.DailyRewardPanel = Modal(e, canvas, "DailyRewardPanel", 960, 1000);
   Object* panel = parts.DailyRewardPanel;
-  AddLabel(Box(e, panel, "Title", kCenter, {0, 400}, {900, 110}), "DAILY REWARD", 86, palette::kYellow,
-           TextAnchor::MiddleCenter, 6);
-  AddLabel(Box(e, panel, "Message", kCenter, {0, 290}, {880, 80}), "Come back every day for a bigger reward!", 42);
+  Object* title = Box(e, panel, "Title", kCenter, {0, 400}, {900, 110});
+  AddLabel(title, "DAILY REWARD", 86, palette::kYellow, TextAnchor::MiddleCenter, 6);
+  Object* message = Box(e, panel, "Message", kCenter, {0, 290}, {880, 80});
+  AddLabel(message, "Come back every day for a bigger reward!", 42);
+  // Under larger text the message takes two lines, the title going up to make room.
+  WhenLargeText(title, {0, 430}, {900, 110});
+  WhenLargeText(message, {0, 305}, {880, 130});
   auto* claims = panel->AddComponent<DailyClaims>();
   for (int day = 1; day <= 7; ++day) {
     const auto i = static_cast<size_t>(day - 1);
@@ -75,9 +79,14 @@ FeedbackParts BuildFeedbackPanel(Engine& e, Object* canvas) {
   FeedbackParts parts;
   parts.FeedbackPanel = Modal(e, canvas, "FeedbackPanel", 860, 900);
   Object* panel = parts.FeedbackPanel;
+  // Under larger text the card widens for its title to keep one line.
+  WhenLargeText(panel->Child(0), {0, 0}, {1000, 860});
   auto content = [&](const char* name, const char* title, const char* message) {
     Object* o = Box(e, panel, name, kCenter, {0, 130}, {820, 460});
-    AddLabel(Box(e, o, "Title", kTop, {0, -70}, {800, 100}), title, 70, palette::kYellow, TextAnchor::MiddleCenter, 5);
+    WhenLargeText(o, {0, 130}, {960, 460});
+    Object* titleBox = Box(e, o, "Title", kTop, {0, -70}, {800, 100});
+    WhenLargeText(titleBox, {0, -70}, {940, 100});
+    AddLabel(titleBox, title, 70, palette::kYellow, TextAnchor::MiddleCenter, 5);
     AddLabel(Box(e, o, "Message", kTop, {0, -270}, {760, 260}), message, 46);
     o->SetActive(false);
   };
@@ -91,6 +100,7 @@ FeedbackParts BuildFeedbackPanel(Engine& e, Object* canvas) {
   };
   parts.sendButton = button("SendButton", {200, -280}, palette::kGreen, "SURE!");
   parts.laterButton = button("LaterButton", {-200, -280}, palette::kOrange, "LATER");
+  parts.laterButton->pressedByBack = true;
   parts.FeedbackPanel->SetActive(false);
   return parts;
 }

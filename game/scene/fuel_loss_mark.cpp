@@ -66,7 +66,8 @@ void FuelLossMark::Animate(float age) {
     if (age >= labelSeconds) label->GetObject().SetActive(false);
   }
   if (Image* flash = At(Flashes, shownCar_)) {
-    const float peak = settings.reduceFlashing ? kGentleFlashPeak : kFlashPeak;
+    // Less motion: no flash at all; less flashing: a faint one.
+    const float peak = settings.reduceMotion ? 0 : settings.reduceFlashing ? kGentleFlashPeak : kFlashPeak;
     flash->color.a = peak * std::max(0.0f, 1 - age / flashSeconds);
     if (age >= flashSeconds) flash->GetObject().SetActive(false);
   }

@@ -21,6 +21,7 @@
 #include "game/scene/run_end/finish_line.h"
 #include "game/scene/run_end/run_end_scene.h"
 #include "game/scene/service_panels.h"
+#include "game/scene/settings_panel.h"
 #include "game/scene/swipe_hint.h"
 #include "game/scene/track_pictures.h"
 #include "game/scene/watch_button.h"
@@ -171,6 +172,10 @@ void BuildGameScene(Engine& engine) {
   // pause button stays in reach on top of it.
   gc->PauseText->SetSiblingIndex(hud.canvas->ChildCount());
   hud.PauseButton->SetSiblingIndex(hud.canvas->ChildCount());
+  // The settings open over the start screen and over the pause card, the pause button too.
+  // Built last, so that every object built before keeps its place (recordings press by place).
+  Object* pauseSettings = gc->PauseText->Find("Card/SettingsButton");
+  BuildSettingsPanel(engine, hud, pauseSettings ? pauseSettings->GetComponent<Button>() : nullptr);
 }
 
 }  // namespace brontor

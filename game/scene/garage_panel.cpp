@@ -23,11 +23,18 @@ constexpr Color kLockedTint{0.12f, 0.11f, 0.2f, 1};
 constexpr Color kCaption{0.62f, 0.66f, 0.8f, 1};
 
 // One of the tile's three figures: a small caption over its value.
-Text* Stat(Engine& e, Object* slot, const char* name, const char* caption, float x) {
-  Object* stat = Box(e, slot, name, kBottom, {x, 48}, {146, 84});
-  AddLabel(Box(e, stat, "Caption", kTop, {0, -14}, {146, 28}), caption, text_size::kCaption, kCaption, TextAnchor::MiddleCenter,
+// Under larger text the drain's value ("2.25/s") takes the room the shorter two give up.
+Text* Stat(Engine& e, Object* slot, const char* name, const char* caption, float x, float largeX, float largeWidth) {
+  // Each with room for its words at the larger text's size.
+  Object* stat = Box(e, slot, name, kBottom, {x, 50}, {146, 96});
+  WhenLargeText(stat, {largeX, 50}, {largeWidth, 96});
+  Object* captionBox = Box(e, stat, "Caption", kTop, {0, -17}, {146, 34});
+  WhenLargeText(captionBox, {0, -17}, {largeWidth, 34});
+  AddLabel(captionBox, caption, text_size::kCaption, kCaption, TextAnchor::MiddleCenter,
            0);
-  Text* value = AddLabel(Box(e, stat, "Value", kBottom, {0, 22}, {146, 44}), "0", text_size::kBody);
+  Object* valueBox = Box(e, stat, "Value", kBottom, {0, 28}, {146, 56});
+  WhenLargeText(valueBox, {0, 28}, {largeWidth, 56});
+  Text* value = AddLabel(valueBox, "0", text_size::kBody);
   value->bestFit = true;
   return value;
 }
@@ -41,7 +48,7 @@ Object* BuildTile(Engine& e, Object* card, int car, Button*& button, GarageTiles
   look.rim = inUse;
   Object* slot = Box(e, card, "Slot" + std::to_string(car), kTop, at, kSlotSize);
   Skin(AddImage(slot, palette::kInk), "Panel");
-  AddLabel(Box(e, slot, "Name", kTopLeft, {24, -34}, {300, 48}, {0, 0.5f}), CarName(car), text_size::kSmall,
+  AddLabel(Box(e, slot, "Name", kTopLeft, {24, -34}, {280, 48}, {0, 0.5f}), CarName(car), text_size::kSmall,
            palette::kWhite, TextAnchor::MiddleLeft, 3)
       ->bestFit = true;
   Object* badge = Box(e, slot, "InUse", kTopRight, {-16, -34}, {140, 44}, {1, 0.5f});
@@ -58,11 +65,11 @@ Object* BuildTile(Engine& e, Object* card, int car, Button*& button, GarageTiles
   rim->effectDistance = {9, -9};
   rim->SetEnabled(false);
   Skin(AddImage(Box(e, tile, "Lock", kCenter, {0, 10}, {96, 96}), Color::White()), "Lock");
-  Object* price = BuildDiamondPrice(e, tile, "Price", kBottom, {0, 18}, 42);
+  Object* price = BuildDiamondPrice(e, tile, "Price", kBottom, {0, 36}, 42);
   price->GetComponentInChildren<Text>(true)->text = std::to_string(CarShopManager::DiamondsRequired(car));
-  look.fuel = Stat(e, slot, "Fuel", "FUEL", -150);
-  look.speed = Stat(e, slot, "Speed", "SPEED", 0);
-  look.drain = Stat(e, slot, "Drain", "DRAIN", 150);
+  look.fuel = Stat(e, slot, "Fuel", "FUEL", -150, -160, 124);
+  look.speed = Stat(e, slot, "Speed", "SPEED", 0, -26, 132);
+  look.drain = Stat(e, slot, "Drain", "DRAIN", 150, 134, 178);
   return tile;
 }
 
@@ -82,7 +89,9 @@ GaragePanelParts BuildGaragePanel(Engine& e, Object* canvas) {
   AddImage(parts.CarShopPanel, palette::kDim.WithAlpha(0.85f), nullptr, true);
   Object* card = Box(e, parts.CarShopPanel, "Card", kCenter, {0, -20}, {1020, 1720});
   Skin(AddImage(card, palette::kPanel), "Panel");
-  AddLabel(Box(e, card, "Title", kTop, {0, -90}, {900, 110}), "GARAGE", 92, palette::kYellow, TextAnchor::MiddleCenter, 6);
+  Object* title = Box(e, card, "Title", kTop, {0, -90}, {900, 110});
+  WhenLargeText(title, {0, -90}, {900, 130});
+  AddLabel(title, "GARAGE", 92, palette::kYellow, TextAnchor::MiddleCenter, 6);
   auto* tiles = parts.CarShopPanel->AddComponent<GarageTiles>();
   for (int car = 0; car < kCarCount; ++car) {
     const auto i = static_cast<size_t>(car);
@@ -93,6 +102,7 @@ GaragePanelParts BuildGaragePanel(Engine& e, Object* canvas) {
   Skin(controls->GetComponent<Image>(), "Button");
   parts.OkButton = Box(e, card, "OkButton", kBottom, {245, 100}, {440, 140});
   parts.okButton = AddButton(e, parts.OkButton, palette::kGreen, nullptr, "PLAY", 64, nullptr);
+  parts.okButton->pressedByBack = true;
   Skin(parts.OkButton->GetComponent<Image>(), "Button");
   parts.CarShopPanel->SetActive(false);
   return parts;

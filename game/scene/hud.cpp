@@ -37,16 +37,24 @@ constexpr float kSafeTop = 100;
 constexpr Vec2 kRunBarSize{460, 262};
 constexpr float kRunBarShift = 24;
 constexpr Vec2 kCounterSize{292, 70};
+// Under larger text the bar and the counters grow to hold their words at their larger size: the
+// bar as wide as the room between the counters and the pause button allows.
+constexpr Vec2 kLargeRunBarSize{600, 316};
+constexpr float kLargeRunBarShift = 82;
+constexpr Vec2 kLargeCounterSize{300, 80};
 constexpr Vec2 kHintAt{0, 230};
 
-void BuildRunBar(Engine& e, Object* bar, Hud& hud) {
+void BuildRunBar(Engine& e, Object* canvas, Object* bar, Hud& hud) {
   hud.RunBar = Box(e, bar, "RunBar", kTop, {kRunBarShift, -kSafeTop}, kRunBarSize, {0.5f, 1});
+  WhenLargeText(canvas, hud.RunBar, {kLargeRunBarShift, -kSafeTop}, kLargeRunBarSize);
   Object* run = hud.RunBar;
   Skin(AddImage(Fill(e, run, "Backdrop"), palette::kPanel), "Panel");
   hud.LevelText2 = AddLabel(Box(e, run, "LevelText2", kTop, {0, -10}, {440, 62}, {0.5f, 1}), "Level <color=red>1</color>",
                             text_size::kHud);
+  WhenLargeText(canvas, &hud.LevelText2->GetObject(), {0, -8}, {580, 74});
 
   Object* track = Box(e, run, "LevelBar", kTop, {0, -78}, {420, 32}, {0.5f, 1});
+  WhenLargeText(canvas, track, {0, -86}, {420, 32});
   Skin(AddImage(track, palette::kInk), "BarBack");
   Object* fill = Box(e, track, "LevelFillImage", kCenter, {0, 0}, {406, 20});
   hud.LevelFillImage = Skin(AddImage(fill, palette::kYellow), "BarFill");
@@ -56,30 +64,38 @@ void BuildRunBar(Engine& e, Object* bar, Hud& hud) {
   hud.ScoreText = AddLabel(Box(e, run, "ScoreText", kTop, {0, -112}, {440, 84}, {0.5f, 1}), "0", text_size::kScore,
                            palette::kYellow, TextAnchor::MiddleCenter, 5);
   hud.TargetText =
-      AddLabel(Box(e, run, "TargetText", kTop, {0, -194}, {440, 58}, {0.5f, 1}), "Target. 1000", text_size::kHud);
+      AddLabel(Box(e, run, "TargetText", kTop, {0, -198}, {440, 58}, {0.5f, 1}), "Target. 1000", text_size::kHud);
   hud.ScoreText->bestFit = hud.TargetText->bestFit = true;
+  WhenLargeText(canvas, &hud.ScoreText->GetObject(), {0, -122}, {580, 100});
+  WhenLargeText(canvas, &hud.TargetText->GetObject(), {0, -226}, {580, 74});
 }
 
 void BuildTopBar(Engine& e, Object* canvas, Hud& hud) {
   const HudSprites& sprites = Sprites();
   Object* bar = Box(e, canvas, "TopBar", kTop, {0, 0}, {1080, 360}, {0.5f, 1});
-  BuildRunBar(e, bar, hud);
+  BuildRunBar(e, canvas, bar, hud);
 
-  auto counter = [&](const char* name, const char* textName, std::string_view icon, float y, Color color) {
+  auto counter = [&](const char* name, const char* textName, std::string_view icon, float y, float largeY, Color color) {
     Object* holder = Box(e, bar, name, kTopLeft, {18, y}, kCounterSize, {0, 1});
+    WhenLargeText(canvas, holder, {18, largeY}, kLargeCounterSize);
     Skin(AddImage(holder, palette::kInk), "Panel");
     Skin(AddImage(Box(e, holder, "Icon", {0, 0.5f}, {38, 0}, {54, 54}), Color::White()), icon);
     Text* label = AddLabel(Box(e, holder, textName, {0, 0.5f}, {72, 0}, {212, 64}, {0, 0.5f}), "0", text_size::kHud,
                            color, TextAnchor::MiddleLeft);
+    WhenLargeText(canvas, &label->GetObject(), {68, 0}, {228, 76});
     label->bestFit = true;
     return label;
   };
-  hud.DiamondText = counter("DiamondCounter", "DiamondText", "Diamond", -kSafeTop, palette::kCyan);
-  hud.totalCoinsText = counter("CoinCounter", "totalCoinsText", "Coin", -kSafeTop - 82, palette::kYellow);
+  hud.DiamondText = counter("DiamondCounter", "DiamondText", "Diamond", -kSafeTop, -kSafeTop, palette::kCyan);
+  hud.totalCoinsText =
+      counter("CoinCounter", "totalCoinsText", "Coin", -kSafeTop - 82, -kSafeTop - 90, palette::kYellow);
   hud.totalCoinsText->text = "$0";
 
   hud.PauseButton = Box(e, canvas, "PauseButton", kTopRight, {-26, -kSafeTop}, {120, 120}, {1, 1});
-  AddButton(e, hud.PauseButton, Color::White(), FindSprite("Pause"), "", 0, nullptr);
+  Button* pause = AddButton(e, hud.PauseButton, Color::White(), FindSprite("Pause"), "", 0, nullptr);
+  // In reach through a run, so the keys leave it be (the arrows steer then); Escape pauses.
+  pause->focusable = false;
+  pause->pressedByBack = true;
   hud.PauseButton->SetActive(false);
   hud.HomeButton = Box(e, canvas, "HomeButton", kTopRight, {-26, -kSafeTop}, {120, 120}, {1, 1});
   AddButton(e, hud.HomeButton, Color::White(), sprites.garage, "", 0, nullptr);
@@ -90,7 +106,11 @@ void BuildTopBar(Engine& e, Object* canvas, Hud& hud) {
 void BuildStartScreen(Engine& e, Object* canvas, Hud& hud) {
   const HudSprites& sprites = Sprites();
   hud.Holder = Box(e, canvas, "Holder", kCenter, {0, 520}, {1000, 260});
-  Text* title = AddLabel(Box(e, hud.Holder, "Title", kCenter, {0, 40}, {1000, 170}), "BRONTOR", 150, palette::kYellow, TextAnchor::MiddleCenter, 8);
+  Object* titleBox = Box(e, hud.Holder, "Title", kCenter, {0, 40}, {1000, 170});
+  // The name stays clear of the music and settings keys whatever the text size: it is as large
+  // as a name can be already.
+  WhenLargeText(titleBox, {0, 40}, {800, 170});
+  Text* title = AddLabel(titleBox, "BRONTOR", 150, palette::kYellow, TextAnchor::MiddleCenter, 8);
   (void)title;
   AddLabel(Box(e, hud.Holder, "Tagline", kCenter, {0, -90}, {1000, 60}), "SMASH  \u00B7  DODGE  \u00B7  DRIVE", 40, palette::kCyan);
 
@@ -120,7 +140,9 @@ void BuildControlPanel(Engine& e, Object* canvas, Hud& hud) {
   const HudSprites& sprites = Sprites();
   hud.ControlOptionPanel = Modal(e, canvas, "ControlOptionPanel", 760);
   Object* card = hud.ControlOptionPanel->Child(0);
-  AddLabel(Box(e, card, "Title", kTop, {0, -90}, {800, 100}), "HOW DO YOU STEER?", 64, palette::kYellow);
+  Object* title = Box(e, card, "Title", kTop, {0, -90}, {800, 100});
+  WhenLargeText(title, {0, -90}, {870, 100});
+  AddLabel(title, "HOW DO YOU STEER?", 64, palette::kYellow);
   Object* swipe = Box(e, card, "SwipeButton", kCenter, {-200, -40}, {340, 420});
   hud.SwipeButton = AddButton(e, swipe, palette::kCyan, nullptr, "", 0, nullptr);
   Skin(swipe->GetComponent<Image>(), "Button");

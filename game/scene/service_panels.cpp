@@ -28,7 +28,11 @@ void BuildRatingPrompt(Engine& e, Object* canvas) {
   auto* view = e.CreateObject("RatingPromptPanel")->AddComponent<RatingPromptPanel>();
   Object* prompt = Modal(e, canvas, "RatePrompt", 980);
   Object* card = prompt->Child(0);
-  AddLabel(Box(e, card, "Title", kCenter, {0, 370}, {820, 100}), "ENJOYING BRONTOR?", 68, palette::kYellow);
+  Object* title = Box(e, card, "Title", kCenter, {0, 370}, {820, 100});
+  AddLabel(title, "ENJOYING BRONTOR?", 68, palette::kYellow);
+  // Under larger text the card widens for its title to keep one line.
+  WhenLargeText(card, {0, 0}, {1000, 980});
+  WhenLargeText(title, {0, 370}, {940, 100});
   for (int i = 0; i < 5; ++i)
     AddImage(Box(e, card, "Star", kCenter, {static_cast<float>(i - 2) * 136, 225}, {124, 124}), Color::White(),
              ServiceIconSet().star);
@@ -38,7 +42,8 @@ void BuildRatingPrompt(Engine& e, Object* canvas) {
   CardButton(e, card, "RateNowButton", -120, {620, 140}, palette::kGreen, "RATE NOW",
              Call(view, &RatingPromptPanel::OnRateClick));
   CardButton(e, card, "LaterButton", -275, {620, 120}, palette::kCyan, "LATER",
-             Call(view, &RatingPromptPanel::OnLaterClick));
+             Call(view, &RatingPromptPanel::OnLaterClick))
+      ->pressedByBack = true;
   LinkButton(e, card, "NoThanksButton", {0, -400}, "No, thanks", Call(view, &RatingPromptPanel::OnNoThanksClick));
   prompt->SetActive(false);
   view->Prompt = prompt;
@@ -65,11 +70,15 @@ void BuildShareSheet(Engine& e, Object* canvas) {
                             palette::kCyan, TextAnchor::MiddleCenter, 3);
   view->LinkText->richText = false;
   view->LinkText->bestFit = true;
-  AddLabel(Box(e, card, "CopiedText", kCenter, {0, -490}, {840, 70}), "Copied to the clipboard: paste it to share.",
-           text_size::kSmall, palette::kWhite, TextAnchor::MiddleCenter, 3)
+  Object* copied = Box(e, card, "CopiedText", kCenter, {0, -490}, {840, 70});
+  // Two lines under larger text.
+  WhenLargeText(copied, {0, -490}, {840, 110});
+  AddLabel(copied, "Copied to the clipboard: paste it to share.", text_size::kSmall, palette::kWhite,
+           TextAnchor::MiddleCenter, 3)
       ->bestFit = true;
   CardButton(e, card, "CloseButton", -670, {420, 130}, palette::kOrange, "CLOSE",
-             Call(view, &ShareSheetPanel::OnCloseClick));
+             Call(view, &ShareSheetPanel::OnCloseClick))
+      ->pressedByBack = true;
   sheet->SetActive(false);
   view->Sheet = sheet;
 }

@@ -5,6 +5,7 @@
 #include "game/scene/shown_with.h"
 #include "game/scene/sprites/game_sprites.h"
 #include "platform/core/animator.h"
+#include "platform/services/player_settings.h"
 #include "platform/ui/outline.h"
 
 namespace brontor::ui_kit {
@@ -53,6 +54,55 @@ Button* AddButton(Engine& engine, Object* o, Color color, ImagePtr background, c
   if (onClick) button->AddListener(std::move(onClick));
   if (!label.empty()) AddLabel(Fill(engine, o, "Label"), label, fontSize);
   return button;
+}
+
+Slider* AddSlider(Engine& engine, Object* o, std::function<void(float)> onChange) {
+  AddImage(o, Color(0, 0, 0, 0), nullptr, true);
+  Object* track = engine.CreateObject("Track", o);
+  auto* trackRect = track->AddComponent<RectTransform>();
+  trackRect->anchorMin = {0, 0.5f};
+  trackRect->anchorMax = {1, 0.5f};
+  trackRect->sizeDelta = {0, 34};
+  Skin(AddImage(track, palette::kInk), "BarBack");
+  Object* fill = Fill(engine, track, "Fill");
+  fill->GetComponent<RectTransform>()->SetStretch(7, 7, 7, 7);
+  fill->GetComponent<RectTransform>()->extendsUnderInsets = false;
+  Image* fillImage = Skin(AddImage(fill, palette::kYellow), "BarFill");
+  fillImage->fillMethod = FillMethod::Horizontal;
+  Object* knob = Box(engine, o, "Knob", {0, 0.5f}, {0, 0}, {64, 64});
+  Image* knobImage = Skin(AddImage(knob, Color::White()), "Knob");
+  auto* slider = o->AddComponent<Slider>();
+  slider->fill = fillImage;
+  slider->knob = knob->GetComponent<RectTransform>();
+  slider->targetGraphic = knobImage;
+  if (onChange) slider->onValueChanged.push_back(std::move(onChange));
+  slider->SetValueWithoutNotify(0);
+  return slider;
+}
+
+void LargeTextLayout::Update() {
+  const bool large = PlayerSettingsOf(GetEngine()).largeText;
+  if (large == large_) return;
+  large_ = large;
+  for (const Place& p : places)
+    if (RectTransform* rect = p.rect.Get()) {
+      rect->anchoredPosition = large ? p.largePosition : p.position;
+      rect->sizeDelta = large ? p.largeSize : p.size;
+    }
+}
+
+void WhenLargeText(Object* canvas, Object* box, Vec2 position, Vec2 size) {
+  auto* rect = box->GetComponent<RectTransform>();
+  if (!rect) return;
+  auto* layout = canvas->GetComponent<LargeTextLayout>();
+  if (!layout) layout = canvas->AddComponent<LargeTextLayout>();
+  layout->places.push_back({rect, rect->anchoredPosition, rect->sizeDelta, position, size});
+}
+
+void WhenLargeText(Object* box, Vec2 position, Vec2 size) {
+  Object* root = box;
+  while (root->Parent()) root = root->Parent();
+  WhenLargeText(root, box, position, size);
 }
 
 void Beat(Object* o, float period, float amount) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/color.h"
 #include "platform/core/engine.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
 namespace brontor::ui_kit {
@@ -41,6 +43,10 @@ inline constexpr float kBody = 44;
 inline constexpr float kSmall = 34;
 // A word over a figure, where the figure is what matters.
 inline constexpr float kCaption = 26;
+// The words on a card's row of choices.
+inline constexpr float kChoice = 40;
+// How much larger every label draws for a player who asked for larger text.
+inline constexpr float kLargeText = 1.25f;
 }  // namespace text_size
 
 // Anchor points, as fractions of the parent (0, 0 bottom left).
@@ -61,6 +67,31 @@ Text* AddLabel(Object* o, const std::string& text, float fontSize, Color color =
 // A button with a label on it, tinted darker while held.
 Button* AddButton(Engine& engine, Object* o, Color color, ImagePtr background, const std::string& label,
                   float fontSize, std::function<void()> onClick);
+
+// A slider in the house look on a box: a dark track across it, a yellow fill and a round knob,
+// the whole box taking the finger.
+Slider* AddSlider(Engine& engine, Object* o, std::function<void(float)> onChange);
+
+// Boxes that take another place and size while the player has larger text on: where a label
+// has no room to grow, its box grows instead. It sits on a canvas and looks every frame.
+class LargeTextLayout : public ComponentT<LargeTextLayout> {
+ public:
+  struct Place {
+    Ref<RectTransform> rect;
+    Vec2 position, size;
+    Vec2 largePosition, largeSize;
+  };
+  std::vector<Place> places;
+
+  void Update() override;
+
+ private:
+  bool large_ = false;
+};
+// Gives a box of the canvas another place and size under larger text.
+void WhenLargeText(Object* canvas, Object* box, Vec2 position, Vec2 size);
+// The same, kept by the root the box hangs from, which stays shown while its cards come and go.
+void WhenLargeText(Object* box, Vec2 position, Vec2 size);
 
 // Makes an object beat: its scale swells and shrinks by `amount` once every `period` seconds.
 // It keeps real time, so it beats on while the game is frozen.

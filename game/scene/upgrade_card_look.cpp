@@ -37,7 +37,9 @@ void UpgradeCardLook::Update() {
   ShowNeed();
   if (Image* flash = Flash.Get(); flash && flashAt_ >= 0) {
     const float age = static_cast<float>(GetEngine().time.unscaledTime - flashAt_);
-    const float peak = PlayerSettingsOf(GetEngine()).reduceFlashing ? kGentleFlashPeak : kFlashPeak;
+    const PlayerSettingsValues& settings = PlayerSettingsOf(GetEngine());
+    // Less motion: the pip fills without a flash; less flashing: a faint one.
+    const float peak = settings.reduceMotion ? 0 : settings.reduceFlashing ? kGentleFlashPeak : kFlashPeak;
     flash->color.a = peak * std::max(0.0f, 1 - age / flashSeconds);
     if (age >= flashSeconds) {
       flash->GetObject().SetActive(false);

@@ -5,6 +5,7 @@
 #include "game/car/move_car.h"
 #include "game/run/game_controller.h"
 #include "game/scene/hud.h"
+#include "game/scene/lightning_comfort.h"
 #include "game/scene/player_car.h"
 #include "game/scene/run_hud.h"
 #include "game/scene/speed_feel.h"
@@ -32,7 +33,8 @@ void BuildWeather(Engine& engine, GameController& gc, const PlayerCarParts& car)
   rain->SetActive(false);
   gc.RainPrefab = rain;
   Object* lightnings = engine.CreateObject("Lightnings");
-  lightnings->AddComponent<LightningFlash>();
+  auto* flash = lightnings->AddComponent<LightningFlash>();
+  lightnings->AddComponent<LightningComfort>()->Flash = flash;
   lightnings->AddComponent<AudioSource>()->clip = GetGameSounds().thunder;
   lightnings->SetActive(false);
   gc.Lightnings = lightnings;
@@ -44,6 +46,7 @@ void BuildMusic(Engine& engine, const Hud& hud) {
   auto* source = music->AddComponent<AudioSource>();
   source->loop = true;
   source->volume = kMusicVolume;
+  source->bus = AudioBus::Music;
   music->AddComponent<MusicManager>()->Bgms = GetGameSounds().bgms;
   auto* button = hud.MusicButton->AddComponent<MusicOnOff>();
   button->musicOn = FindSprite("MusicOn");

@@ -12,7 +12,8 @@ AudioSource::AudioSource(const AudioSource& other)
       volume(other.volume),
       pitch(other.pitch),
       loop(other.loop),
-      playOnAwake(other.playOnAwake) {}
+      playOnAwake(other.playOnAwake),
+      bus(other.bus) {}
 
 AudioSource::~AudioSource() {
   if (AudioSystem* s = playback_.system.Get()) s->Stop(*this);

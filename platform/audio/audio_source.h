@@ -8,6 +8,10 @@ namespace brontor {
 
 class AudioSystem;
 
+// Which of the mixer's two volumes a source plays under: the player sets music and effects
+// apart.
+enum class AudioBus { Effects, Music };
+
 // Plays one clip at a time, heard through the engine's AudioSystem. The settings are scene
 // data; changing volume, pitch or loop while playing takes effect at the end of the frame.
 // Time scale does not touch sound: slow motion that should sound slow sets the pitch.
@@ -19,6 +23,7 @@ class AudioSource : public ComponentT<AudioSource> {
   bool loop = false;
   // Plays the clip whenever the source becomes enabled in an active object.
   bool playOnAwake = false;
+  AudioBus bus = AudioBus::Effects;
 
   AudioSource() = default;
   AudioSource(const AudioSource& other);

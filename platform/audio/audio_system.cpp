@@ -1,9 +1,9 @@
 #include "platform/audio/audio_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/audio/audio_listener.h"
-#include "platform/audio/audio_source.h"
 
 namespace brontor {
 namespace {
@@ -33,8 +33,24 @@ void AudioSystem::Detach(Engine& engine) {
   if (engine_ == &engine) engine_ = nullptr;
 }
 
-VoiceParams AudioSystem::ParamsOf(const AudioSource& source) {
-  return VoiceParams{std::clamp(source.volume, 0.0f, 1.0f), std::clamp(source.pitch, kMinPitch, kMaxPitch), source.loop};
+VoiceParams AudioSystem::ParamsOf(const AudioSource& source) const {
+  return VoiceParams{std::clamp(source.volume, 0.0f, 1.0f) * BusVolume(source.bus),
+                     std::clamp(source.pitch, kMinPitch, kMaxPitch), source.loop};
+}
+
+void AudioSystem::SetBusVolume(AudioBus bus, float volume) {
+  busVolumes_[static_cast<size_t>(bus)] = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
+  for (AudioSource* s : active_) {
+    auto& p = s->playback_;
+    if (!p.voice || s->bus != bus) continue;
+    p.sent = ParamsOf(*s);
+    device_->SetParams(p.voice, p.sent);
+  }
+}
+
+float AudioSystem::HeardVolume(const AudioSource& source) const {
+  const auto& p = source.playback_;
+  return p.listed && p.voice ? p.sent.volume : 0.0f;
 }
 
 void AudioSystem::SyncPause() {

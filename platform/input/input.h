@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -18,6 +21,10 @@ struct Touch {
   Vec2 deltaPosition;
   TouchPhase phase = TouchPhase::Began;
 };
+
+// What a desktop's keys and a gamepad's buttons ask of the user interface: move the focus,
+// press what has it, go back.
+enum class NavKey : uint8_t { Up, Down, Left, Right, Submit, Back };
 
 // Touches, the primary pointer and the accelerometer, as gameplay reads them each frame.
 // Backends (SDL, the automation channel, tests) feed events in; BeginFrame turns the queue
@@ -48,6 +55,17 @@ class Input : public EngineSystem {
     screenHeight_ = height;
   }
 
+  // Keys and buttons for the user interface, kept until the game host hands them on between
+  // frames. A replay ignores them: what they pressed is in the recording.
+  void Navigate(NavKey key) {
+    if (!playback_) navigation_.push_back(key);
+  }
+  std::vector<NavKey> TakeNavigation() { return std::exchange(navigation_, {}); }
+  // Whether the arrow keys and the stick move the focus now (a panel or the start screen's
+  // buttons are up) rather than steer. The user interface answers.
+  bool Navigating() const { return navigating_ && navigating_(); }
+  void SetNavigationProbe(std::function<bool()> probe) { navigating_ = std::move(probe); }
+
   // Null to stop. The input keeps no ownership.
   void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
   void SetPlayback(InputPlayback* playback) { playback_ = playback; }
@@ -76,6 +94,8 @@ class Input : public EngineSystem {
   Touch* FindTouch(int finger);
 
   std::deque<TouchEvent> queue_;
+  std::vector<NavKey> navigation_;
+  std::function<bool()> navigating_;
   // Events of earlier frames waiting at the front of the queue; the rest came since.
   size_t heldOver_ = 0;
   InputRecorder* recorder_ = nullptr;

@@ -186,7 +186,7 @@ void FrameBuilder::Collect(Engine& engine, RenderFrame& frame) {
     frame.lightIntensity = light->intensity;
     frame.shadowStrength = light->castShadows ? Clamp01(light->shadowStrength) : 0;
   }
-  for (auto* f : flashes_) frame.flash += f->Brightness() * f->strength;
+  for (auto* f : flashes_) frame.flash += f->Flash();
   frame.flash = Clamp01(frame.flash);
 }
 

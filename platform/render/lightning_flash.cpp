@@ -11,19 +11,21 @@ struct Key {
 };
 constexpr Key kFlicker[] = {{0.0f, 0.0f},  {0.03f, 1.0f},  {0.09f, 0.25f}, {0.14f, 0.9f}, {0.2f, 0.35f},
                             {0.32f, 0.7f}, {0.42f, 0.15f}, {0.8f, 0.0f}};
+// The gentle strike: up over half a second and down over a second, one flash however it is
+// drawn.
+constexpr Key kSwell[] = {{0.0f, 0.0f}, {0.5f, 1.0f}, {1.5f, 0.0f}};
+
+template <size_t n>
+float Along(const Key (&keys)[n], float t) {
+  if (t <= 0 || t >= keys[n - 1].t) return 0;
+  for (size_t i = 1; i < n; ++i)
+    if (t < keys[i].t) return Lerp(keys[i - 1].v, keys[i].v, (t - keys[i - 1].t) / (keys[i].t - keys[i - 1].t));
+  return 0;
+}
 constexpr int kBoltSteps = 14;
 }  // namespace
 
-float LightningFlash::Brightness() const {
-  constexpr int n = sizeof(kFlicker) / sizeof(kFlicker[0]);
-  if (elapsed_ <= 0 || elapsed_ >= kFlicker[n - 1].t) return 0;
-  for (int i = 1; i < n; ++i)
-    if (elapsed_ < kFlicker[i].t) {
-      float f = (elapsed_ - kFlicker[i - 1].t) / (kFlicker[i].t - kFlicker[i - 1].t);
-      return Lerp(kFlicker[i - 1].v, kFlicker[i].v, f);
-    }
-  return 0;
-}
+float LightningFlash::Brightness() const { return gentle ? Along(kSwell, elapsed_) : Along(kFlicker, elapsed_); }
 
 void LightningFlash::Strike() {
   elapsed_ = 0;

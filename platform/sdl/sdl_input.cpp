@@ -34,6 +34,23 @@ void SdlInputMapper::Swipe(int direction, Input& input) {
   swipePending_ = true;
 }
 
+void SdlInputMapper::Arrow(NavKey key, bool repeat, Input& input) {
+  if (input.Navigating()) {
+    input.Navigate(key);
+    return;
+  }
+  if (repeat) return;
+  if (key == NavKey::Left) Swipe(-1, input);
+  if (key == NavKey::Right) Swipe(1, input);
+}
+
+void SdlInputMapper::Stick(float value, bool& armed, NavKey toward, NavKey away, Input& input) {
+  if (std::fabs(value) < kStickRearm) armed = true;
+  if (!armed || std::fabs(value) < kStickNavigate || !input.Navigating()) return;
+  armed = false;
+  input.Navigate(value > 0 ? toward : away);
+}
+
 int SdlInputMapper::FingerSlot(int64_t touchFinger, bool create) {
   // Slot 0 is the mouse's finger, so screen fingers count from 1. SDL finger ids may be 0.
   int64_t key = touchFinger + 1;
@@ -84,8 +101,15 @@ void SdlInputMapper::HandleEvent(const SDL_Event& e, Input& input) {
     case SDL_KEYUP: {
       bool down = e.type == SDL_KEYDOWN;
       SDL_Keycode k = e.key.keysym.sym;
-      if (down && !e.key.repeat && k == SDLK_LEFT) Swipe(-1, input);
-      if (down && !e.key.repeat && k == SDLK_RIGHT) Swipe(1, input);
+      const bool repeat = e.key.repeat != 0;
+      if (down) {
+        if (k == SDLK_LEFT) Arrow(NavKey::Left, repeat, input);
+        if (k == SDLK_RIGHT) Arrow(NavKey::Right, repeat, input);
+        if (k == SDLK_UP) Arrow(NavKey::Up, repeat, input);
+        if (k == SDLK_DOWN) Arrow(NavKey::Down, repeat, input);
+        if (!repeat && (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_SPACE)) input.Navigate(NavKey::Submit);
+        if (!repeat && (k == SDLK_ESCAPE || k == SDLK_AC_BACK)) input.Navigate(NavKey::Back);
+      }
       if (k == SDLK_a) keyLeft_ = down;
       if (k == SDLK_d) keyRight_ = down;
       break;
@@ -94,15 +118,27 @@ void SdlInputMapper::HandleEvent(const SDL_Event& e, Input& input) {
       sdl::api.GameControllerOpen(e.cdevice.which);
       break;
     case SDL_CONTROLLERBUTTONDOWN:
-      if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT) Swipe(-1, input);
-      if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) Swipe(1, input);
-      break;
-    case SDL_CONTROLLERAXISMOTION:
-      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
-        float v = float(e.caxis.value) / 32767.0f;
-        stickX_ = std::fabs(v) < kStickDeadZone ? 0 : std::clamp(v, -1.0f, 1.0f);
+      switch (e.cbutton.button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: Arrow(NavKey::Left, false, input); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: Arrow(NavKey::Right, false, input); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: Arrow(NavKey::Up, false, input); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: Arrow(NavKey::Down, false, input); break;
+        case SDL_CONTROLLER_BUTTON_A: input.Navigate(NavKey::Submit); break;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_START: input.Navigate(NavKey::Back); break;
+        default: break;
       }
       break;
+    case SDL_CONTROLLERAXISMOTION: {
+      const float v = std::clamp(float(e.caxis.value) / 32767.0f, -1.0f, 1.0f);
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+        stickX_ = std::fabs(v) < kStickDeadZone ? 0 : v;
+        Stick(v, stickXArmed_, NavKey::Right, NavKey::Left, input);
+      }
+      // The stick's y grows downwards.
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) Stick(v, stickYArmed_, NavKey::Down, NavKey::Up, input);
+      break;
+    }
     case SDL_SENSORUPDATE: {
       SDL_Sensor* s = sdl::api.SensorFromInstanceID(e.sensor.which);
       if (s && sdl::api.SensorGetType(s) == SDL_SENSOR_ACCEL) {

@@ -60,14 +60,18 @@ void PlayerSettings::Read(GraphicsQuality defaultQuality) {
   }
 }
 
+// A slider dragged across a value it already holds writes nothing; a choice the player makes
+// is written even where it matches the default, so that it stays theirs.
 void PlayerSettings::StoreInt(const char* key, int value) {
   ++revision_;
-  if (store_) store_->SetInt(key, value);
+  if (store_ && (!store_->HasKey(key) || store_->GetInt(key, kNotAnInt) != value)) store_->SetInt(key, value);
+  if (onChange) onChange(values_);
 }
 
 void PlayerSettings::StoreString(const char* key, const char* value) {
   ++revision_;
-  if (store_) store_->SetString(key, value);
+  if (store_ && (!store_->HasKey(key) || store_->GetString(key) != value)) store_->SetString(key, value);
+  if (onChange) onChange(values_);
 }
 
 void PlayerSettings::SetMusicVolume(float volume) {

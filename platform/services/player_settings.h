@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/services/settings.h"
 
@@ -51,6 +52,10 @@ class PlayerSettings {
   // Counts every change, so that an effect holding what it made of the settings can tell it
   // should look again.
   uint64_t Revision() const { return revision_; }
+
+  // Told of every change once it is made and stored: the app puts it in force where the game's
+  // components do not read it themselves (the mixer, the renderer, the text size).
+  std::function<void(const PlayerSettingsValues&)> onChange;
 
   // Volumes outside 0-1 are brought inside; each setter stores at once.
   void SetMusicVolume(float volume);

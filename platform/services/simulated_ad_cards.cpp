@@ -61,7 +61,7 @@ void Art(Engine& e, Object* parent, Color color, const std::string& headline, co
   Object* art = Place(e, parent, "AdArt", {0.5f, 0.5f}, {0, 180}, {900, 760});
   Paint(art, color);
   Write(Place(e, art, "Headline", {0.5f, 0.5f}, {0, 110}, {860, 160}), headline, 96);
-  Write(Place(e, art, "Slogan", {0.5f, 0.5f}, {0, -60}, {820, 200}), slogan, 52);
+  Write(Place(e, art, "Slogan", {0.5f, 0.5f}, {0, -75}, {820, 200}), slogan, 52);
 }
 
 Object* MakeButton(Engine& e, Object* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
@@ -92,7 +92,7 @@ Object* SimulatedAdCards::BuildRewarded(Engine& e, Object* root) {
   StretchUnderInsets(card);
   Paint(card, kCardBack, true);  // the game beneath sees no taps while an ad is up
   Badge(e, card, {0, 1}, {90, -70});
-  Write(Place(e, card, "Sponsor", {0.5f, 1}, {0, -160}, {900, 60}), "SPONSORED VIDEO", 44, kMuted);
+  Write(Place(e, card, "Sponsor", {0.5f, 1}, {0, -160}, {760, 60}), "SPONSORED VIDEO", 44, kMuted);
   Art(e, card, kArt, "TURBO TYRES", "Grip the road like never before.");
   rewardedCountdown_ = Write(Place(e, card, "RewardedAdCountdown", {0.5f, 0.5f}, {0, -360}, {900, 90}), "", 60);
   Object* track = Place(e, card, "RewardedAdTrack", {0.5f, 0.5f}, {0, -450}, {800, 28});
@@ -100,8 +100,10 @@ Object* SimulatedAdCards::BuildRewarded(Engine& e, Object* root) {
   rewardedBar_ = Paint(Place(e, track, "RewardedAdBar", {0.5f, 0.5f}, {0, 0}, {800, 28}), kBadge);
   rewardedBar_->fillMethod = FillMethod::Horizontal;
   rewardedHint_ = Write(Place(e, card, "Hint", {0.5f, 0}, {0, 160}, {900, 60}), "Watch to the end to earn the reward", 40, kMuted);
-  OnClick(MakeButton(e, card, "RewardedAdClose", {1, 1}, {-90, -90}, {120, 120}, "X", Color::White()),
-          &SimulatedAdService::CloseShownAd);
+  Object* close = MakeButton(e, card, "RewardedAdClose", {1, 1}, {-90, -90}, {120, 120}, "X", Color::White());
+  OnClick(close, &SimulatedAdService::CloseShownAd);
+  // Escape or a gamepad's B closes an ad, as its X does.
+  close->GetComponent<brontor::Button>()->pressedByBack = true;
   return card;
 }
 
@@ -116,6 +118,7 @@ Object* SimulatedAdCards::BuildInterstitial(Engine& e, Object* root) {
   interstitialCountdown_ = Write(Place(e, card, "InterstitialAdCountdown", {1, 1}, {-170, -90}, {300, 80}), "", 44, kMuted);
   Object* close = MakeButton(e, card, "InterstitialAdClose", {1, 1}, {-90, -90}, {120, 120}, "X", Color::White());
   OnClick(close, &SimulatedAdService::CloseShownAd);
+  close->GetComponent<brontor::Button>()->pressedByBack = true;
   interstitialClose_ = close;
   return card;
 }

@@ -33,7 +33,7 @@ void Image::Populate(const UiLayout& layout, DrawList2D& out) const {
   switch (fillMethod) {
     case FillMethod::None:
       if (type == ImageType::Sliced && sprite) {
-        PopulateSliced(r, layout.scale, out);
+        AddSlicedQuads(out, r, sprite, border, pixelsPerUnit, layout.scale, c);
       } else {
         AddQuad(out, r, 0, 0, 1, 1, c, sprite);
       }
@@ -62,7 +62,8 @@ void Image::Populate(const UiLayout& layout, DrawList2D& out) const {
   }
 }
 
-void Image::PopulateSliced(const UiRect& r, float scale, DrawList2D& out) const {
+void AddSlicedQuads(DrawList2D& out, const UiRect& r, const ImagePtr& sprite, const SliceBorder& border,
+                    float pixelsPerUnit, float scale, Color color) {
   const ImageData& img = *sprite;
   float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
   float l = border.left / ppu * scale, rt = border.right / ppu * scale;
@@ -77,12 +78,11 @@ void Image::PopulateSliced(const UiRect& r, float scale, DrawList2D& out) const 
   float w = float(std::max(img.width, 1)), h = float(std::max(img.height, 1));
   float us[4] = {0, border.left / w, 1 - border.right / w, 1};
   float vs[4] = {0, border.top / h, 1 - border.bottom / h, 1};
-  Color c = DrawColor();
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       UiRect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
       if (cell.w <= 0 || cell.h <= 0) continue;
-      AddQuad(out, cell, us[col], vs[row], us[col + 1], vs[row + 1], c, sprite);
+      AddQuad(out, cell, us[col], vs[row], us[col + 1], vs[row + 1], color, sprite);
     }
 }
 

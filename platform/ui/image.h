@@ -23,6 +23,11 @@ struct SliceBorder {
   float left = 0, bottom = 0, right = 0, top = 0;
 };
 
+// Appends a sprite drawn nine-slice over r: its border (sprite pixels, pixelsPerUnit to a canvas
+// unit, scale window pixels to a unit) keeps its size, the middle stretches.
+void AddSlicedQuads(DrawList2D& out, const UiRect& r, const ImagePtr& sprite, const SliceBorder& border,
+                    float pixelsPerUnit, float scale, Color color);
+
 // A sprite (or a plain colour when there is none), tinted by its colour, optionally filled.
 class Image : public ComponentT<Image, Graphic> {
  public:
@@ -43,7 +48,6 @@ class Image : public ComponentT<Image, Graphic> {
   void Populate(const UiLayout& layout, DrawList2D& out) const override;
 
  private:
-  void PopulateSliced(const UiRect& r, float scale, DrawList2D& out) const;
   void PopulateRadial(const UiRect& r, float amount, DrawList2D& out) const;
 };
 

@@ -47,6 +47,8 @@ struct UiLayout {
   Affine2 toScreen;
   // Window pixels per canvas unit.
   float scale = 1;
+  // Labels draw at this many times their size (the player's larger text).
+  float textScale = 1;
   const Canvas* canvas = nullptr;
 };
 

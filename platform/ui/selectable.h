@@ -18,6 +18,11 @@ class Selectable : public Component {
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   // The graphic the tint goes on; by default the graphic on this object.
   Ref<Graphic> targetGraphic;
+  // Whether keys and sticks may give it the focus. Off for what stays in reach during play (the
+  // pause key), so that the arrow keys steer then.
+  bool focusable = true;
+  // Pressed by Escape or a gamepad's B: the back or close of its card.
+  bool pressedByBack = false;
 
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool interactable);

@@ -38,6 +38,10 @@ std::string Switch::PreferenceKey() const { return key.empty() ? GetObject().tag
 
 void Switch::OnEnable() {
   Selectable::OnEnable();
+  if (position) {
+    RefreshLook();
+    return;
+  }
   auto* prefs = GetEngine().GetService<Preferences>();
   std::string k = PreferenceKey();
   if (prefs && prefs->HasKey(k)) {
@@ -54,12 +58,21 @@ void Switch::OnEnable() {
 
 void Switch::Toggle() {
   isOn_ = !isOn_;
-  if (auto* prefs = GetEngine().GetService<Preferences>()) {
-    prefs->SetString(PreferenceKey(), isOn_ ? kTrue : kFalse);
-    prefs->Save();
+  if (!position) {
+    if (auto* prefs = GetEngine().GetService<Preferences>()) {
+      prefs->SetString(PreferenceKey(), isOn_ ? kTrue : kFalse);
+      prefs->Save();
+    }
+  }
+  auto listeners = isOn_ ? onSwitchOn : onSwitchOff;
+  // A switch for a setting kept elsewhere shows what its listeners made of the press.
+  if (position) {
+    for (auto& listener : listeners)
+      if (listener) listener();
+    RefreshLook();
+    return;
   }
   RefreshLook();
-  auto listeners = isOn_ ? onSwitchOn : onSwitchOff;
   for (auto& listener : listeners)
     if (listener) listener();
 }
@@ -71,6 +84,7 @@ void Switch::OnCloned(const CloneMap& map) {
 }
 
 void Switch::RefreshLook() {
+  if (position) isOn_ = position();
   if (Image* t = track.Get()) t->color = isOn_ ? onColor : offColor;
   if (RectTransform* k = knob.Get()) {
     float side = isOn_ ? 1.0f : 0.0f;

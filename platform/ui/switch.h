@@ -13,7 +13,8 @@ namespace brontor {
 // An on/off switch that remembers its position in the Preferences service (when the app
 // registered one) as "true" or "false" under its key. When it becomes visible it shows the stored
 // position; with nothing stored it takes defaultOn and stores that. Each press flips it, stores
-// the new position and runs the matching listeners.
+// the new position and runs the matching listeners. A switch given a `position` keeps nothing
+// itself: it shows what that says, and its listeners store the change where it belongs.
 class Switch : public ComponentT<Switch, Selectable> {
  public:
   // Empty: the object's tag followed by "Switch".
@@ -21,6 +22,8 @@ class Switch : public ComponentT<Switch, Selectable> {
   bool defaultOn = true;
   std::vector<std::function<void()>> onSwitchOn;
   std::vector<std::function<void()>> onSwitchOff;
+  // Where a switch for a setting kept elsewhere reads its position, whenever it is shown.
+  std::function<bool()> position;
 
   // The look: the track image's colour follows the position; the knob slides left or right.
   Ref<Image> track;
@@ -32,7 +35,8 @@ class Switch : public ComponentT<Switch, Selectable> {
   std::string PreferenceKey() const;
   // Flips it, stores it and runs the listeners, like a press.
   void Toggle();
-  // Puts the track colour and knob where the position says (after rewiring track or knob).
+  // Puts the track colour and knob where the position says (after rewiring track or knob, or
+  // after the setting behind `position` changed).
   void RefreshLook();
 
   void OnEnable() override;

@@ -98,14 +98,38 @@ float FitSize(const Font& font, const std::vector<Char>& chars, float size, floa
   return smallest;
 }
 
+// The size a label of `size` draws at under a text scale, in the units of the rect: a larger
+// text grows it where there is room and shrinks it back as far as it must, down to its own size;
+// from there bestFit shrinks it as far as minimum.
+float DrawnSize(const Font& font, const std::vector<Char>& chars, float size, float textScale, float minimum,
+                bool bestFit, Vec2 rect, bool wrap, float lineSpacing) {
+  float target = size * textScale;
+  if (target > size) {
+    const float grown = FitSize(font, chars, target, size, rect, wrap, lineSpacing);
+    if (grown > size || !bestFit) return grown;
+    target = size;
+  }
+  return bestFit ? FitSize(font, chars, target, std::min(minimum, size), rect, wrap, lineSpacing) : target;
+}
+
 }  // namespace
 
-float Text::FittedFontSize(Vec2 rectSize) const {
+Text::Fit Text::FitIn(Vec2 rectSize, float textScale) const {
   const FontPtr& f = font ? font : Font::Default();
-  if (!bestFit || !f || text.empty()) return fontSize;
+  Fit fit;
+  fit.size = fontSize * textScale;
+  if (!f || text.empty()) return fit;
   std::vector<Char> chars;
   AppendUtf8(richText ? StripRichText(text) : text, color, chars);
-  return FitSize(*f, chars, fontSize, std::min(minFontSize, fontSize), rectSize, wrap, lineSpacing);
+  fit.size = DrawnSize(*f, chars, fontSize, textScale, minFontSize, bestFit, rectSize, wrap, lineSpacing);
+  const float k = fit.size / f->BakeSize();
+  if (k <= 0) return fit;
+  for (const Line& line : BreakLines(*f, chars, rectSize.x / k, wrap, &fit.cut)) {
+    fit.extent.x = std::max(fit.extent.x, line.width * k);
+    fit.extent.y += f->LineHeight() * k * lineSpacing;
+  }
+  fit.measured = true;
+  return fit;
 }
 
 void Text::Populate(const UiLayout& layout, DrawList2D& out) const {
@@ -119,9 +143,8 @@ void Text::Populate(const UiLayout& layout, DrawList2D& out) const {
     AppendUtf8(text, base, chars);
   }
   const UiRect& r = layout.rect;
-  float size = fontSize * layout.scale;
-  if (bestFit)
-    size = FitSize(*f, chars, size, std::min(minFontSize, fontSize) * layout.scale, {r.w, r.h}, wrap, lineSpacing);
+  const float size = DrawnSize(*f, chars, fontSize * layout.scale, layout.textScale, minFontSize * layout.scale,
+                               bestFit, {r.w, r.h}, wrap, lineSpacing);
   // Pixels per bake-size unit.
   float k = size / f->BakeSize();
   if (k <= 0) return;

@@ -211,6 +211,35 @@ TEST_F(AudioSystemTest, HiddenSourcesDoNotPlayAndCopiesStartSilentUnlessPlayOnAw
   EXPECT_TRUE(engine.Instantiate(*templ)->GetComponent<AudioSource>()->IsPlaying());
 }
 
+// The player's two volumes: each scales only its own bus, reaches voices already playing at
+// once, and leaves the sources' own volumes as the scene set them.
+TEST_F(AudioSystemTest, EachBusVolumeScalesItsOwnSourcesAtOnce) {
+  AudioSource& music = Source();
+  music.bus = AudioBus::Music;
+  music.volume = 0.5f;
+  music.loop = true;
+  AudioSource& effect = Source();
+  effect.loop = true;
+  music.Play();
+  effect.Play();
+  Run(0.1f);
+  EXPECT_FLOAT_EQ(audio->HeardVolume(music), 0.5f);
+  EXPECT_FLOAT_EQ(audio->HeardVolume(effect), 1.0f);
+  audio->SetBusVolume(AudioBus::Music, 0.4f);
+  EXPECT_FLOAT_EQ(audio->HeardVolume(music), 0.2f) << "before the frame ends";
+  EXPECT_FLOAT_EQ(audio->HeardVolume(effect), 1.0f);
+  audio->SetBusVolume(AudioBus::Effects, 0);
+  AudioSource& later = Source();
+  later.Play();
+  Run(0.1f);
+  EXPECT_FLOAT_EQ(audio->HeardVolume(effect), 0.0f);
+  EXPECT_FLOAT_EQ(audio->HeardVolume(later), 0.0f) << "a sound started after the change";
+  EXPECT_FLOAT_EQ(music.volume, 0.5f);
+  EXPECT_FLOAT_EQ(audio->BusVolume(AudioBus::Music), 0.4f);
+  audio->SetBusVolume(AudioBus::Music, 7);
+  EXPECT_FLOAT_EQ(audio->BusVolume(AudioBus::Music), 1.0f);
+}
+
 TEST_F(AudioSystemTest, SourcesOutlivingTheSystemGoQuiet) {
   AudioSource& s = Source();
   s.Play();

@@ -1,6 +1,8 @@
 // Recording a launch and playing it back in this process: exactly, another way, or not at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/replay_player.h"
 #include "app/replay_watch.h"
 #include "game/services/ad_mob.h"
@@ -186,6 +188,30 @@ TEST(ReplayFile, GoldenRecordingsPlayBackAsRecorded) {
     // A change to the rules that plays these another way fails here with the frame it did so
     // at; a change meant to play another way records them again (see the README).
     EXPECT_EQ(played.status, 0) << run.name << " (" << run.about << "): " << played.verdict;
+  }
+}
+
+// The comfort settings change what the player sees and hears, never the play: every golden run
+// plays back as recorded with all of them turned from their defaults.
+TEST(ReplayFile, GoldenRecordingsPlayTheSameUnderEveryComfortSetting) {
+  using Json = nlohmann::json;
+  const Json comfort = {{"ReduceMotion", 1}, {"ReduceFlashing", 1}, {"LargeText", 1},   {"Vibration", 0},
+                        {"MusicVolume", 20}, {"EffectsVolume", 35}, {"GraphicsQuality", "low"}};
+  for (const GoldenRun& run : kGoldenRuns) {
+    Recording recording;
+    std::string error;
+    ASSERT_TRUE(ReadRecordingFile(GoldenPath(BRONTOR_GOLDENS, run), recording, error)) << run.name << ": " << error;
+    auto prefs = std::find_if(recording.files.begin(), recording.files.end(),
+                              [](const StartFile& f) { return f.name == "preferences.json"; });
+    ASSERT_NE(prefs, recording.files.end());
+    Json stored = prefs->present ? Json::parse(prefs->bytes.begin(), prefs->bytes.end()) : Json::object();
+    stored.update(comfort);
+    const std::string text = stored.dump();
+    prefs->present = true;
+    prefs->bytes.assign(text.begin(), text.end());
+    const Played played = Play(recording);
+    EXPECT_EQ(played.status, 0) << run.name << " (" << run.about << "): " << played.verdict;
+    EXPECT_EQ(played.summary, recording.end) << run.name;
   }
 }
 

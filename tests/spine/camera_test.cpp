@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -209,6 +211,53 @@ TEST_F(KickTest, LessMotionDrawsNeitherKickNorShake) {
   }
   EXPECT_TRUE(jittered) << "the shake itself runs as the rule says";
 }
+
+}  // namespace
+}  // namespace brontor
+
+namespace brontor {
+namespace {
+
+// A smash under nitro, the hardest jolt the view takes, as the channel's camera shows it: with
+// less motion the drawn camera rides on as smoothly as the car does (not a hair off its height,
+// its pace along every axis unbroken from frame to frame); without, it visibly shakes.
+class NitroSmashViewTest : public CarRunTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NitroSmashViewTest, LessMotionKeepsTheDrawnCameraStillOnANitroSmash) {
+  const bool lessMotion = GetParam();
+  host_->GetServices().GetPlayerSettings().SetReduceMotion(lessMotion);
+  StartDriving();
+  Step(5);
+  TakeNitro();
+  ASSERT_TRUE(State()["car"]["boosted"].get<bool>());
+  const int before = Car()->noOfCarSmashed;
+  PlaceAhead("Police", 12);
+  std::vector<Vec3> drawn;
+  for (int i = 0; i < 60 && drawn.size() < 12; ++i) {
+    Step(1);
+    const Json c = State()["camera"];
+    if (Car()->noOfCarSmashed > before) drawn.push_back({c["x"].get<float>(), c["y"].get<float>(), c["z"].get<float>()});
+  }
+  ASSERT_EQ(drawn.size(), 12u) << "the smash came";
+  float height = 0, paceChange = 0;
+  for (size_t i = 1; i < drawn.size(); ++i) {
+    height = std::max(height, std::fabs(drawn[i].y - drawn[0].y));
+    if (i < 2) continue;
+    const Vec3 change = (drawn[i] - drawn[i - 1]) - (drawn[i - 1] - drawn[i - 2]);
+    paceChange = std::max({paceChange, std::fabs(change.x), std::fabs(change.y), std::fabs(change.z)});
+  }
+  if (lessMotion) {
+    EXPECT_LT(height, 1e-4f);
+    EXPECT_LT(paceChange, 0.01f);
+  } else {
+    EXPECT_GT(paceChange, 0.1f) << "the shake shows without the setting";
+  }
+}
+
+std::string SettingName(const ::testing::TestParamInfo<bool>& setting) {
+  return setting.param ? "LessMotion" : "Default";
+}
+INSTANTIATE_TEST_SUITE_P(Settings, NitroSmashViewTest, ::testing::Values(false, true), SettingName);
 
 }  // namespace
 }  // namespace brontor

@@ -10,7 +10,9 @@ FinalPanel BuildFinalPanel(Engine& e, Object* canvas) {
   FinalPanel panel;
   panel.FinalPanel = Modal(e, canvas, "FinalPanel", 1060);
   Object* card = panel.FinalPanel->Child(0);
-  AddLabel(Box(e, card, "Title", kTop, {0, -120}, {820, 130}), "GAME OVER", 110, palette::kRed, TextAnchor::MiddleCenter, 8);
+  Object* title = Box(e, card, "Title", kTop, {0, -120}, {820, 130});
+  WhenLargeText(title, {0, -120}, {820, 150});
+  AddLabel(title, "GAME OVER", 110, palette::kRed, TextAnchor::MiddleCenter, 8);
   panel.FinalScoreText = AddLabel(Box(e, card, "FinalScoreText", kTop, {0, -300}, {820, 110}), "Score : 0", 84);
   // The best score (the best-score keeper adds it) sits under this run's.
   Object* coin = Box(e, card, "Coin", kTop, {0, -490}, {110, 110});

@@ -26,6 +26,8 @@ void Land(Object* o) {
 LevelCompleteScreen BuildLevelCompleteScreen(Engine& e, Object* canvas) {
   LevelCompleteScreen screen;
   screen.CoinText = Box(e, canvas, "CoinText", kCenter, {0, 500}, {1000, 130});
+  // Clear of the run bar, which reaches lower under larger text.
+  WhenLargeText(canvas, screen.CoinText, {0, 488}, {1000, 130});
   AddLabel(screen.CoinText, "You won :<color=yellow> $0</color>", 84, palette::kWhite, TextAnchor::MiddleCenter, 6);
   Land(screen.CoinText);
   screen.CoinText->SetActive(false);

@@ -45,6 +45,8 @@ FinalPanel BuildFinalPanel(Engine& engine, Object* canvas);
 struct PauseScreen {
   Object* PauseText = nullptr;
   Button* resumeButton = nullptr;
+  // Opens the settings over the card.
+  Button* settingsButton = nullptr;
 };
 PauseScreen BuildPauseScreen(Engine& engine, Object* canvas, Object* pauseButton);
 

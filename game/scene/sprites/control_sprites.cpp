@@ -20,7 +20,33 @@ Shape Note() {
   return shape::Union(heads, shape::Union(stems, beam));
 }
 
+// A cog of eight teeth around a hole.
+Shape Gear() {
+  Shape cog = shape::Circle({64, 64}, 36);
+  for (int i = 0; i < 8; ++i) {
+    const float a = static_cast<float>(i) * kPi / 4;
+    const Vec2 along{std::cos(a), std::sin(a)}, across{-along.y, along.x};
+    const Vec2 base = Vec2{64, 64} + along * 30.0f, tip = Vec2{64, 64} + along * 52.0f;
+    cog = shape::Union(cog, shape::Polygon({base + across * 11.0f, tip + across * 8.0f, tip - across * 8.0f,
+                                            base - across * 11.0f}));
+  }
+  return shape::Subtract(cog, shape::Circle({64, 64}, 15));
+}
+
 }  // namespace
+
+ImagePtr PaintGear() {
+  SpritePainter p(kIconSize, kIconSize);
+  p.FillOutlined(Gear(), kSymbol, kInk, kRim);
+  return p.Finish();
+}
+
+ImagePtr PaintKnob() {
+  SpritePainter p(kIconSize, kIconSize);
+  p.FillOutlined(shape::Circle({64, 64}, 54), Paint::Linear({0, 10}, kWhite, {0, 118}, kPaleGrey), kInk, kRim);
+  p.Fill(shape::Ellipse({64, 38}, {30, 12}), kShine);
+  return p.Finish();
+}
 
 ImagePtr PaintPause() {
   SpritePainter p(kIconSize, kIconSize);

@@ -9,7 +9,7 @@ namespace brontor {
 namespace {
 
 constexpr SliceBorder kNoBorder{};
-const std::array<SpriteEntry, 14> kSprites{{
+const std::array<SpriteEntry, 16> kSprites{{
     {"Coin", PaintCoin, kNoBorder},
     {"Diamond", PaintDiamond, kNoBorder},
     {"FuelCan", PaintFuelCan, kNoBorder},
@@ -24,6 +24,8 @@ const std::array<SpriteEntry, 14> kSprites{{
     {"Button", PaintButton, {30, 34, 30, 30}},
     {"BarFill", PaintBarFill, kNoBorder},
     {"BarBack", PaintBarBack, {22, 22, 22, 22}},
+    {"Gear", PaintGear, kNoBorder},
+    {"Knob", PaintKnob, kNoBorder},
 }};
 
 const SpriteEntry* Entry(std::string_view name) {

@@ -17,7 +17,7 @@ struct SpriteEntry {
 
 // Every sprite the user interface uses, in a stable order: "Coin", "Diamond", "FuelCan", "Nitro",
 // "Pause", "Play", "MusicOn", "MusicOff", "Lock", "Arrow" (points right), "Panel", "Button",
-// "BarFill", "BarBack".
+// "BarFill", "BarBack", "Gear" (the settings), "Knob" (a slider's).
 std::span<const SpriteEntry> SpriteCatalogue();
 
 // The named sprite, painted on first use and shared afterwards; null for an unknown name.
@@ -43,5 +43,7 @@ ImagePtr PaintPanel();
 ImagePtr PaintButton();
 ImagePtr PaintBarFill();
 ImagePtr PaintBarBack();
+ImagePtr PaintGear();
+ImagePtr PaintKnob();
 
 }  // namespace brontor
