@@ -214,10 +214,10 @@ void AddProcessFigures(const Programs& p, std::vector<Figure>& out) {
   std::fprintf(stderr, "timing start-up\n");
   const auto headless = RepeatRun({{p.game, "--headless", "--frames", "1", "--data-dir", scratch.Path("headless")}}, kProcessRuns);
   const auto windowed = RepeatRun({{p.game, "--frames", "1", "--data-dir", scratch.Path("windowed")}, kTwoCoresInAWindow}, kProcessRuns);
-  out.push_back(FromValues("start-up, headless", Milliseconds(headless), "ms", {Goal::AtMost, 50}, "whole run of one frame, 9 runs",
+  out.push_back(FromValues("start-up, headless", Milliseconds(headless), "ms", {Goal::AtMost, 50}, "whole run of one frame",
                            "the game did not run"));
   out.push_back(FromValues("start-up to the first window frame", Milliseconds(windowed), "ms", {Goal::AtMost, 100},
-                           "whole run of one frame in a window, two threads, 9 runs", "the game did not run in a window"));
+                           "whole run of one frame in a window, two threads", "the game did not run in a window"));
 
   std::fprintf(stderr, "playing level 71 in a window\n");
   std::vector<double> peaks;
