@@ -79,6 +79,9 @@ int RunWindowed(const Options& options) {
   if (!b->game) return 1;
   b->page = std::make_unique<BrowserPage>(b->game->host->GetEngine());
   OpenPageChannel(*b->game->host);
+  // The start screen is drawn at once, not at the browser's next frame: it is on screen that
+  // much sooner.
+  Tick(b);
   emscripten_set_main_loop_arg(Tick, b, 0, 0);
   return 0;
 }

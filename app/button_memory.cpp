@@ -1,5 +1,7 @@
 #include "app/button_memory.h"
 
+#include <algorithm>
+
 #include "platform/ui/button.h"
 
 namespace brontor {
@@ -26,7 +28,7 @@ void ButtonMemory::Forget() {
 ButtonMemory::Place& ButtonMemory::PlaceOf(std::string_view name) {
   for (Place& p : places_)
     if (p.name == name) return p;
-  return places_.emplace_back(Place{std::string(name), {}});
+  return places_.emplace_back(Place{std::string(name), {}, 0, {}});
 }
 
 // The objects Engine::Find weighs, in its order: by name, every object of that name; by path,
@@ -35,15 +37,24 @@ void ButtonMemory::LookUp(Place& place) const {
   const std::string_view name = place.name;
   const size_t slash = name.find('/');
   if (slash == std::string_view::npos) {
-    for (Object* o : engine_.AllObjects())
-      if (o->name == name) place.objects.emplace_back(o);
+    ReadNew(place, name, place.objects);
     return;
   }
   const std::string_view first = name.substr(0, slash), rest = name.substr(slash + 1);
+  ReadNew(place, first, place.firsts);
   for (bool rootsOnly : {true, false})
-    for (Object* o : engine_.AllObjects())
-      if ((!rootsOnly || !o->Parent()) && o->name == first)
+    for (const Ref<Object>& kept : place.firsts)
+      if (Object* o = kept.Get(); o && (!rootsOnly || !o->Parent()))
         if (Object* found = o->Find(rest)) place.objects.emplace_back(found);
+}
+
+void ButtonMemory::ReadNew(Place& place, std::string_view name, std::vector<Ref<Object>>& into) const {
+  const std::vector<Object*>& all = engine_.AllObjects();
+  auto from = std::upper_bound(all.begin(), all.end(), place.readUpTo,
+                               [](uint64_t order, const Object* o) { return order < o->CreationOrder(); });
+  for (auto it = from; it != all.end(); ++it)
+    if ((*it)->name == name) into.emplace_back(*it);
+  if (!all.empty()) place.readUpTo = std::max(place.readUpTo, all.back()->CreationOrder());
 }
 
 }  // namespace brontor

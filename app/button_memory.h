@@ -34,11 +34,18 @@ class ButtonMemory {
     std::string name;
     // Every object a search by the name would meet, in the order it meets them.
     std::vector<Ref<Object>> objects;
+    // Until the name is found, each look reads only the objects made since the last one (names
+    // are given as objects are made): those up to this creation order were read. A path keeps
+    // the objects named as its first part, whose children are searched again at each look.
+    uint64_t readUpTo = 0;
+    std::vector<Ref<Object>> firsts;
   };
   // A rebuilt scene holds new buttons: everything is looked up afresh.
   void Forget();
   Place& PlaceOf(std::string_view name);
   void LookUp(Place& place) const;
+  // Appends the objects of that name made since the place's last look.
+  void ReadNew(Place& place, std::string_view name, std::vector<Ref<Object>>& into) const;
 
   Engine& engine_;
   std::vector<Place> places_;

@@ -9,10 +9,15 @@
 #include "app/game_commands.h"
 #include "app/graphics_quality.h"
 #include "platform/audio/async_audio_device.h"
+#include "platform/audio/held_audio_device.h"
 #include "platform/audio/openal_audio_device.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/sdl/gl_driver_preload.h"
 #include "platform/sdl/sdl_api.h"
+
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser_page.h"
+#endif
 
 namespace brontor {
 namespace {
@@ -44,12 +49,15 @@ void RunBeside(const std::function<void()>& aside, const std::function<void()>& 
 
 // The sound card opens on a thread of its own while the game is built. It is started before
 // anything else: a thread started while the window's libraries load waits until they have.
+// A page sounds only after the player's first gesture: there the voices started before then
+// (the start screen's music) wait, and neither they nor the page's audio context are made
+// ahead of the first frame.
 std::unique_ptr<AudioDevice> OpenSoundAside(const Options& options) {
-#ifdef __EMSCRIPTEN__
-  return nullptr;
-#else
   AudioDeviceOptions audio;
   audio.headless = options.headless;
+#ifdef __EMSCRIPTEN__
+  return std::make_unique<HeldAudioDevice>([audio] { return OpenAudioDevice(audio); }, PageSoundRuns);
+#else
   return std::make_unique<AsyncAudioDevice>([audio] { return OpenAudioDevice(audio); });
 #endif
 }
@@ -94,10 +102,12 @@ std::unique_ptr<WindowedGame> OpenWindowedGame(const Options& options, const Dis
         g.display = Display::Create(displayOptions, error);
         if (!g.display) return;
         if (FellBackOffscreen()) error = "no display is available";
-        else device = GlRenderer::OpenDevice(g.display->IsGles(), error);
+        else device = GlRenderer::BeginDevice(g.display->IsGles(), error);
       });
   if (!device) return Explain(error);
   if (!started) return nullptr;
+  // In a browser the game was built after the window opened, its programs compiling meanwhile.
+  if (!GlRenderer::FinishDevice(*device, error)) return Explain(error);
   g.device = device;
   gl.UseDevice(std::move(device));
   Display& display = *g.display;

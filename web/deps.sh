@@ -62,7 +62,10 @@ build_cmake() {
   echo "web: building $name for the browser (once; cached in $deps)" >&2
   # Another recipe's build folder is of no use to this one.
   rm -rf "$deps/build-$name"
+  # Compiles skip emscripten's Python driver, as the game's do (web/compile-direct).
+  local direct="$(cd "$(dirname "$0")" && pwd)/compile-direct;$build_dir/compile-direct"
   emcmake cmake -S "$src" -B "$deps/build-$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_C_COMPILER_LAUNCHER="$direct" -DCMAKE_CXX_COMPILER_LAUNCHER="$direct" \
     -DCMAKE_INSTALL_PREFIX="$prefix" "$@" >"$deps/$name.configure.log" 2>&1 ||
     { tail -30 "$deps/$name.configure.log" >&2; exit 1; }
   cmake --build "$deps/build-$name" -j "$jobs" >"$deps/$name.build.log" 2>&1 ||
@@ -81,11 +84,13 @@ build_cmake sdl2 "$here/sdl2" "$sdl_spec premade $sdl_recipe" -DSDL2_SOURCE_DIR=
 
 bullet_spec="$(source_of libbullet-dev)"
 bullet_src="$(fetch_source "$bullet_spec")"
-# Only the three libraries the game links, in single precision as Debian's are.
-build_cmake bullet "$bullet_src" "$bullet_spec core3" \
-  -DBUILD_SHARED_LIBS=OFF -DUSE_DOUBLE_PRECISION=OFF -DBUILD_BULLET3=OFF -DBUILD_EXTRAS=OFF \
-  -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_UNIT_TESTS=OFF \
-  -DBUILD_PYBULLET=OFF -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF -DBUILD_EGL=OFF -DINSTALL_LIBS=ON
+# Only the three libraries the game links, each from Bullet's own one-file source (web/bullet).
+bullet_text="$bullet_spec premade $(md5sum <"$here/bullet/CMakeLists.txt" | cut -c1-12)"
+if [ "$(cat "$deps/bullet.stamp" 2>/dev/null)" != "$bullet_text" ]; then
+  # An older recipe installed more of Bullet; none of it may be linked by mistake.
+  rm -rf "$prefix/include/bullet" "$prefix/lib/cmake/bullet" "$prefix"/lib/libBullet*.a "$prefix"/lib/libLinearMath.a
+fi
+build_cmake bullet "$here/bullet" "$bullet_text" -DBULLET_SOURCE_DIR="$bullet_src"
 
 # stb is header-only upstream; Debian ships its compiled code for the host only, so the browser
 # build compiles the parts the game uses from the same headers.

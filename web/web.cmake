@@ -37,3 +37,17 @@ add_link_options(-fwasm-exceptions)
 # would otherwise make of calls that pass a struct by value (colours came out black).
 add_compile_options(-mtail-call -fno-optimize-sibling-calls -Wno-deprecated-experimental-coroutine)
 add_link_options(-mtail-call)
+
+# The page is held to a megabyte compressed (web/test): its compiles are -O2 rather than -O3, and
+# binaryen's pass over the linked page is told to keep it small (-Oz, app/page/page.cmake).
+# Against -O3 for both, the page is 15 KB smaller compressed, starts as fast and spends a tenth of
+# a millisecond more on a frame.
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
+# Every compile of the browser build reads the same standard headers first; read once per
+# library into a precompiled header, they cost each compile a fraction of what parsing them does
+# (on two cores the browser build's compiles take a third less time). The desktop build is left
+# without: ccache, which its builds go through, caches no compile that uses one in its default set-up.
+target_precompile_headers(brontor_flags INTERFACE <algorithm> <array> <cmath> <cstdint> <functional> <map>
+  <memory> <optional> <span> <string> <string_view> <unordered_map> <vector>)

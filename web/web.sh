@@ -16,11 +16,20 @@ export NODE_PATH=/usr/share/nodejs
 # Emscripten's libraries (libc, libc++, GL, OpenAL) are Debian's prebuilt cache, used read-only
 # as Debian's configuration says; a cache of one's own would have to be built, and unfrozen.
 unset EM_CACHE EM_FROZEN_CACHE
+# Compiles skip emscripten's Python driver, which starts anew for each one (web/compile-direct).
+direct=(-DCMAKE_C_COMPILER_LAUNCHER="$PWD/web/compile-direct;$PWD/$out/compile-direct"
+        -DCMAKE_CXX_COMPILER_LAUNCHER="$PWD/web/compile-direct;$PWD/$out/compile-direct")
 
 build() {
+  # What emscripten's driver compiles with is asked afresh each build (web/compile-direct).
+  rm -rf "$out/compile-direct"
   web/deps.sh "$out"
+  # Libraries rebuilt by another recipe may link otherwise: the configure asks pkg-config afresh.
+  if [ -f "$out/CMakeCache.txt" ] && [ -n "$(find "$out/deps" -maxdepth 1 -name '*.stamp' -newer "$out/CMakeCache.txt")" ]; then
+    rm "$out/CMakeCache.txt"
+  fi
   emcmake cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRONTOR_TESTS=OFF -DBRONTOR_BENCH=OFF \
-    -DBRONTOR_WEB_DEPS="$PWD/$out/deps/prefix" >"$out/configure.log" || { cat "$out/configure.log"; exit 1; }
+    -DBRONTOR_WEB_DEPS="$PWD/$out/deps/prefix" "${direct[@]}" >"$out/configure.log" || { cat "$out/configure.log"; exit 1; }
   cmake --build "$out" -j "$jobs"
   echo "web: $out/brontor.html"
 }

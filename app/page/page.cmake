@@ -27,9 +27,14 @@ target_link_options(brontor PRIVATE
   -sENVIRONMENT=web
   -sUSE_SDL=0
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  # The game draws with WebGL2's core alone. Emscripten would otherwise turn on every extension
+  # the browser offers as the context is made, a round trip to the GPU process each.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_SUPPORT_SIMPLE_ENABLE_EXTENSIONS=0
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sEXPORTED_FUNCTIONS=_main
   -sEXPORTED_RUNTIME_METHODS=ccall
+  # Binaryen's pass over the linked page keeps it small (web/web.cmake says why).
+  -Oz
 )
 
 # The page's icons, painted by the game's own painter at build time: the icon tool built for

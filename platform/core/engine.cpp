@@ -39,6 +39,7 @@ Engine::~Engine() {
   templates_.clear();
   tagIndex_.Clear();
   live_.clear();
+  liveAdded_.clear();
   updates_.clear();
   fixedUpdates_.clear();
   owned_.clear();
@@ -350,10 +351,23 @@ void Engine::MergeInto(std::vector<Component*>& list, uint8_t hook) {
 void Engine::MergeAddedComponents() {
   if (added_.empty()) return;
   std::stable_sort(added_.begin(), added_.end(), BySchedule);
-  MergeInto(live_, 0);
   MergeInto(updates_, kUpdateHook);
   MergeInto(fixedUpdates_, kFixedUpdateHook);
+  // The list of every component is read only at a pause of the application; merging into it,
+  // a pass over every component, waits for that.
+  liveAdded_.insert(liveAdded_.end(), added_.begin(), added_.end());
   added_.clear();
+}
+
+void Engine::MergeLiveComponents() {
+  MergeAddedComponents();
+  if (liveAdded_.empty()) return;
+  // MergeInto merges added_: the batches borrow it.
+  added_.swap(liveAdded_);
+  std::stable_sort(added_.begin(), added_.end(), BySchedule);
+  MergeInto(live_, 0);
+  added_.clear();
+  added_.swap(liveAdded_);
 }
 
 // ---- the frame -------------------------------------------------------------------------
@@ -436,7 +450,7 @@ void Engine::RunUpdates() {
 void Engine::ReportApplicationPause(bool paused) {
   if (paused == appPaused_) return;
   appPaused_ = paused;
-  MergeAddedComponents();
+  MergeLiveComponents();
   for (size_t i = 0; i < live_.size(); ++i) {
     Component* c = live_[i];
     if (c->Alive() && c->awoken_ && c->enabled_ && c->object_->activeInHierarchy_) c->OnApplicationPause(paused);
@@ -500,7 +514,7 @@ void Engine::DropRemovedObjects() {
 
 void Engine::CompactLists() {
   auto deadComp = [](Component* c) { return !c->Alive(); };
-  for (auto* list : {&live_, &updates_, &fixedUpdates_, &added_, &pendingStart_})
+  for (auto* list : {&live_, &liveAdded_, &updates_, &fixedUpdates_, &added_, &pendingStart_})
     list->erase(std::remove_if(list->begin(), list->end(), deadComp), list->end());
   owned_.erase(std::remove_if(owned_.begin(), owned_.end(), [](const std::unique_ptr<Object>& o) { return !o->Alive(); }),
                owned_.end());
@@ -538,7 +552,7 @@ void Engine::FlushRemovals() {
   routines_.resize(keep);
   if (!liveDirty_) return;
   DropRemovedObjects();
-  if (removedComponents_ * kRemovedShareToSweep >= live_.size()) CompactLists();
+  if (removedComponents_ * kRemovedShareToSweep >= live_.size() + liveAdded_.size()) CompactLists();
 }
 
 // ---- scene loading ---------------------------------------------------------------------

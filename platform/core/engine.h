@@ -213,6 +213,7 @@ class Engine {
   static bool BySchedule(const Component* a, const Component* b);
   void MergeInto(std::vector<Component*>& list, uint8_t hook);
   void MergeAddedComponents();
+  void MergeLiveComponents();
   void RunFixedSteps();
   void RunUpdates();
   void ResumeRoutines(bool endOfFrame);
@@ -238,6 +239,7 @@ class Engine {
   // Every live component, and those that take part in frame and physics steps, each in
   // schedule order (execution order, then creation).
   std::vector<Component*> live_;
+  std::vector<Component*> liveAdded_;  // added to live_ when it is next read, in batches of added_
   std::vector<Component*> updates_;
   std::vector<Component*> fixedUpdates_;
   std::vector<Component*> added_;

@@ -48,6 +48,8 @@ class Object : public Lifetime {
   bool IsTemplate() const { return template_; }
   // Asked to be removed; it goes at the end of the frame (or when its delay runs out).
   bool IsBeingRemoved() const { return removeRequested_; }
+  // Grows with each object made: the engine's object list keeps this order.
+  uint64_t CreationOrder() const { return seq_; }
 
   Object* Parent() const { return parent_; }
   int ChildCount() const { return static_cast<int>(children_.size()); }

@@ -6,6 +6,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cmath>
+
 namespace brontor::physics_detail {
 
 struct WorldBox {
@@ -25,5 +27,22 @@ WorldBox PlaceBox(const btTransform& pose, const btVector3& half);
 
 // True when the boxes overlap or are at most `gap` apart along every separating axis.
 bool BoxesWithin(const WorldBox& a, const WorldBox& b, btScalar gap);
+
+// BoxesWithin for a far gap and a near one (no wider than the far one) in one pass: the axes
+// are worked out once and each test is the one BoxesWithin makes. Returns the far answer and
+// sets `near` to the near one; boxes that never turned, as most of the road's, are tested inline.
+bool BoxesWithinOnTurned(const WorldBox& a, const WorldBox& b, btScalar farGap, btScalar nearGap, bool& near);
+inline bool BoxesWithin(const WorldBox& a, const WorldBox& b, btScalar farGap, btScalar nearGap, bool& near) {
+  if (!a.axisAligned || !b.axisAligned) return BoxesWithinOnTurned(a, b, farGap, nearGap, near);
+  const btScalar growFar = farGap / 2, growNear = nearGap / 2;
+  const btVector3 d = b.centre - a.centre;
+  near = true;
+  for (int i = 0; i < 3; ++i) {
+    const btScalar apart = std::fabs(d[i]);
+    if (apart > (a.half[i] + growFar) + (b.half[i] + growFar)) return near = false;
+    near = near && apart <= (a.half[i] + growNear) + (b.half[i] + growNear);
+  }
+  return true;
+}
 
 }  // namespace brontor::physics_detail

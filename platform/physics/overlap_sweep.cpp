@@ -123,7 +123,8 @@ void PhysicsWorld::Impl::TestPair(Entity& a, Entity& b) {
     for (size_t j = 0; j < b.boxes.size(); ++j) {
       const WorldBox& boxA = a.boxes[i];
       const WorldBox& boxB = b.boxes[j];
-      if (!BoxesWithin(boxA, boxB, physics_tuning::kKeepDistance)) continue;
+      bool close = false;
+      if (!BoxesWithin(boxA, boxB, physics_tuning::kKeepDistance, physics_tuning::kTouchDistance, close)) continue;
       ColliderEntry* ca = a.colliders[i];
       ColliderEntry* cb = b.colliders[j];
       if (ca->serial > cb->serial) std::swap(ca, cb);
@@ -133,8 +134,7 @@ void PhysicsWorld::Impl::TestPair(Entity& a, Entity& b) {
       boxB.Bounds(loB, hiB);
       loA.setMax(loB);
       hiA.setMin(hiB);
-      swept.push_back({(uint64_t{ca->serial} << 32) | cb->serial, ca, cb,
-                       BoxesWithin(boxA, boxB, physics_tuning::kTouchDistance), (loA + hiA) * btScalar(0.5)});
+      swept.push_back({(uint64_t{ca->serial} << 32) | cb->serial, ca, cb, close, (loA + hiA) * btScalar(0.5)});
     }
 }
 

@@ -38,8 +38,10 @@ int PhysicsWorld::ActiveContactCount() const { return static_cast<int>(impl_->to
 
 int PhysicsWorld::AwakeBodyCount() const {
   int n = 0;
-  for (auto& e : impl_->entities)
-    if (e->inWorld && e->IsDynamic() && e->object->isActive()) ++n;
+  // The dynamic bodies in the world have a list of their own: the scenery and the traffic, most
+  // of the entities, need no visit.
+  for (const physics_detail::Entity* e : impl_->dynamics)
+    if (e->object->isActive()) ++n;
   return n;
 }
 

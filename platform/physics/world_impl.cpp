@@ -10,26 +10,7 @@
 namespace brontor {
 namespace physics_detail {
 
-btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
-btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
-Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-Quat FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
-
-btTransform WorldPose(const Object& o, bool& upright) {
-  Vec3 p;
-  Quat r;
-  // At the top of its hierarchy, an object's world pose is its own.
-  if (o.Parent()) {
-    o.transform.WorldPose(p, r);
-  } else {
-    p = o.transform.LocalPosition();
-    r = o.transform.LocalRotation();
-  }
-  // Most bodies never turn: theirs is exactly no rotation, whose matrix needs no working out.
-  if (r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1) {
-    upright = true;
-    return btTransform(btMatrix3x3::getIdentity(), ToBt(p));
-  }
+btTransform TurnedPose(Vec3 p, Quat r, bool& upright) {
   if (r.x * r.x + r.y * r.y + r.z * r.z + r.w * r.w != 1.0f) r = r.Normalized();
   btTransform pose(ToBt(r), ToBt(p));
   upright = IsIdentity(pose.getBasis());

@@ -22,12 +22,36 @@ namespace physics_detail {
 
 struct Entity;
 
-btVector3 ToBt(Vec3 v);
-btQuaternion ToBt(Quat q);
-Vec3 FromBt(const btVector3& v);
-Quat FromBt(const btQuaternion& q);
+// Inline: every step converts a pose or a velocity for each body that moved.
+inline btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
+inline btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
+inline Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline Quat FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+// The object's position and rotation in the world.
+inline void AnchorPose(const Object& o, Vec3& p, Quat& r) {
+  // At the top of its hierarchy, an object's world pose is its own.
+  if (o.Parent()) {
+    o.transform.WorldPose(p, r);
+  } else {
+    p = o.transform.LocalPosition();
+    r = o.transform.LocalRotation();
+  }
+}
+// Most bodies never turn: theirs is exactly no rotation, whose matrix needs no working out.
+inline bool NoTurn(const Quat& r) { return r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1; }
+// The pose of a turned rotation, and whether its basis is still exactly the identity (upright).
+btTransform TurnedPose(Vec3 p, Quat r, bool& upright);
 // The object's pose in the world, and whether its basis is exactly the identity (upright).
-btTransform WorldPose(const Object& o, bool& upright);
+inline btTransform WorldPose(const Object& o, bool& upright) {
+  Vec3 p;
+  Quat r;
+  AnchorPose(o, p, r);
+  if (NoTurn(r)) {
+    upright = true;
+    return btTransform(btMatrix3x3::getIdentity(), ToBt(p));
+  }
+  return TurnedPose(p, r, upright);
+}
 bool SamePose(const btTransform& a, const btTransform& b);
 // Whether two bases are equal, from what is known of them: identities equal each other and
 // nothing else, so only two turned bases need comparing.
@@ -54,49 +78,53 @@ struct ColliderEntry {
 // A Bullet object: a rigid body with its colliders, or one static scenery collider. It follows
 // its anchor's pose, so a step pushes only the entities whose objects moved.
 struct Entity : PoseFollower {
+  // Laid out by use: what every step reads of each moved body (its flags, its pose, the pose and
+  // velocity of the last pass) comes first and together; what only a change of shape or a
+  // contact reads comes after.
   RigidBody* body = nullptr;  // null: static scenery
-  Ref<RigidBody> life;
   Object* anchor = nullptr;   // the object whose pose the Bullet object takes
-  std::vector<ColliderEntry*> colliders;  // in compound child order
-  std::unique_ptr<btCompoundShape> compound;
-  std::unique_ptr<btRigidBody> object;
-  btTransform pose = btTransform::getIdentity();
+  bool kinematic = false;
+  // Taking part in the simulation. Bodies moved by position are also in Bullet's world only
+  // while a dynamic body is near (see overlap_sweep.cpp); everything else is there whenever it
+  // takes part.
+  bool inWorld = false;
+  bool inBullet = false;
   bool upright = true;  // pose's basis is exactly the identity, as most of the road's are
+  // A kinematic body that the game moved since the last step, or that still carries the
+  // velocity of such a move.
+  bool movedThisStep = false;
+  bool hasVelocity = false;
+  bool inVelocityList = false;
+  bool velocityDue = false;
+  bool velocityUpright = true;
+  bool passedFromUpright = true;
+  bool boxesStale = true;
+  bool childrenUpright = true;  // every collider sits unturned on the anchor
+  bool allTriggers = false;
+  bool anyTrigger = false;
+  btScalar passSeconds = 0;
+  size_t sweepIndex = 0;
+  uint64_t nearDynamicAt = 0;  // the last step in which a dynamic body was near (plus one)
+  uint64_t pulledAt = 0;       // the step in which the simulation last moved its object
+  // For the sweep: the colliders' bounds around the anchor, and their boxes in the world, placed
+  // only when the bounds meet another's; the bounds are remeasured at a move, the boxes placed
+  // again when next needed.
+  btVector3 localCentre{0, 0, 0}, localExtent{0, 0, 0};
+  btTransform pose = btTransform::getIdentity();
   // A kinematic body's pose at the last velocity pass and the velocity of that pass. Its Bullet
   // object is given them only while it is in Bullet's world (EnterBullet copies them in), which
   // spares touching every car's Bullet object in every step. The velocity itself is worked out
   // only when something reads it (Bullet, a contact, the body's Velocity()), from the pose the
   // pass started from: most cars are never asked.
   btTransform velocityPose = btTransform::getIdentity();
-  bool velocityUpright = true;
   btTransform passedFrom = btTransform::getIdentity();
-  bool passedFromUpright = true;
-  btScalar passSeconds = 0;
-  bool velocityDue = false;
   btVector3 linear{0, 0, 0}, angular{0, 0, 0};
-  bool kinematic = false;
-  // A kinematic body that the game moved since the last step, or that still carries the
-  // velocity of such a move.
-  bool movedThisStep = false;
-  bool hasVelocity = false;
-  bool inVelocityList = false;
-  uint64_t pulledAt = 0;  // the step in which the simulation last moved its object
-  // Taking part in the simulation. Bodies moved by position are also in Bullet's world only
-  // while a dynamic body is near (see overlap_sweep.cpp); everything else is there whenever it
-  // takes part.
-  bool inWorld = false;
-  bool inBullet = false;
-  uint64_t nearDynamicAt = 0;  // the last step in which a dynamic body was near (plus one)
-  // For the sweep: the colliders' bounds around the anchor, and their boxes in the world, placed
-  // only when the bounds meet another's; the bounds are remeasured at a move, the boxes placed
-  // again when next needed.
-  btVector3 localCentre{0, 0, 0}, localExtent{0, 0, 0};
+
+  Ref<RigidBody> life;
+  std::vector<ColliderEntry*> colliders;  // in compound child order
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> object;
   std::vector<WorldBox> boxes;
-  bool boxesStale = true;
-  bool childrenUpright = true;  // every collider sits unturned on the anchor
-  size_t sweepIndex = 0;
-  bool allTriggers = false;
-  bool anyTrigger = false;
   size_t slot = 0;
 
   bool IsStatic() const { return body == nullptr; }

@@ -46,10 +46,24 @@ void PhysicsWorld::Impl::PushMoved() {
     follower->Taken();
     Entity& e = static_cast<Entity&>(*follower);
     if (!e.inWorld) continue;
-    bool upright = true;
-    btTransform pose = WorldPose(*e.anchor, upright);
-    if (pose.getOrigin() == e.pose.getOrigin() && SameBasis(pose, upright, e.pose, e.upright)) continue;
-    e.Place(pose, upright);
+    // Most moves are of an unturned body: its new origin is compared as it comes, with no
+    // whole transform built to be thrown away when the body is where it was.
+    Vec3 p;
+    Quat r;
+    AnchorPose(*e.anchor, p, r);
+    if (NoTurn(r)) {
+      const btVector3 origin = ToBt(p);
+      if (e.upright && origin == e.pose.getOrigin()) continue;
+      e.pose.setIdentity();
+      e.pose.setOrigin(origin);
+      e.upright = true;
+    } else {
+      bool upright = true;
+      const btTransform pose = TurnedPose(p, r, upright);
+      if (pose.getOrigin() == e.pose.getOrigin() && SameBasis(pose, upright, e.pose, e.upright)) continue;
+      e.Place(pose, upright);
+    }
+    const btTransform& pose = e.pose;
     Remeasure(e);
     btRigidBody& o = *e.object;
     if (e.kinematic) {
@@ -78,17 +92,28 @@ void PhysicsWorld::Impl::PushMoved() {
 // can be worked out when it is read; only those in Bullet's world are read at once.
 void SteppedWorld::saveKinematicState(btScalar timeStep) { impl->SaveKinematicVelocities(timeStep); }
 
+namespace {
+
+void CopyPose(btTransform& to, bool& toUpright, const btTransform& from, bool fromUpright) {
+  if (toUpright && fromUpright)
+    to.setOrigin(from.getOrigin());
+  else
+    to = from;
+  toUpright = fromUpright;
+}
+
+}  // namespace
+
 void PhysicsWorld::Impl::SaveKinematicVelocities(btScalar dt) {
   if (dt == 0) return;
   size_t keep = 0;
   for (Entity* entity : velocityList) {
     Entity& e = *entity;
     if (e.inWorld && e.kinematic) {
-      // From the pose of the last pass to the pose last pushed.
-      e.passedFrom = e.velocityPose;
-      e.passedFromUpright = e.velocityUpright;
-      e.velocityPose = e.pose;
-      e.velocityUpright = e.upright;
+      // From the pose of the last pass to the pose last pushed. Between two upright poses only
+      // the origin needs copying: both bases are the identity already.
+      CopyPose(e.passedFrom, e.passedFromUpright, e.velocityPose, e.velocityUpright);
+      CopyPose(e.velocityPose, e.velocityUpright, e.pose, e.upright);
       e.passSeconds = dt;
       e.velocityDue = true;
       if (e.inBullet) {

@@ -62,6 +62,16 @@ void SetColor(GLint loc, Color c) { api.Uniform3f(loc, c.r, c.g, c.b); }
 
 struct GlRenderer::Device {
   Program meshProgram, shadowProgram, skyProgram, effectProgram, overlayProgram;
+  struct Want {
+    Program Device::*program;
+    const gl::ShaderSource* source;
+  };
+  static constexpr Want kPrograms[] = {{&Device::meshProgram, &gl::kMeshShader},
+                                       {&Device::shadowProgram, &gl::kShadowShader},
+                                       {&Device::skyProgram, &gl::kSkyShader},
+                                       {&Device::effectProgram, &gl::kEffectShader},
+                                       {&Device::overlayProgram, &gl::kOverlayShader}};
+  gl::PendingProgram pending[std::size(kPrograms)];
   std::unordered_map<const Mesh*, GpuMesh> meshes;
   std::unordered_map<const ImageData*, GpuImage> images;
   GLuint instanceBuffer = 0, effectVao = 0, effectBuffer = 0, overlayVao = 0, overlayBuffer = 0;
@@ -93,21 +103,10 @@ struct GlRenderer::Device {
     api.DeleteBuffers(1, &m.ibo);
   }
 
-  bool Init(bool gles, std::string& error) {
-    struct Want {
-      Program* p;
-      const gl::ShaderSource* s;
-    } wants[] = {{&meshProgram, &gl::kMeshShader},
-                 {&shadowProgram, &gl::kShadowShader},
-                 {&skyProgram, &gl::kSkyShader},
-                 {&effectProgram, &gl::kEffectShader},
-                 {&overlayProgram, &gl::kOverlayShader}};
-    for (auto& w : wants)
-      if (!(w.p->id = gl::CompileProgram(*w.s, gles, error))) return false;
-    if (!sceneTarget.Init(gles, error)) return false;
-    // Every program there is has been compiled: the driver's compiler and its library of
-    // built-in functions (several megabytes in Mesa) are no longer needed.
-    api.ReleaseShaderCompiler();
+  // Asks the GL for the programs and makes the buffers; Finish() waits for the programs.
+  void Begin(bool gles) {
+    for (size_t i = 0; i < std::size(kPrograms); ++i) pending[i] = gl::BeginProgram(*kPrograms[i].source, gles);
+    sceneTarget.Prepare(gles);
     api.GenBuffers(1, &instanceBuffer);
     api.GenBuffers(1, &effectBuffer);
     api.GenBuffers(1, &overlayBuffer);
@@ -130,7 +129,31 @@ struct GlRenderer::Device {
     api.EnableVertexAttribArray(3);
     api.VertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex), (void*)offsetof(OverlayVertex, textured));
     api.BindVertexArray(0);
-    return true;
+    // On its way to the GL now, not with the first frame.
+    api.Flush();
+  }
+
+  // The first failure's message names its shader; every program is waited for all the same.
+  bool Finish(std::string& error) {
+    bool ok = true;
+    for (size_t i = 0; i < std::size(kPrograms); ++i) {
+      std::string why;
+      (this->*kPrograms[i].program).id = gl::FinishProgram(pending[i], why);
+      if (!(this->*kPrograms[i].program).id && ok) {
+        ok = false;
+        error = why;
+      }
+    }
+    std::string why;
+    if (!sceneTarget.Ready(why) && ok) {
+      ok = false;
+      error = why;
+    }
+    // Every program there is has been compiled, the scene's presenting pair among them: the
+    // driver's compiler and its library of built-in functions (several megabytes in Mesa) are
+    // no longer needed.
+    if (ok) api.ReleaseShaderCompiler();
+    return ok;
   }
 
   bool EnsureShadowMap(int size) {
@@ -444,11 +467,19 @@ GlRenderer::GlRenderer(SizeSource size) : size_(std::move(size)) {}
 GlRenderer::~GlRenderer() = default;
 
 std::shared_ptr<GlRenderer::Device> GlRenderer::OpenDevice(bool gles, std::string& error) {
-  if (!gl::api.DrawElementsInstanced && !gl::Load(sdl::api.GL_GetProcAddress, error)) return nullptr;
-  auto device = std::make_shared<Device>();
-  if (!device->Init(gles, error)) return nullptr;
+  std::shared_ptr<Device> device = BeginDevice(gles, error);
+  if (!device || !FinishDevice(*device, error)) return nullptr;
   return device;
 }
+
+std::shared_ptr<GlRenderer::Device> GlRenderer::BeginDevice(bool gles, std::string& error) {
+  if (!gl::api.DrawElementsInstanced && !gl::Load(sdl::api.GL_GetProcAddress, error)) return nullptr;
+  auto device = std::make_shared<Device>();
+  device->Begin(gles);
+  return device;
+}
+
+bool GlRenderer::FinishDevice(Device& device, std::string& error) { return device.Finish(error); }
 
 void GlRenderer::UseDevice(std::shared_ptr<Device> device) { device_ = std::move(device); }
 
@@ -521,14 +552,17 @@ void GlRenderer::Draw(Engine& engine) {
 void GlRenderer::DrawScene(int w, int h) {
   Device& d = *device_;
   const RenderQuality& q = QualityOf(level_);
-  d.UploadInstances(frame_);
-  bool shadows = frame_.hasLight && frame_.shadowStrength > 0 && !frame_.shadowBatches.empty();
-  if (shadows) d.ShadowPass(frame_, builder_.shadowMapSize);
-
   sceneSize_ = SceneSizeFor(q, w, h);
   const int sw = sceneSize_.width, sh = sceneSize_.height;
+  bool shadows = frame_.hasLight && frame_.shadowStrength > 0 && !frame_.shadowBatches.empty();
+  // The frame's targets are made before anything is drawn: making one asks the GL whether it is
+  // complete, and the answer waits for everything drawn before the question.
   const bool offscreen = d.sceneTarget.Bind(sw, sh);
-  if (!offscreen) api.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  const bool shadowMap = shadows && d.EnsureShadowMap(builder_.shadowMapSize);
+  d.UploadInstances(frame_);
+  if (shadowMap) d.ShadowPass(frame_, builder_.shadowMapSize);
+  if (offscreen) d.sceneTarget.Bind(sw, sh);
+  else api.BindFramebuffer(GL_FRAMEBUFFER, 0);
   api.Viewport(0, 0, offscreen ? sw : w, offscreen ? sh : h);
   Color c = frame_.hasCamera ? frame_.clearColor : Color::Black();
   api.ClearColor(c.r, c.g, c.b, 1);

@@ -25,6 +25,11 @@ class GlRenderer : public Renderer {
   // game built around it while the window opens, and draws nothing until it is given its device.
   struct Device;
   static std::shared_ptr<Device> OpenDevice(bool gles, std::string& error);
+  // OpenDevice in two halves, for a caller with other work meanwhile: the first asks the GL for
+  // the programs and returns at once, the GL compiling them meanwhile (a browser's in its GPU
+  // process); the second waits for them, false with a message naming the shader that failed.
+  static std::shared_ptr<Device> BeginDevice(bool gles, std::string& error);
+  static bool FinishDevice(Device& device, std::string& error);
   explicit GlRenderer(SizeSource size);
   void UseDevice(std::shared_ptr<Device> device);
   ~GlRenderer() override;

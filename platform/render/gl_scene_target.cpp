@@ -12,12 +12,27 @@ GlSceneTarget::~GlSceneTarget() {
   if (copy_) api.DeleteProgram(copy_);
   if (smooth_) api.DeleteProgram(smooth_);
   if (vao_) api.DeleteVertexArrays(1, &vao_);
+  // Asked for but never waited for: nothing to wait for now.
+  for (gl::PendingProgram* p : {&copyPending_, &smoothPending_})
+    if (p->program) {
+      api.DeleteShader(p->vertex);
+      api.DeleteShader(p->fragment);
+      api.DeleteProgram(p->program);
+    }
 }
 
-bool GlSceneTarget::Init(bool gles, std::string& error) {
+void GlSceneTarget::Prepare(bool gles) {
   gles_ = gles;
-  if (!(copy_ = gl::CompileProgram(gl::kPresentShader, gles, error))) return false;
-  if (!(smooth_ = gl::CompileProgram(gl::kSmoothPresentShader, gles, error))) return false;
+  copyPending_ = gl::BeginProgram(gl::kPresentShader, gles);
+  smoothPending_ = gl::BeginProgram(gl::kSmoothPresentShader, gles);
+}
+
+bool GlSceneTarget::Ready(std::string& error) {
+  copy_ = gl::FinishProgram(copyPending_, error);
+  std::string why;
+  smooth_ = gl::FinishProgram(smoothPending_, why);
+  if (copy_ && !smooth_) error = why;
+  if (!copy_ || !smooth_) return false;
   texelLocation_ = api.GetUniformLocation(smooth_, "uTexel");
   api.GenVertexArrays(1, &vao_);
   return true;

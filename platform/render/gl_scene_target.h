@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/render/gl_api.h"
+#include "platform/render/gl_shaders.h"
 
 namespace brontor {
 
@@ -16,9 +17,12 @@ class GlSceneTarget {
   GlSceneTarget& operator=(const GlSceneTarget&) = delete;
   ~GlSceneTarget();
 
-  // Compiles the programs that present the scene, in the shading language the context speaks;
-  // false, with the reason, when they do not compile.
-  bool Init(bool gles, std::string& error);
+  // Asks the GL for the programs that present the scene, in the shading language the context
+  // speaks, with the renderer's own; Ready() waits for them, before the first frame (asked about
+  // in the middle of a frame, they would have it wait for everything drawn before), false with
+  // the reason when they do not compile.
+  void Prepare(bool gles);
+  bool Ready(std::string& error);
   // Binds a target of width x height pixels; false when none can be made, and the window's
   // framebuffer is bound instead.
   bool Bind(int width, int height);
@@ -35,6 +39,7 @@ class GlSceneTarget {
   bool failed_ = false;
   bool gles_ = false;
   // A plain copy, and the copy that smooths edges (which reads the scene's texel size).
+  gl::PendingProgram copyPending_, smoothPending_;
   GLuint copy_ = 0, smooth_ = 0, vao_ = 0;
   GLint texelLocation_ = -1;
 };

@@ -249,23 +249,23 @@ void main() {
 }
 )";
 
-unsigned CompileStage(GLenum stage, const char* body, bool gles, const char* name, std::string& error) {
+unsigned BeginStage(GLenum stage, const char* body, bool gles) {
   std::string header = VersionHeader(gles);
   const char* parts[2] = {header.c_str(), body};
   GLuint shader = api.CreateShader(stage);
   api.ShaderSource(shader, 2, parts, nullptr);
   api.CompileShader(shader);
+  return shader;
+}
+
+bool Compiled(GLuint shader, const char* name, const char* stage, std::string& error) {
   GLint ok = 0;
   api.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    api.GetShaderInfoLog(shader, sizeof(log), nullptr, log);
-    error = std::string("the ") + name + (stage == GL_VERTEX_SHADER ? " vertex" : " fragment") +
-            " shader does not compile: " + log;
-    api.DeleteShader(shader);
-    return 0;
-  }
-  return shader;
+  if (ok) return true;
+  char log[1024] = {};
+  api.GetShaderInfoLog(shader, sizeof(log), nullptr, log);
+  error = std::string("the ") + name + " " + stage + " shader does not compile: " + log;
+  return false;
 }
 
 }  // namespace
@@ -283,32 +283,41 @@ std::string VersionHeader(bool gles) {
               : "#version 330 core\n";
 }
 
-unsigned CompileProgram(const ShaderSource& source, bool gles, std::string& error) {
-  GLuint vs = CompileStage(GL_VERTEX_SHADER, source.vertex, gles, source.name, error);
-  if (!vs) return 0;
-  GLuint fs = CompileStage(GL_FRAGMENT_SHADER, source.fragment, gles, source.name, error);
-  if (!fs) {
-    api.DeleteShader(vs);
-    return 0;
-  }
-  GLuint program = api.CreateProgram();
-  api.AttachShader(program, vs);
-  api.AttachShader(program, fs);
-  api.LinkProgram(program);
-  api.DetachShader(program, vs);
-  api.DetachShader(program, fs);
-  api.DeleteShader(vs);
-  api.DeleteShader(fs);
+PendingProgram BeginProgram(const ShaderSource& source, bool gles) {
+  PendingProgram p;
+  p.name = source.name;
+  p.vertex = BeginStage(GL_VERTEX_SHADER, source.vertex, gles);
+  p.fragment = BeginStage(GL_FRAGMENT_SHADER, source.fragment, gles);
+  p.program = api.CreateProgram();
+  api.AttachShader(p.program, p.vertex);
+  api.AttachShader(p.program, p.fragment);
+  api.LinkProgram(p.program);
+  return p;
+}
+
+unsigned FinishProgram(PendingProgram& p, std::string& error) {
   GLint ok = 0;
-  api.GetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (!ok) {
+  api.GetProgramiv(p.program, GL_LINK_STATUS, &ok);
+  // A shader is asked about before it is deleted: WebGL answers nothing about a deleted one.
+  if (!ok && Compiled(p.vertex, p.name, "vertex", error) && Compiled(p.fragment, p.name, "fragment", error)) {
     char log[1024] = {};
-    api.GetProgramInfoLog(program, sizeof(log), nullptr, log);
-    error = std::string("the ") + source.name + " shaders do not link: " + log;
-    api.DeleteProgram(program);
-    return 0;
+    api.GetProgramInfoLog(p.program, sizeof(log), nullptr, log);
+    error = std::string("the ") + p.name + " shaders do not link: " + log;
   }
+  // Detached, the shaders go at once, and with them what the compiler kept for them.
+  api.DetachShader(p.program, p.vertex);
+  api.DetachShader(p.program, p.fragment);
+  api.DeleteShader(p.vertex);
+  api.DeleteShader(p.fragment);
+  if (!ok) api.DeleteProgram(p.program);
+  const unsigned program = ok ? p.program : 0;
+  p = PendingProgram{};
   return program;
+}
+
+unsigned CompileProgram(const ShaderSource& source, bool gles, std::string& error) {
+  PendingProgram pending = BeginProgram(source, gles);
+  return FinishProgram(pending, error);
 }
 
 }  // namespace brontor::gl

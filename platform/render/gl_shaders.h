@@ -22,7 +22,19 @@ extern const ShaderSource kSmoothPresentShader;
 
 std::string VersionHeader(bool gles);
 
-// Compiles and links one program; 0 and a message naming the shader on failure.
+// A program asked of the GL and not yet waited for. Asking returns at once; the GL compiles
+// and links meanwhile (a browser's in its GPU process, while the game goes on), and only the
+// first question about the result waits. Asking for every program before waiting for any costs
+// one wait instead of one per shader.
+struct PendingProgram {
+  const char* name = "";
+  unsigned program = 0, vertex = 0, fragment = 0;
+};
+PendingProgram BeginProgram(const ShaderSource& source, bool gles);
+// Waits for it: the program, or 0 and a message naming the shader that failed.
+unsigned FinishProgram(PendingProgram& pending, std::string& error);
+
+// Both at once.
 unsigned CompileProgram(const ShaderSource& source, bool gles, std::string& error);
 
 }  // namespace brontor::gl

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace brontor {
@@ -36,9 +35,13 @@ FontPtr Font::Load(const std::string& path, std::string& error, float bakeSize) 
     error = "cannot open font file " + path + ": " + std::strerror(errno);
     return nullptr;
   }
-  std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Read in large pieces: a character at a time costs a call each, which a browser's first
+  // frame notices.
+  std::vector<unsigned char> ttf;
+  char piece[16384];
+  while (in.read(piece, sizeof piece) || in.gcount() > 0) ttf.insert(ttf.end(), piece, piece + in.gcount());
   stbtt_fontinfo info;
-  int offset = stbtt_GetFontOffsetForIndex(ttf.data(), 0);
+  int offset = ttf.empty() ? -1 : stbtt_GetFontOffsetForIndex(ttf.data(), 0);
   if (ttf.empty() || offset < 0 || !stbtt_InitFont(&info, ttf.data(), offset)) {
     error = "font file " + path + " is not a TrueType font";
     return nullptr;

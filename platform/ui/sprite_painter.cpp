@@ -112,28 +112,33 @@ Color Paint::At(Vec2 p) const {
 
 namespace {
 
+// A value in [0, 1] as a byte, rounded half away from zero as std::lround rounds: the sum is
+// exact in double, so the byte is the same, without a call into the C library for each channel
+// of each pixel (which the browser's first frame waits for).
+uint8_t ToByte(float v) {
+  const float scaled = std::clamp(v, 0.0f, 1.0f) * 255;
+  return static_cast<uint8_t>(static_cast<int>(static_cast<double>(scaled) + 0.5));
+}
+
 void Blend(uint8_t* px, Color c, float coverage) {
   float sa = std::clamp(c.a * coverage, 0.0f, 1.0f);
   if (sa <= 0) return;
   if (sa >= 1) {
     // Opaque over anything is the colour itself: most of a shape's inside.
-    px[0] = static_cast<uint8_t>(std::lround(std::clamp(c.r, 0.0f, 1.0f) * 255));
-    px[1] = static_cast<uint8_t>(std::lround(std::clamp(c.g, 0.0f, 1.0f) * 255));
-    px[2] = static_cast<uint8_t>(std::lround(std::clamp(c.b, 0.0f, 1.0f) * 255));
+    px[0] = ToByte(c.r);
+    px[1] = ToByte(c.g);
+    px[2] = ToByte(c.b);
     px[3] = 255;
     return;
   }
   float da = px[3] / 255.0f;
   float oa = sa + da * (1 - sa);
   // Straight alpha "over": colours weighted by their alphas.
-  auto mix = [&](float s, uint8_t d) {
-    float v = (s * sa + d / 255.0f * da * (1 - sa)) / oa;
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-  };
+  auto mix = [&](float s, uint8_t d) { return ToByte((s * sa + d / 255.0f * da * (1 - sa)) / oa); };
   px[0] = mix(c.r, px[0]);
   px[1] = mix(c.g, px[1]);
   px[2] = mix(c.b, px[2]);
-  px[3] = static_cast<uint8_t>(std::lround(oa * 255));
+  px[3] = ToByte(oa);
 }
 
 // Visits only the pixels within the shape's bounds: coverage reaches half a pixel past the

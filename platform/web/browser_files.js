@@ -1,10 +1,12 @@
 // The data folder of the page, kept in IndexedDB behind emscripten's in-memory file system.
 //
-// Before the game starts, every stored file is copied from the database into the folder. After
-// that each change the game makes to a file in it goes to the database at once, in order: a file
-// closed after writing is put, a renamed one moved, a removed one deleted. The bytes are the
-// file's own, so a save is the same on the page as on a desktop. Each change is its own strict
-// transaction, so it is on disk when the transaction completes; settled() tells when all have.
+// Before the game starts, every stored file is copied from the database into the folder. They
+// are read as soon as the script runs, while the WebAssembly is still being made ready, so the
+// game waits for the database only where it is the slower of the two. After that each change
+// the game makes to a file in it goes to the database at once, in order: a file closed after
+// writing is put, a renamed one moved, a removed one deleted. The bytes are the file's own, so a
+// save is the same on the page as on a desktop. Each change is its own strict transaction, so it
+// is on disk when the transaction completes; settled() tells when all have.
 
 mergeInto(LibraryManager.library, {
   $BrontorFiles__deps: ['$FS', '$PATH'],
@@ -19,22 +21,33 @@ mergeInto(LibraryManager.library, {
     waiters: [],
 
     install: function() {
-      addOnPreRun(function() {
+      var stored = null;   // [name, bytes] pairs, once read
+      var waiting = false;
+      var fill = function() {
         FS.mkdirTree(BrontorFiles.root);
+        stored.forEach(function(file) { BrontorFiles.restore(file[0], file[1]); });
+        BrontorFiles.watch();
+      };
+      BrontorFiles.open(function(files) {
+        stored = files;
+        if (!waiting) return;
+        fill();
+        removeRunDependency('brontor-files');
+      });
+      addOnPreRun(function() {
+        if (stored) return fill();
+        waiting = true;
         addRunDependency('brontor-files');
-        BrontorFiles.open(function() {
-          BrontorFiles.watch();
-          removeRunDependency('brontor-files');
-        });
       });
     },
 
-    // Opens the database and copies its files into the folder; without IndexedDB (a private
-    // window of some browsers) the game still plays, but nothing outlives the page.
+    // Opens the database and reads its files; without IndexedDB (a private window of some
+    // browsers) the game still plays, but nothing outlives the page.
     open: function(done) {
+      var files = [];
       var without = function(why) {
         console.warn('brontor: progress will not be kept on this page (' + why + ')');
-        done();
+        done(files);
       };
       if (typeof indexedDB === 'undefined') return without('no IndexedDB');
       var request;
@@ -51,8 +64,8 @@ mergeInto(LibraryManager.library, {
         cursor.onerror = function() { without(cursor.error); };
         cursor.onsuccess = function() {
           var at = cursor.result;
-          if (!at) return done();
-          BrontorFiles.restore(String(at.key), at.value);
+          if (!at) return done(files);
+          files.push([String(at.key), at.value]);
           at.continue();
         };
       };

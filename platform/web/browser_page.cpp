@@ -13,6 +13,7 @@ void brontor_page_first_frame();
 void brontor_page_safe_area(float* insets);
 void brontor_page_playing(int playing);
 void brontor_page_run_started();
+int brontor_page_sound_runs();
 }
 
 namespace brontor {
@@ -54,5 +55,7 @@ void BrowserPage::SetPlaying(bool playing) {
 }
 
 void BrowserPage::RunStarted() const { brontor_page_run_started(); }
+
+bool PageSoundRuns() { return brontor_page_sound_runs() != 0; }
 
 }  // namespace brontor

@@ -46,4 +46,7 @@ class BrowserPage {
   bool playing_ = false;
 };
 
+// Whether the page's sound runs: browsers let it only after the player's first gesture.
+bool PageSoundRuns();
+
 }  // namespace brontor

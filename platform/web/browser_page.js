@@ -262,6 +262,27 @@ mergeInto(LibraryManager.library, {
     return window.matchMedia && window.matchMedia('(pointer: fine)').matches ? 1 : 0;
   },
 
+  // SDL tells whether the page sizes the canvas by shrinking it to one pixel and reading its CSS
+  // size back. A WebGL canvas remakes its drawing buffers at every new size, each time a wait on
+  // the GPU process at the game's start. This page always sizes the canvas by CSS, so the probe
+  // gets the same answer with the canvas left as it is.
+  emscripten_set_canvas_element_size__deps: ['$findCanvasEventTarget'],
+  emscripten_set_canvas_element_size: function(target, width, height) {
+    var canvas = findCanvasEventTarget(target);
+    if (!canvas) return -4;  // EMSCRIPTEN_RESULT_UNKNOWN_TARGET
+    if (width === 1 && height === 1) return 0;
+    canvas.width = width;
+    canvas.height = height;
+    return 0;
+  },
+
+  brontor_page_sound_runs__deps: ['$BrontorPage'],
+  brontor_page_sound_runs: function() {
+    var runs = 0;
+    BrontorPage.eachAudioContext(function(ctx) { if (ctx.state === 'running') runs = 1; });
+    return runs;
+  },
+
   brontor_page_first_frame__deps: ['$BrontorPage'],
   brontor_page_first_frame: function() {
     BrontorPage.firstFrameAt = performance.now();

@@ -107,6 +107,36 @@ TEST_F(GlOffscreenTest, ARendererMadeBeforeItsDevicePaintsSpritesAheadAndLeavesP
   EXPECT_EQ(rgba[(size_t(20) * 64 + 32) * 4 + 3], 255);
 }
 
+// Programs are asked for all at once and waited for afterwards; a failure still names its shader.
+TEST_F(GlOffscreenTest, ProgramsAskedForTogetherEachReportTheShaderThatFailed) {
+  const char* vertex = "out vec3 vTint;\nvoid main() { vTint = vec3(1.0); gl_Position = vec4(0.0); }\n";
+  const char* fragment = "in vec3 vTint;\nout vec4 colour;\nvoid main() { colour = vec4(vTint, 1.0); }\n";
+  const struct {
+    gl::ShaderSource source;
+    const char* error;  // empty: links
+  } cases[] = {
+      {{"good", vertex, fragment}, ""},
+      {{"typo", "void main() { gl_Position = oops; }\n", fragment}, "the typo vertex shader does not compile"},
+      {{"blot", vertex, "out vec4 colour;\nvoid main() { colour = oops; }\n"}, "the blot fragment shader does not compile"},
+      {{"apart", vertex, "in vec2 vTint;\nout vec4 colour;\nvoid main() { colour = vec4(vTint, 0.0, 1.0); }\n"},
+       "the apart shaders do not link"},
+  };
+  std::vector<gl::PendingProgram> pending;
+  for (const auto& c : cases) pending.push_back(gl::BeginProgram(c.source, display->IsGles()));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    std::string error;
+    const unsigned program = gl::FinishProgram(pending[i], error);
+    if (*cases[i].error == 0) {
+      EXPECT_NE(program, 0u) << error;
+      gl::api.DeleteProgram(program);
+    } else {
+      EXPECT_EQ(program, 0u) << cases[i].source.name;
+      EXPECT_NE(error.find(cases[i].error), std::string::npos) << error;
+    }
+  }
+  EXPECT_EQ(GlError(), 0);
+}
+
 TEST_F(GlOffscreenTest, SmallSceneIsWrittenAsAPngOfTheDrawableSize) {
   render_sample::BuildBusyRoad(engine, {8, 8, 4});
   renderer->AddOverlaySource(render_sample::FillHud);
@@ -259,7 +289,8 @@ TEST_F(GlOffscreenTest, TheSmoothedCopyBlendsASlantedEdgeAndKeepsFlatAreasExact)
   const PixelSize size = display->DrawableSize();
   GlSceneTarget target;
   std::string error;
-  ASSERT_TRUE(target.Init(display->IsGles(), error)) << error;
+  target.Prepare(display->IsGles());
+  ASSERT_TRUE(target.Ready(error)) << error;
   const GLuint program = gl::CompileProgram(gl::kEffectShader, display->IsGles(), error);
   ASSERT_NE(program, 0u) << error;
   const EffectVertex triangle[] = {{{-0.9f, -0.8f, 0}, {1, 1, 1, 1}}, {{0.9f, -0.3f, 0}, {1, 1, 1, 1}}, {{-0.2f, 0.9f, 0}, {1, 1, 1, 1}}};

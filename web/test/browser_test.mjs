@@ -83,11 +83,16 @@ async function until(what, check, ms = 15000) {
   }
 }
 
-// Loads the game (again) and waits for its first frame.
+// Loads the game (again) and waits for its first frame. A question the navigation cuts off
+// (the old page goes while it answers) is no answer yet.
 async function load(page, query = '') {
   await page.goto('about:blank');
   await run(page, (url) => { location.href = url; }, site + query);
-  await until('the first frame', () => run(page, () => window.Module?.brontorPage?.firstFrameAt != null), 30000);
+  const drawn = () => run(page, () => window.Module?.brontorPage?.firstFrameAt != null).catch((error) => {
+    if (/navigated|context was destroyed/i.test(error.message)) return false;
+    throw error;
+  });
+  await until('the first frame', drawn, 30000);
 }
 
 async function ask(page, request) {
@@ -157,7 +162,11 @@ test('the start screen fills a portrait phone, and a tap starts a run with sound
   const canvas = await run(page, () => [Module.canvas.width, Module.canvas.height]);
   assert.deepEqual(canvas, [phone.width * phone.deviceScaleFactor, phone.height * phone.deviceScaleFactor]);
   assert.equal(await shown(page, 'TapText'), true, 'the start screen asks for a tap');
-  assert.equal(await audio(page), 'suspended', 'no sound before a gesture');
+  // The page's audio is made just after its first frame; it waits for a gesture.
+  assert.equal(await until('the page to make its sound', async () => {
+    const state = await audio(page);
+    return state === 'none' ? null : state;
+  }), 'suspended', 'no sound before a gesture');
   await answerConsent(page);
   await page.screenshot({ path: join(shots, 'start.png') });
   await tapRoad(page);

@@ -1,7 +1,12 @@
 // The browser build's figures beside their goals, run by `./dev web bench` under Xvfb:
 // - page to first frame in headless chromium (SwiftShader), at most 1 s;
-// - a repeat visit, served by the service worker's cache, to first frame: median of five at most
-//   300 ms;
+// - a repeat visit, served by the service worker's cache, to its first frame on the screen: median
+//   of five at most 300 ms. Each visit is a page of its own (the last one closed), as a player
+//   opening the installed game again; a reload of a page still playing, which first tears down
+//   the running game, is shown beside it. The browser keeps the sound locked until a gesture, as a
+//   phone does, and the bench never makes one. The time the page handed its first frame's draws
+//   to the GPU process is shown beside: the player sees the frame only once SwiftShader has run
+//   them, which in a new page's first frame also builds the GPU's pipelines for its programs;
 // - frame time in the browser within 1.5x of the desktop build's on the same software GL: the
 //   page in chromium on Mesa's llvmpipe (ANGLE over OpenGL, in an Xvfb window) against the
 //   desktop build in an Xvfb window on llvmpipe, the same drawable size, the same driven frames.
@@ -23,32 +28,104 @@ const warmup = 30;
 const measured = Number(process.env.BRONTOR_BENCH_FRAMES ?? 150);
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+const range = (xs, unit = 'ms') =>
+  `min ${Math.min(...xs).toFixed(0)} / median ${median(xs).toFixed(0)} / max ${Math.max(...xs).toFixed(0)} ${unit}`;
+
+// Waits for the page's first frame and answers when it was drawn (ms from the navigation's start).
+// Asked without a user gesture (puppeteer's own evaluate makes one), which would unlock the sound.
+async function firstFrameOf(page) {
+  const cdp = await page.createCDPSession();
+  const end = Date.now() + 30000;
+  try {
+    for (;;) {
+      const { result } = await cdp.send('Runtime.evaluate', {
+        expression: 'window.Module?.brontorPage?.firstFrameAt ?? null',
+        returnByValue: true,
+        userGesture: false,
+      });
+      if (result.value != null) return result.value;
+      if (Date.now() > end) throw new Error('no first frame');
+      await sleep(20);
+    }
+  } finally {
+    await cdp.detach();
+  }
+}
+
 async function firstFrame(context, site) {
   const page = await context.newPage();
   await page.setViewport(phone);
   await page.goto(site);
-  await page.waitForFunction(() => window.Module?.brontorPage?.firstFrameAt != null, { timeout: 30000 });
-  const ms = await page.evaluate(() => Module.brontorPage.firstFrameAt);
+  const ms = await firstFrameOf(page);
   await page.close();
   return ms;
 }
 
-// First frames of repeat visits: after a first visit that installs the service worker, each load
-// of the page comes from its cache.
+// When a navigation's first frame reached the screen (ms from the navigation's start), read from
+// the browser's own trace: the first frame the display showed after the page's first compositor
+// frame that followed `drawn`, the page's own mark of its first frame.
+const traced = ['viz', 'blink.user_timing', 'disabled-by-default-display.framedisplayed'];
+function shownAt(trace, drawn) {
+  const events = JSON.parse(new TextDecoder().decode(trace)).traceEvents;
+  const start = events.find((e) => e.name === 'navigationStart' && /brontor\.html/.test(e.args?.data?.documentLoaderURL ?? ''));
+  if (!start) throw new Error('no navigation in the trace');
+  const at = (e) => (e.ts - start.ts) / 1000;
+  const byTime = (a, b) => a.ts - b.ts;
+  // The browser's own frames (its window, client 0) go on while the page starts; the page's do not.
+  const pageFrame = events
+    .filter((e) => e.name === 'Surface::CommitFrame' && !/FrameSinkId\(0,/.test(e.args?.SurfaceId ?? '') && at(e) >= drawn)
+    .sort(byTime)[0];
+  const shown = pageFrame && events.filter((e) => e.name === 'Display::FrameDisplayed' && e.ts > pageFrame.ts).sort(byTime)[0];
+  if (!shown) throw new Error('the first frame never reached the screen in the trace');
+  return at(shown);
+}
+
+// Navigates `page` to `site` and times its first frame: { drawn, shown } in ms from the start.
+async function timedVisit(page, site) {
+  await page.tracing.start({ categories: traced });
+  let trace;
+  let drawn;
+  try {
+    await page.goto(site);
+    drawn = await firstFrameOf(page);
+    // Long enough for the slowest first frame seen here to be shown.
+    await sleep(1500);
+  } finally {
+    trace = await page.tracing.stop();
+  }
+  return { drawn, shown: shownAt(trace, drawn) };
+}
+
+async function fromTheCache(page) {
+  if (!(await page.evaluate(() => navigator.serviceWorker.controller !== null))) throw new Error('not from the cache');
+}
+
+// First frames of repeat visits: after a first visit that installs the service worker, each
+// visit's page comes from its cache. A fresh page each time (the last one closed and let go),
+// and reloads of one page still playing.
 async function repeatVisits(context, site, count = 5) {
-  const page = await context.newPage();
+  let page = await context.newPage();
   await page.setViewport(phone);
   await page.goto(site);
   await page.waitForFunction(async () => (await navigator.serviceWorker.ready).active !== null, { timeout: 30000 });
-  const times = [];
+  await page.close();
+  const visits = [];
   for (let i = 0; i < count; ++i) {
-    await page.goto(site);
-    await page.waitForFunction(() => window.Module?.brontorPage?.firstFrameAt != null, { timeout: 30000 });
-    if (!(await page.evaluate(() => navigator.serviceWorker.controller !== null))) throw new Error('not from the cache');
-    times.push(await page.evaluate(() => Module.brontorPage.firstFrameAt));
+    await sleep(300);
+    page = await context.newPage();
+    await page.setViewport(phone);
+    visits.push(await timedVisit(page, site));
+    await fromTheCache(page);
+    if (i < count - 1) await page.close();
+  }
+  const reloads = [];
+  for (let i = 0; i < count; ++i) {
+    reloads.push(await timedVisit(page, site));
+    await fromTheCache(page);
   }
   await page.close();
-  return times;
+  return { visits, reloads };
 }
 
 // Per-frame milliseconds of the driven page: a started run, stepped frame by frame.
@@ -111,7 +188,8 @@ async function desktopFrames() {
 const server = await serve(join(root, 'build-web'), 0);
 const site = `http://127.0.0.1:${server.address().port}/brontor.html`;
 try {
-  const browser = await launch(swiftshader);
+  // Sound waits for the page's first gesture, as on a phone.
+  const browser = await launch(swiftshader, ['--autoplay-policy=document-user-activation-required']);
   const cold = await firstFrame(browser.defaultBrowserContext(), site);
   const warm = [];
   for (let i = 0; i < 5; ++i) {
@@ -121,9 +199,12 @@ try {
   }
   const repeat = await repeatVisits(browser.defaultBrowserContext(), site);
   await browser.close();
-  console.log(`repeat visit from the service worker's cache to first frame (headless chromium, SwiftShader): ` +
-    `min ${Math.min(...repeat).toFixed(0)} / median ${median(repeat).toFixed(0)} / max ${Math.max(...repeat).toFixed(0)} ms ` +
-    `[goal median <= 300 ms: ${median(repeat) <= 300 ? 'met' : 'NOT met'}]`);
+  const shown = repeat.visits.map((v) => v.shown);
+  console.log(`repeat visit from the service worker's cache to first frame on screen (headless chromium, SwiftShader): ` +
+    `${range(shown)}  [goal median <= 300 ms: ${median(shown) <= 300 ? 'met' : 'NOT met'}]; ` +
+    `drawn by the page: ${range(repeat.visits.map((v) => v.drawn))}`);
+  console.log(`reload of a page still playing, from the cache, to first frame on screen: ${range(repeat.reloads.map((v) => v.shown))}; ` +
+    `drawn: ${range(repeat.reloads.map((v) => v.drawn))}`);
   // Each later page is a first visit (a fresh context, no caches) in a browser already running;
   // the very first page also waits for the browser's own start (its GPU process, its compiler).
   const worst = Math.max(...warm);
