@@ -12,6 +12,7 @@
 #include "platform/audio/held_audio_device.h"
 #include "platform/audio/openal_audio_device.h"
 #include "platform/render/gl_renderer.h"
+#include "platform/sdl/gl_driver_preload.h"
 #include "platform/sdl/sdl_api.h"
 
 #ifdef __EMSCRIPTEN__
@@ -81,14 +82,16 @@ std::unique_ptr<WindowedGame> OpenWindowedGame(const Options& options, const Dis
   GlRenderer& gl = *renderer;
   // The game's start (its saves, its sound, its font, its first scene) needs no GL, and opening
   // the window (loading the driver, making the context, compiling the programs) needs no game:
-  // the game starts on a second thread meanwhile. The renderer it is built around gets its
-  // device once both are done.
+  // the game starts on a second thread meanwhile, which first loads a software GL driver, the
+  // longest part of opening the window, while this thread connects to the display. The
+  // renderer the game is built around gets its device once both are done.
   bool started = false;
   std::string error;
   std::shared_ptr<GlRenderer::Device> device;
   std::unique_ptr<AudioDevice> sound = OpenSoundAside(options);
   RunBeside(
       [&] {
+        PreloadSoftwareGlDriver();
         g.host = std::make_unique<GameHost>(options, std::move(sound), replay);
         ApplyGraphicsQuality(gl, g.host->GetEngine(), options);
         g.host->UseRenderer(std::move(renderer));

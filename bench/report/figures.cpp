@@ -46,8 +46,11 @@ Spread Spread::Scaled(double k) const { return {min * k, median * k, max * k, ru
 
 namespace {
 
-// The small machine the frame and memory goals are set for: Mesa's rasteriser on two threads.
+// The small machine the frame and memory goals are set for: Mesa's rasteriser on two threads,
+// drawing offscreen or, as a player sees it, in a window on the report's own X display (which
+// draws in software whatever the machine has; said so, the game knows it too).
 const std::vector<std::string> kTwoCores = {"LP_NUM_THREADS=2", "SDL_VIDEODRIVER=offscreen"};
+const std::vector<std::string> kTwoCoresInAWindow = {"LP_NUM_THREADS=2", "LIBGL_ALWAYS_SOFTWARE=1"};
 constexpr int kProcessRuns = 9;
 
 Figure FromSpread(std::string name, const Spread& s, std::string unit, Goal goal, std::string note, const std::string& missing) {
@@ -174,17 +177,26 @@ void AddStorageFigures(const Programs& p, std::vector<Figure>& out) {
 }
 
 void AddRenderFigures(const Programs& p, std::vector<Figure>& out) {
-  BenchmarkRun render(p.benchRender, kTwoCores);
-  // The real game scene; its argument is the quality level, 3 the automatic choice.
-  const std::string automatic = "BM_RenderGameScene/3", high = "BM_RenderGameScene/2";
-  out.push_back(FromValues("render frame at two threads, automatic", Scaled(render.Microseconds(automatic), 1e-3), "ms",
-                           {Goal::AtMost, 16}, render.Label(automatic), render.Missing(automatic)));
-  out.push_back(FromValues("  draw calls", render.Field(automatic, "draw_calls"), "", {Goal::AtMost, 100}, "", render.Missing(automatic)));
-  out.push_back(FromValues("  at the high setting", Scaled(render.Microseconds(high), 1e-3), "ms", {}, "the look as designed, multisampled",
-                           render.Missing(high)));
+  BenchmarkRun window(p.benchRenderWindow, kTwoCoresInAWindow);
+  // The level 71 drive in a window of each size; the quality's argument is its level, 3 the
+  // automatic choice.
+  auto frame = [&](const std::string& name, int width, int quality, Goal goal) {
+    const std::string b = "BM_WindowFrame/width:" + std::to_string(width) + "/quality:" + std::to_string(quality);
+    out.push_back(FromValues(name, Scaled(window.Microseconds(b), 1e-3), "ms", goal, window.Label(b), window.Missing(b)));
+    return b;
+  };
+  const std::string automatic = frame("frame in a window, 1080 x 1920, automatic", 1080, 3, {Goal::AtMost, 16});
+  out.push_back(FromValues("  draw calls", window.Field(automatic, "draw_calls"), "calls", {Goal::AtMost, 100}, "", window.Missing(automatic)));
+  frame("  1080 x 1920, low", 1080, 0, {});
+  frame("  1080 x 1920, medium", 1080, 1, {});
+  frame("  1080 x 1920, high", 1080, 2, {});
+  frame("frame in a window, 540 x 960, high", 540, 2, {Goal::AtMost, 25});
+  frame("  540 x 960, low", 540, 0, {});
+  frame("  540 x 960, medium", 540, 1, {});
+  frame("  540 x 960, automatic", 540, 3, {});
   BenchmarkRun game(p.benchRenderGame, kTwoCores);
   const std::string busy = "BM_RenderGameSceneBusiestFrame";
-  out.push_back(FromValues("draw calls, the game's busiest frame", game.Field(busy, "draw_calls_busiest"), "", {Goal::AtMost, 100},
+  out.push_back(FromValues("draw calls, the game's busiest frame", game.Field(busy, "draw_calls_busiest"), "calls", {Goal::AtMost, 100},
                            "level 71, four lanes, storm, junction and groups", game.Missing(busy)));
 }
 
@@ -201,22 +213,25 @@ void AddProcessFigures(const Programs& p, std::vector<Figure>& out) {
   Scratch scratch;
   std::fprintf(stderr, "timing start-up\n");
   const auto headless = RepeatRun({{p.game, "--headless", "--frames", "1", "--data-dir", scratch.Path("headless")}}, kProcessRuns);
-  const auto windowed = RepeatRun({{p.game, "--frames", "1", "--data-dir", scratch.Path("windowed")}, kTwoCores}, kProcessRuns);
-  out.push_back(FromValues("start-up, headless", Milliseconds(headless), "ms", {Goal::AtMost, 50}, "whole run of one frame, 9 runs",
+  const auto windowed = RepeatRun({{p.game, "--frames", "1", "--data-dir", scratch.Path("windowed")}, kTwoCoresInAWindow}, kProcessRuns);
+  out.push_back(FromValues("start-up, headless", Milliseconds(headless), "ms", {Goal::AtMost, 50}, "whole run of one frame",
                            "the game did not run"));
-  out.push_back(FromValues("start-up to the first window frame", Milliseconds(windowed), "ms", {Goal::AtMost, 150},
-                           "whole run of one frame, two threads, 9 runs", "the game did not run in a window"));
+  out.push_back(FromValues("start-up to the first window frame", Milliseconds(windowed), "ms", {Goal::AtMost, 100},
+                           "whole run of one frame in a window, two threads", "the game did not run in a window"));
 
+  std::fprintf(stderr, "playing level 71 in a window\n");
   std::vector<double> peaks;
-  for (const ProcessRun& r : RepeatRun({{p.game, "--frames", "300", "--data-dir", scratch.Path("shown")}, kTwoCores}, kRepetitions)) {
+  const std::vector<std::string> play = {p.game, "--autoplay", "--level", "71", "--seconds", "40", "--data-dir", scratch.Path("played")};
+  for (const ProcessRun& r : RepeatRun({play, kTwoCoresInAWindow}, kRepetitions)) {
     if (r.status != 0) {
       peaks.clear();
       break;
     }
     peaks.push_back(r.peakMegabytes);
   }
-  out.push_back(FromValues("peak memory, rendered at two threads", peaks, "MB", {Goal::AtMost, 120},
-                           "300 frames in a window, automatic quality, largest resident size", "the game did not run in a window"));
+  out.push_back(FromValues("peak memory playing level 71 in a window", peaks, "MB", {Goal::AtMost, 100},
+                           "40 game seconds of the autopilot's drive in the game's 540 x 960 window, automatic quality, two threads, largest resident size",
+                           "the game did not run in a window"));
 
   // A file's size does not vary from run to run: one strip is its figure.
   const std::string stripped = scratch.Path("brontor-stripped");

@@ -39,7 +39,7 @@ struct Figure {
 // Programs the figures come from, as the build placed them.
 struct Programs {
   std::string game;  // the game itself
-  std::string benchCore, benchPhysics, benchStorage, benchGame, benchRender, benchRenderGame;
+  std::string benchCore, benchPhysics, benchStorage, benchGame, benchRenderGame, benchRenderWindow;
 };
 
 // Runs every benchmark once and gathers every figure, in the order of the table.

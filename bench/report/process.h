@@ -31,5 +31,7 @@ std::vector<ProcessRun> RepeatRun(const ProcessSpec& spec, int runs);
 
 // The median of `runs` runs after one that is not counted (it warms the file cache).
 ProcessRun MedianRun(const ProcessSpec& spec, int runs);
+// Every one of `runs` runs, in the order they ran, after one that is not counted.
+std::vector<ProcessRun> RepeatedRuns(const ProcessSpec& spec, int runs);
 
 }  // namespace brontor::bench

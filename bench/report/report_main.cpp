@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/report/figures.h"
+#include "bench/report/private_display.h"
 
 namespace {
 
@@ -73,8 +74,10 @@ void PrintJson(const std::vector<Figure>& figures) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  brontor::bench::RunOnAPrivateDisplay(argc, argv);
   const bool json = argc > 1 && std::strcmp(argv[1], "--json") == 0;
-  brontor::bench::Programs programs{BRONTOR_GAME, BENCH_CORE, BENCH_PHYSICS, BENCH_STORAGE, BENCH_GAME, BENCH_RENDER, BENCH_RENDER_GAME};
+  brontor::bench::Programs programs{BRONTOR_GAME, BENCH_CORE, BENCH_PHYSICS, BENCH_STORAGE, BENCH_GAME, BENCH_RENDER_GAME,
+                                     BENCH_RENDER_WINDOW};
   const std::vector<Figure> figures = brontor::bench::MeasureAll(programs);
   if (json)
     PrintJson(figures);

@@ -121,11 +121,22 @@ ModelBuilder& ModelBuilder::MirrorX() {
   return *this;
 }
 
+ModelBuilder& ModelBuilder::AsFloor() {
+  if (lastPartIndex_ < indices_.size()) floors_.emplace_back(lastPartIndex_, indices_.size());
+  return *this;
+}
+
 MeshPtr ModelBuilder::Build() const {
   auto mesh = std::make_shared<Mesh>();
   mesh->name = name_;
   mesh->vertices = vertices_;
-  mesh->indices = indices_;
+  std::vector<bool> floor(indices_.size(), false);
+  for (auto [first, end] : floors_) std::fill(floor.begin() + long(first), floor.begin() + long(end), true);
+  mesh->indices.reserve(indices_.size());
+  for (bool wanted : {false, true})
+    for (size_t i = 0; i < indices_.size(); ++i)
+      if (floor[i] == wanted) mesh->indices.push_back(indices_[i]);
+  mesh->floorIndexCount = size_t(std::count(floor.begin(), floor.end(), true));
   mesh->ComputeBounds();
   return mesh;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/color.h"
@@ -42,6 +43,10 @@ class ModelBuilder {
 
   // Repeats the most recent part mirrored across the x = 0 plane (left/right pairs).
   ModelBuilder& MirrorX();
+  // The most recent part is floor: ground or road surface with nothing beneath it to shade, so
+  // it casts no shadow (the shadow map, which it would fill from edge to edge, leaves it out).
+  // Floor goes last in the mesh, behind everything that stands on it.
+  ModelBuilder& AsFloor();
 
   size_t TriangleCount() const { return indices_.size() / 3; }
   // Merges everything added so far into a mesh with bounds; the builder can go on adding.
@@ -57,6 +62,8 @@ class ModelBuilder {
   std::string name_;
   std::vector<MeshVertex> vertices_;
   std::vector<uint32_t> indices_;
+  // Index ranges [first, end) of the parts that are floor.
+  std::vector<std::pair<size_t, size_t>> floors_;
   size_t lastPartVertex_ = 0;
   size_t lastPartIndex_ = 0;
   size_t faceVertex_ = 0;  // the first corner of the face being added

@@ -49,6 +49,18 @@ bool SphereInFrustum(const Plane planes[6], Vec3 c, float r) {
   return true;
 }
 
+// Whether the shadow a sphere casts can be seen: the sphere swept along the light down to below
+// the ground meets the view. Whatever is entirely behind one of the view's planes shades
+// nothing that is drawn. A sun near the horizon throws shadows too long to tell.
+bool ShadowInView(const Plane view[6], Vec3 c, float r, Vec3 lightDirection) {
+  constexpr float kBelowEveryReceiver = 1.0f;
+  if (lightDirection.y > -0.05f) return true;
+  const Vec3 end = c + lightDirection * ((c.y + kBelowEveryReceiver) / -lightDirection.y);
+  for (int i = 0; i < 6; ++i)
+    if (Dot(view[i].n, c) + view[i].d < -r && Dot(view[i].n, end) + view[i].d < -r) return false;
+  return true;
+}
+
 float MaxAxisScale(const Mat4& m) {
   auto len = [&](int c) { return Vec3{m.m[c * 4], m.m[c * 4 + 1], m.m[c * 4 + 2]}.Length(); };
   return std::max(len(0), std::max(len(1), len(2)));
@@ -208,7 +220,8 @@ void FrameBuilder::Group(RenderFrame& frame) {
     float r = ((it.key->boundsMax - it.key->boundsMin) * 0.5f).Length() * MaxAxisScale(m);
     it.inView = SphereInFrustum(view, centre, r);
     const float height = (it.key->boundsMax.y - it.key->boundsMin.y) * MaxAxisScale(m);
-    it.inShadow = shadows && it.renderer->castShadows && height >= shortestCaster && SphereInFrustum(shadow, centre, r);
+    it.inShadow = shadows && it.renderer->castShadows && height >= shortestCaster && it.key->CasterIndexCount() > 0 &&
+                  SphereInFrustum(shadow, centre, r) && ShadowInView(view, centre, r, frame.lightDirection);
   }
   // Small meshes first, the road and the ground last: a software rasteriser skips the shading
   // of what is already hidden, and the large flat meshes lie behind nearly everything else.

@@ -33,6 +33,8 @@ namespace brontor::gl {
   X(PFNGLGETSHADERIVPROC, GetShaderiv)                            \
   X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)                  \
   X(PFNGLDELETESHADERPROC, DeleteShader)                          \
+  X(PFNGLDETACHSHADERPROC, DetachShader)                          \
+  X(PFNGLRELEASESHADERCOMPILERPROC, ReleaseShaderCompiler)        \
   X(PFNGLCREATEPROGRAMPROC, CreateProgram)                        \
   X(PFNGLATTACHSHADERPROC, AttachShader)                          \
   X(PFNGLLINKPROGRAMPROC, LinkProgram)                            \
@@ -75,9 +77,8 @@ namespace brontor::gl {
   X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)                  \
   X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)            \
   X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)                  \
-  X(PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC, RenderbufferStorageMultisample) \
-  X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer)    \
-  X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)
+  X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)            \
+  X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer)
 
 struct Api {
 #define BRONTOR_GL_MEMBER(type, name) type name = nullptr;

@@ -24,6 +24,8 @@ struct GpuMesh {
   std::weak_ptr<const Mesh> owner;
   GLuint vao = 0, vbo = 0, ibo = 0;
   GLsizei indexCount = 0;
+  // The indices that cast shadows: all but the floor, which comes last.
+  GLsizei casterCount = 0;
   uint64_t lastUsed = 0;
 };
 
@@ -142,7 +144,15 @@ struct GlRenderer::Device {
         error = why;
       }
     }
-    sceneTarget.Ready();
+    std::string why;
+    if (!sceneTarget.Ready(why) && ok) {
+      ok = false;
+      error = why;
+    }
+    // Every program there is has been compiled, the scene's presenting pair among them: the
+    // driver's compiler and its library of built-in functions (several megabytes in Mesa) are
+    // no longer needed.
+    if (ok) api.ReleaseShaderCompiler();
     return ok;
   }
 
@@ -152,7 +162,9 @@ struct GlRenderer::Device {
     if (shadowTexture) api.DeleteTextures(1, &shadowTexture);
     api.GenTextures(1, &shadowTexture);
     api.BindTexture(GL_TEXTURE_2D, shadowTexture);
-    api.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    // Sixteen bits hold depths far finer than the shadow test's bias (a few thousandths of the
+    // light's depth range), and the software rasteriser writes and reads half the bytes.
+    api.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
     api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -202,6 +214,7 @@ struct GlRenderer::Device {
         api.VertexAttribDivisor(a, 1);
       }
       g.indexCount = GLsizei(mesh->indices.size());
+      g.casterCount = GLsizei(mesh->CasterIndexCount());
     }
     g.lastUsed = frame;
     return g;
@@ -240,9 +253,10 @@ struct GlRenderer::Device {
       else ++it;
   }
 
-  void DrawBatches(const std::vector<MeshBatch>& batches, size_t instanceBase) {
+  void DrawBatches(const std::vector<MeshBatch>& batches, size_t instanceBase, bool casters = false) {
     for (auto& b : batches) {
       GpuMesh& g = Upload(b.mesh);
+      const GLsizei count = casters ? g.casterCount : g.indexCount;
       api.BindVertexArray(g.vao);
       api.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
       size_t base = (instanceBase + b.firstInstance) * sizeof(MeshInstance);
@@ -250,9 +264,9 @@ struct GlRenderer::Device {
         api.VertexAttribPointer(GLuint(3 + c), 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
                                 (void*)(base + offsetof(MeshInstance, model) + c * 4 * sizeof(float)));
       api.VertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), (void*)(base + offsetof(MeshInstance, tint)));
-      api.DrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.instanceCount));
+      api.DrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, GLsizei(b.instanceCount));
       ++drawCalls;
-      triangles += uint64_t(g.indexCount / 3) * b.instanceCount;
+      triangles += uint64_t(count / 3) * b.instanceCount;
     }
   }
 
@@ -278,7 +292,7 @@ struct GlRenderer::Device {
     api.PolygonOffset(1.5f, 2.0f);
     api.UseProgram(shadowProgram.id);
     SetMatrix(shadowProgram["uLightViewProjection"], f.lightViewProjection);
-    DrawBatches(f.shadowBatches, f.instances.size());
+    DrawBatches(f.shadowBatches, f.instances.size(), /*casters=*/true);
     api.Disable(GL_POLYGON_OFFSET_FILL);
     api.BindFramebuffer(GL_FRAMEBUFFER, 0);
   }
@@ -487,8 +501,6 @@ void GlRenderer::ChooseQualityAutomatically(Preferences* preferences) {
   level_ = autoQuality_->Level();
 }
 
-int GlRenderer::Multisamples() const { return device_ ? device_->sceneTarget.Samples() : 0; }
-
 void GlRenderer::Draw(Engine& engine) {
   int w = 0, h = 0;
   if (size_) size_(w, h);
@@ -533,21 +545,23 @@ void GlRenderer::Draw(Engine& engine) {
   }
 }
 
-// The 3D part of a frame, at the quality's share of the window's pixels and multisampled as
-// it asks; the HUD goes over it afterwards at full size.
+// The 3D part of a frame, at the quality's share of the window's pixels (within its budget of
+// pixels), in the scene target whatever the quality (the window has no depth buffer), then
+// copied into the window with its edges smoothed as the quality asks; the HUD goes over it
+// afterwards at full size.
 void GlRenderer::DrawScene(int w, int h) {
   Device& d = *device_;
   const RenderQuality& q = QualityOf(level_);
-  const int sw = std::max(1, int(std::lround(float(w) * q.renderScale)));
-  const int sh = std::max(1, int(std::lround(float(h) * q.renderScale)));
+  sceneSize_ = SceneSizeFor(q, w, h);
+  const int sw = sceneSize_.width, sh = sceneSize_.height;
   bool shadows = frame_.hasLight && frame_.shadowStrength > 0 && !frame_.shadowBatches.empty();
   // The frame's targets are made before anything is drawn: making one asks the GL whether it is
   // complete, and the answer waits for everything drawn before the question.
-  const bool offscreen = (sw != w || sh != h || q.multisamples > 1) && d.sceneTarget.Bind(sw, sh, q.multisamples);
+  const bool offscreen = d.sceneTarget.Bind(sw, sh);
   const bool shadowMap = shadows && d.EnsureShadowMap(builder_.shadowMapSize);
   d.UploadInstances(frame_);
   if (shadowMap) d.ShadowPass(frame_, builder_.shadowMapSize);
-  if (offscreen) d.sceneTarget.Bind(sw, sh, q.multisamples);
+  if (offscreen) d.sceneTarget.Bind(sw, sh);
   else api.BindFramebuffer(GL_FRAMEBUFFER, 0);
   api.Viewport(0, 0, offscreen ? sw : w, offscreen ? sh : h);
   Color c = frame_.hasCamera ? frame_.clearColor : Color::Black();
@@ -567,7 +581,7 @@ void GlRenderer::DrawScene(int w, int h) {
   api.Flush();
   d.PrepareOverlay(frame_);
   if (offscreen) {
-    d.sceneTarget.Present(w, h);
+    d.sceneTarget.Present(w, h, q.smoothEdges);
     api.Viewport(0, 0, w, h);
   }
 }

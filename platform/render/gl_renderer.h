@@ -49,8 +49,8 @@ class GlRenderer : public Renderer {
   void SetQuality(QualityLevel level);
   void ChooseQualityAutomatically(Preferences* preferences);
   QualityLevel Quality() const { return level_; }
-  // Samples per pixel the scene actually gets (the context may offer fewer than asked).
-  int Multisamples() const;
+  // The size the last frame's scene was drawn at, before it was stretched over the window.
+  SceneSize LastSceneSize() const { return sceneSize_; }
   // The frame last drawn (what the stats were counted from).
   const RenderFrame& LastFrame() const { return frame_; }
   // Waits until the GPU has finished everything asked of it (timing).
@@ -74,6 +74,7 @@ class GlRenderer : public Renderer {
   // Why the last screenshot was not written; empty when it was.
   std::string captureError_;
   QualityLevel level_ = QualityLevel::High;
+  SceneSize sceneSize_;
   std::unique_ptr<AutoQuality> autoQuality_;
 };
 

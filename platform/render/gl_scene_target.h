@@ -1,14 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "platform/render/gl_api.h"
 #include "platform/render/gl_shaders.h"
 
 namespace brontor {
 
-// Where the 3D scene is drawn when it is not drawn straight into the window: at a share of the
-// window's pixels, or multisampled, or both. Present() resolves and scales it into the window's
-// framebuffer, over which the HUD is then drawn at full size. A context that cannot multisample
-// (or not that many samples) quietly gets fewer, down to none.
+// Where the 3D scene is drawn, with its depth buffer, at a share of the window's pixels.
+// Present() stretches it over the window's framebuffer, which has no depth buffer of its own,
+// smoothing the scene's edges on the way where asked; the HUD is then drawn over it at full size.
 class GlSceneTarget {
  public:
   GlSceneTarget() = default;
@@ -16,34 +17,31 @@ class GlSceneTarget {
   GlSceneTarget& operator=(const GlSceneTarget&) = delete;
   ~GlSceneTarget();
 
-  // Binds a target of width x height pixels with the samples asked for (or the most the
-  // context offers); false when no target can be made, and the window's framebuffer is bound.
-  bool Bind(int width, int height, int samples);
-  // Copies the scene into the window's framebuffer of windowWidth x windowHeight, and binds it.
-  void Present(int windowWidth, int windowHeight);
-  int Samples() const { return samples_; }
-  // Which shading language the context speaks. The program that presents the scene is asked
-  // for now, with the renderer's own, and waited for by Ready(), before the first frame: asked
-  // about in the middle of a frame, it would have the frame wait for everything drawn before it.
+  // Asks the GL for the programs that present the scene, in the shading language the context
+  // speaks, with the renderer's own; Ready() waits for them, before the first frame (asked about
+  // in the middle of a frame, they would have it wait for everything drawn before), false with
+  // the reason when they do not compile.
   void Prepare(bool gles);
-  void Ready();
+  bool Ready(std::string& error);
+  // Binds a target of width x height pixels; false when none can be made, and the window's
+  // framebuffer is bound instead.
+  bool Bind(int width, int height);
+  // Copies the scene into the window's framebuffer of windowWidth x windowHeight, smoothing its
+  // edges or not, and leaves that framebuffer bound.
+  void Present(int windowWidth, int windowHeight, bool smoothEdges);
 
  private:
-  struct Buffers {
-    GLuint fbo = 0, color = 0, depth = 0, texture = 0;
-  };
-  bool Make(Buffers& b, int samples, bool withDepth);
-  static void Free(Buffers& b);
+  bool Make();
   void Release();
-  bool DrawIntoWindow(GLuint texture, GLint filter);
 
-  Buffers scene_, resolved_;
-  int width_ = 0, height_ = 0, asked_ = -1, samples_ = 0;
+  GLuint fbo_ = 0, texture_ = 0, depth_ = 0;
+  int width_ = 0, height_ = 0;
   bool failed_ = false;
   bool gles_ = false;
-  gl::PendingProgram presentPending_;
-  GLuint present_ = 0, presentVao_ = 0;
-  bool presentFailed_ = false;
+  // A plain copy, and the copy that smooths edges (which reads the scene's texel size).
+  gl::PendingProgram copyPending_, smoothPending_;
+  GLuint copy_ = 0, smooth_ = 0, vao_ = 0;
+  GLint texelLocation_ = -1;
 };
 
 }  // namespace brontor

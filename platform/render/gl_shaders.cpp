@@ -190,11 +190,15 @@ void main() {
 }
 )";
 
-// The scene drawn at its own size, stretched over the window by one triangle that covers it.
+// The scene drawn at its own size, stretched over the window by the two triangles of a quad
+// that covers it exactly: into a window without a depth buffer, Mesa's software rasteriser
+// copies such a quad on its 8-bit fast path, where one larger triangle is shaded pixel by pixel.
 const char* kPresentVertex = R"(
 out vec2 vUv;
+const int kCorner[6] = int[6](0, 1, 2, 2, 1, 3);
 void main() {
-  vUv = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  int corner = kCorner[gl_VertexID];
+  vUv = vec2(float(corner & 1), float(corner >> 1));
   gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -205,6 +209,43 @@ uniform sampler2D uScene;
 out vec4 fragColor;
 void main() {
   fragColor = texture(uScene, vUv);
+}
+)";
+
+// The high setting's edges: the scene copied with its stair-stepped edges blended along their
+// run (a fast approximate anti-aliasing after the frame, in place of drawing it multisampled,
+// which costs a software rasteriser more than the rest of the frame). Where the neighbourhood's
+// contrast is low, the pixel is kept as it is, so flat colours and the sky stay exact.
+const char* kSmoothPresentFragment = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+// The neighbourhood is read texel by texel (unfiltered reads cost a software rasteriser a
+// quarter of filtered ones); only the blend along the run reads between texels.
+vec3 Texel(ivec2 at, ivec2 last) { return texelFetch(uScene, clamp(at, ivec2(0), last), 0).rgb; }
+void main() {
+  ivec2 last = textureSize(uScene, 0) - 1;
+  ivec2 at = ivec2(vUv / uTexel);
+  vec3 centre = Texel(at, last);
+  vec3 nw = Texel(at + ivec2(-1, -1), last);
+  vec3 ne = Texel(at + ivec2(1, -1), last);
+  vec3 sw = Texel(at + ivec2(-1, 1), last);
+  vec3 se = Texel(at + ivec2(1, 1), last);
+  float lc = Luma(centre), lnw = Luma(nw), lne = Luma(ne), lsw = Luma(sw), lse = Luma(se);
+  float lowest = min(lc, min(min(lnw, lne), min(lsw, lse)));
+  float highest = max(lc, max(max(lnw, lne), max(lsw, lse)));
+  // Across the edge the luma changes most; its run is at right angles to that.
+  vec2 run = vec2(-((lnw + lne) - (lsw + lse)), (lnw + lsw) - (lne + lse));
+  float damp = max((lnw + lne + lsw + lse) * 0.03125, 1.0 / 128.0);
+  run = clamp(run / (min(abs(run.x), abs(run.y)) + damp), -8.0, 8.0) * uTexel;
+  vec3 near = 0.5 * (texture(uScene, vUv - run / 6.0).rgb + texture(uScene, vUv + run / 6.0).rgb);
+  vec3 far = 0.5 * near + 0.25 * (texture(uScene, vUv - run * 0.5).rgb + texture(uScene, vUv + run * 0.5).rgb);
+  float lf = Luma(far);
+  // The longer reach is kept unless it strays outside the neighbourhood (a corner or a thin line).
+  vec3 smoothed = lf < lowest || lf > highest ? near : far;
+  fragColor = vec4(highest - lowest < max(0.0312, highest * 0.125) ? centre : smoothed, 1.0);
 }
 )";
 
@@ -235,6 +276,7 @@ const ShaderSource kSkyShader{"sky", kSkyVertex, kSkyFragment};
 const ShaderSource kEffectShader{"effect", kEffectVertex, kEffectFragment};
 const ShaderSource kOverlayShader{"overlay", kOverlayVertex, kOverlayFragment};
 const ShaderSource kPresentShader{"present", kPresentVertex, kPresentFragment};
+const ShaderSource kSmoothPresentShader{"smoothing present", kPresentVertex, kSmoothPresentFragment};
 
 std::string VersionHeader(bool gles) {
   return gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n"
@@ -262,6 +304,9 @@ unsigned FinishProgram(PendingProgram& p, std::string& error) {
     api.GetProgramInfoLog(p.program, sizeof(log), nullptr, log);
     error = std::string("the ") + p.name + " shaders do not link: " + log;
   }
+  // Detached, the shaders go at once, and with them what the compiler kept for them.
+  api.DetachShader(p.program, p.vertex);
+  api.DetachShader(p.program, p.fragment);
   api.DeleteShader(p.vertex);
   api.DeleteShader(p.fragment);
   if (!ok) api.DeleteProgram(p.program);

@@ -18,6 +18,7 @@ extern const ShaderSource kSkyShader;
 extern const ShaderSource kEffectShader;
 extern const ShaderSource kOverlayShader;
 extern const ShaderSource kPresentShader;
+extern const ShaderSource kSmoothPresentShader;
 
 std::string VersionHeader(bool gles);
 

@@ -26,6 +26,10 @@ struct Mesh {
   // Axis-aligned bounds in mesh space, kept by whoever fills the mesh (see ComputeBounds).
   Vec3 boundsMin;
   Vec3 boundsMax;
+  // The last this many indices are floor: the ground and the road surface the scene stands on,
+  // with nothing beneath them to shade. The shadow map leaves them out; they still receive
+  // every shadow.
+  size_t floorIndexCount = 0;
 
   void ComputeBounds() {
     if (vertices.empty()) return;
@@ -36,6 +40,7 @@ struct Mesh {
     }
   }
   size_t TriangleCount() const { return indices.size() / 3; }
+  size_t CasterIndexCount() const { return indices.size() - std::min(floorIndexCount, indices.size()); }
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

@@ -33,7 +33,7 @@ int RenderFrame::PlannedDrawCalls() const {
 uint64_t RenderFrame::PlannedTriangles() const {
   uint64_t t = 0;
   for (auto& b : batches) t += b.mesh->TriangleCount() * b.instanceCount;
-  for (auto& b : shadowBatches) t += b.mesh->TriangleCount() * b.instanceCount;
+  for (auto& b : shadowBatches) t += b.mesh->CasterIndexCount() / 3 * b.instanceCount;
   if (hasCamera) t += SkyDomeMesh()->TriangleCount();
   return t + effects.size() / 3 + overlay.quads.size() * 2;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/core/log.h"
 #include "platform/render/gl_api.h"
@@ -17,7 +18,9 @@ bool TryContext(const DisplayOptions& o, bool gles, SDL_Window*& window, SDL_GLC
   sdl::api.GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   sdl::api.GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
   sdl::api.GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  sdl::api.GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  // The renderer draws the scene into a target with a depth buffer of its own and only the
+  // finished picture and the HUD into the window.
+  sdl::api.GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   sdl::api.GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   sdl::api.GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   sdl::api.GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
@@ -51,6 +54,12 @@ void OpenSensors() {
 
 std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::string& error) {
   if (!sdl::Load(error)) return nullptr;
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+  // The game reads no typed text, so X's input method needs no table of compose sequences: left
+  // to itself, it reads and parses the locale's (thousands of lines) as the window opens. A
+  // table the player names stays theirs.
+  setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
   if (sdl::api.InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no display is available (") + sdl::api.GetError() + ")";
     return nullptr;

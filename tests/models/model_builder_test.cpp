@@ -151,6 +151,24 @@ TEST(ModelBuilder, MirrorXCopiesOnlyTheLastPartAcrossTheMiddle) {
   EXPECT_EQ(right, 12u);
 }
 
+TEST(ModelBuilder, FloorPartsGoLastAndAreCounted) {
+  ModelBuilder b("yard");
+  b.Plate(10, 10, palette::kGreen).AsFloor();
+  b.Box({1, 1, 1}, palette::kRed, Placement::At({0, 0.5f, 0}));
+  b.Plate(1, 1, palette::kWhite, Placement::At({3, 0.01f, 0})).AsFloor().AsFloor();
+  MeshPtr m = b.Build();
+  ASSERT_EQ(m->TriangleCount(), 16u);
+  EXPECT_EQ(m->floorIndexCount, 12u) << "two plates, however often marked";
+  EXPECT_EQ(m->CasterIndexCount(), 36u);
+  for (size_t t = 0; t < m->TriangleCount(); ++t) {
+    const bool floor = t * 3 >= m->CasterIndexCount();
+    EXPECT_EQ(m->vertices[m->indices[t * 3]].color == palette::kRed, !floor) << "triangle " << t;
+  }
+  // The floor keeps the order it was added in: the big plate before the small one.
+  EXPECT_EQ(m->vertices[m->indices[m->CasterIndexCount()]].color, palette::kGreen);
+  EXPECT_EQ(m->vertices[m->indices.back()].color, palette::kWhite);
+}
+
 TEST(ModelBuilder, EmptyBuilderGivesEmptyMesh) {
   MeshPtr m = ModelBuilder("nothing").Build();
   EXPECT_EQ(m->TriangleCount(), 0u);

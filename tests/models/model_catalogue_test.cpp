@@ -195,6 +195,22 @@ TEST_P(RoadModels, LaneMarkingsSitBetweenTheLaneCentres) {
   EXPECT_LE(road.boundsMax.y, 0.2f);
 }
 
+// The asphalt and its lines are floor, left out of the shadow map; the kerbs beside them cast
+// their slivers of shade.
+TEST_P(RoadModels, OnlyTheKerbsCastShadows) {
+  const RoadLayout& layout = GetParam();
+  const Mesh& road = *FindModel("Road" + std::to_string(layout.lanes) + "Lane");
+  ASSERT_GT(road.CasterIndexCount(), 0u);
+  ASSERT_GT(road.floorIndexCount, 0u);
+  for (size_t i = 0; i < road.indices.size(); ++i) {
+    const Vec3 p = road.vertices[road.indices[i]].position;
+    if (i < road.CasterIndexCount())
+      EXPECT_TRUE(p.x <= layout.LeftEdge() + 1e-3f || p.x >= layout.RightEdge() - 1e-3f) << "a caster over the lanes at x " << p.x;
+    else
+      EXPECT_LE(p.y, 0.05f) << "floor above the asphalt";
+  }
+}
+
 TEST_P(RoadModels, FinishLineArchLeavesEveryLaneOpen) {
   const RoadLayout& layout = GetParam();
   const Mesh& finish = *FindModel("FinishLine" + std::to_string(layout.lanes) + "Lane");

@@ -108,5 +108,29 @@ TEST_F(FrameBuilderTest, SmallMeshesDrawFirstAndLowOnesLeaveTheShadowMap) {
   EXPECT_EQ(Build().shadowBatches.size(), 3u);
 }
 
+// The sun shines down and forward, along the view. What casts a shadow only onto ground out of
+// sight is left out of the shadow pass; a tower behind the camera whose shadow reaches into view
+// stays in it.
+TEST_F(FrameBuilderTest, CastersWhoseShadowsFallOutOfSightAreLeftOut) {
+  Object* cam = engine.CreateObject("Camera");
+  cam->AddComponent<Camera>();
+  Object* sun = engine.CreateObject("Sun");
+  sun->transform.SetLocalRotation(Quat::Euler(50, 0, 0));
+  sun->AddComponent<Light>();
+  auto place = [&](const char* name, Vec3 at, float height) {
+    Object* o = engine.CreateObject(name);
+    o->transform.SetLocalPosition(at);
+    o->AddComponent<MeshRenderer>(render_sample::MeshMaker().Box({0, height / 2, 0}, {1, height, 1}, Color::White()).Build(name));
+  };
+  place("InView", {0, 0, 20}, 3);
+  place("ShortBehind", {0, 0, -5}, 3);
+  place("TallBehind", {0, 0, -10}, 40);
+  place("FarBeside", {55, 0, 20}, 3);
+  std::vector<std::string> casters;
+  for (const MeshBatch& b : Build().shadowBatches) casters.push_back(b.mesh->name);
+  std::sort(casters.begin(), casters.end());
+  EXPECT_EQ(casters, (std::vector<std::string>{"InView", "TallBehind"}));
+}
+
 }  // namespace
 }  // namespace brontor

@@ -3,14 +3,20 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
 
 #include "platform/core/log.h"
+#include "platform/modeling/model_builder.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/gl_api.h"
+#include "platform/render/gl_scene_target.h"
 #include "platform/render/gl_shaders.h"
+#include "platform/render/render_frame.h"
 #include "platform/sdl/display.h"
 #include "platform/render/light.h"
 #include "platform/render/particle_emitter.h"
@@ -222,12 +228,114 @@ TEST_F(GlOffscreenTest, EveryQualityLevelFillsTheWindowWithTheHudAtFullSize) {
     // The HUD's crisp black-and-white checks keep their exact colours at every scale.
     EXPECT_TRUE(png.colours.count(0xffffff)) << QualityName(level);
     particles[level] = renderer->Stats().particles;
-    const int asked = QualityOf(level).multisamples;
-    EXPECT_LE(renderer->Multisamples(), asked) << "the context may give fewer samples, never more";
     EXPECT_EQ(GlError(), 0) << QualityName(level);
   }
   EXPECT_LT(particles[QualityLevel::Low], particles[QualityLevel::High] * 0.7) << "low draws fewer particles";
   EXPECT_GT(particles[QualityLevel::Low], 0);
+}
+
+// A yard with a shed on it, under the sun: drawn with the yard's ground as floor (left out of the
+// shadow map) and as an ordinary part, every pixel is the same, the shed's shadow on the ground
+// included, and the shadow pass draws the ground's triangles no more.
+TEST_F(GlOffscreenTest, FloorLeftOutOfTheShadowMapStillReceivesEveryShadowUnchanged) {
+  renderer->SetQuality(QualityLevel::High);
+  Object* sun = engine.CreateObject("Sun");
+  sun->transform.SetLocalRotation(Quat::Euler(48, -35, 0));
+  sun->AddComponent<Light>();
+  Object* camera = engine.CreateObject("Main Camera");
+  camera->transform.SetLocalPosition({0, 9.5f, -14});
+  camera->transform.SetLocalRotation(Quat::Euler(18, 0, 0));
+  camera->AddComponent<Camera>();
+  Object* yard = engine.CreateObject("Yard");
+  MeshRenderer* drawn = yard->AddComponent<MeshRenderer>();
+  auto build = [](bool groundIsFloor) {
+    ModelBuilder b(groundIsFloor ? "YardOnFloor" : "Yard");
+    b.Plate(60, 60, Color::FromRgb8(90, 180, 70), Placement::At({0, 0, 10}));
+    if (groundIsFloor) b.AsFloor();
+    b.Box({3, 4, 3}, Color::FromRgb8(200, 80, 60), Placement::At({-2, 2, 8}));
+    return b.Build();
+  };
+  struct Shot {
+    std::vector<unsigned char> pixels;
+    uint64_t triangles = 0;
+  };
+  auto shoot = [&](const MeshPtr& mesh, bool shedCasts) {
+    drawn->mesh = mesh;
+    drawn->castShadows = shedCasts;
+    engine.RunFrame(1 / 30.0f);
+    const PixelSize size = display->DrawableSize();
+    Shot shot;
+    shot.pixels.resize(size_t(size.width) * size.height * 4);
+    gl::api.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl::api.ReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, shot.pixels.data());
+    shot.triangles = renderer->Stats().triangles;
+    display->Swap();
+    return shot;
+  };
+  const MeshPtr plain = build(false), floored = build(true);
+  ASSERT_EQ(floored->floorIndexCount, 6u);
+  const Shot unshadowed = shoot(plain, false), before = shoot(plain, true), after = shoot(floored, true);
+  EXPECT_NE(before.pixels, unshadowed.pixels) << "the shed casts a shadow on the ground";
+  EXPECT_EQ(after.pixels, before.pixels);
+  EXPECT_EQ(after.triangles + 2, before.triangles) << "the ground's two triangles are left out of the shadow pass";
+  EXPECT_EQ(after.triangles, renderer->LastFrame().PlannedTriangles());
+}
+
+// A white triangle on black, drawn into the scene target at the window's size and copied into
+// the window plainly and smoothed: the plain copy keeps the scene's two colours exactly; the
+// smoothed one blends the slanted edge and leaves flat areas untouched.
+TEST_F(GlOffscreenTest, TheSmoothedCopyBlendsASlantedEdgeAndKeepsFlatAreasExact) {
+  using gl::api;
+  const PixelSize size = display->DrawableSize();
+  GlSceneTarget target;
+  std::string error;
+  target.Prepare(display->IsGles());
+  ASSERT_TRUE(target.Ready(error)) << error;
+  const GLuint program = gl::CompileProgram(gl::kEffectShader, display->IsGles(), error);
+  ASSERT_NE(program, 0u) << error;
+  const EffectVertex triangle[] = {{{-0.9f, -0.8f, 0}, {1, 1, 1, 1}}, {{0.9f, -0.3f, 0}, {1, 1, 1, 1}}, {{-0.2f, 0.9f, 0}, {1, 1, 1, 1}}};
+  GLuint vao = 0, vbo = 0;
+  api.GenVertexArrays(1, &vao);
+  api.BindVertexArray(vao);
+  api.GenBuffers(1, &vbo);
+  api.BindBuffer(GL_ARRAY_BUFFER, vbo);
+  api.BufferData(GL_ARRAY_BUFFER, sizeof triangle, triangle, GL_STATIC_DRAW);
+  api.EnableVertexAttribArray(0);
+  api.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(EffectVertex), (void*)offsetof(EffectVertex, position));
+  api.EnableVertexAttribArray(1);
+  api.VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(EffectVertex), (void*)offsetof(EffectVertex, color));
+  const Mat4 identity;
+  std::map<bool, std::pair<int, int>> blended;  // smoothed or not: pixels neither black nor white, of the frame's
+  for (bool smooth : {false, true}) {
+    ASSERT_TRUE(target.Bind(size.width, size.height));
+    api.Viewport(0, 0, size.width, size.height);
+    api.ClearColor(0, 0, 0, 1);
+    api.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    api.Disable(GL_DEPTH_TEST);
+    api.UseProgram(program);
+    api.UniformMatrix4fv(api.GetUniformLocation(program, "uViewProjection"), 1, GL_FALSE, identity.m);
+    api.BindVertexArray(vao);
+    api.DrawArrays(GL_TRIANGLES, 0, 3);
+    target.Present(size.width, size.height, smooth);
+    std::vector<unsigned char> pixels(size_t(size.width) * size.height * 4);
+    api.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    api.ReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    int between = 0;
+    for (size_t i = 0; i < pixels.size(); i += 4) between += pixels[i] != 0 && pixels[i] != 255;
+    blended[smooth] = {between, int(pixels.size() / 4)};
+    // Far from the edge, inside and outside.
+    auto at = [&](float x, float y) { return pixels[(size_t(y * float(size.height)) * size.width + size_t(x * float(size.width))) * 4]; };
+    EXPECT_EQ(at(0.4f, 0.4f), 255) << smooth;
+    EXPECT_EQ(at(0.95f, 0.95f), 0) << smooth;
+    display->Swap();
+  }
+  EXPECT_EQ(blended[false].first, 0) << "a plain copy at the same size keeps every pixel";
+  EXPECT_GT(blended[true].first, size.height) << "the slanted edges are blended along their length";
+  EXPECT_LT(blended[true].first, blended[true].second / 50) << "and nothing else is";
+  api.DeleteBuffers(1, &vbo);
+  api.DeleteVertexArrays(1, &vao);
+  api.DeleteProgram(program);
+  EXPECT_EQ(GlError(), 0);
 }
 
 }  // namespace

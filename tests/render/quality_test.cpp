@@ -32,7 +32,7 @@ TEST(RenderQuality, EachLevelSpendsAtLeastAsMuchAsTheOneBelow) {
     const RenderQuality &lo = QualityOf(levels[i]), &hi = QualityOf(levels[i + 1]);
     EXPECT_LE(lo.shadowMapSize, hi.shadowMapSize) << i;
     EXPECT_LE(lo.softShadows, hi.softShadows) << i;
-    EXPECT_LE(lo.multisamples, hi.multisamples) << i;
+    EXPECT_LE(lo.smoothEdges, hi.smoothEdges) << i;
     EXPECT_LT(lo.renderScale, hi.renderScale) << i;
     EXPECT_LE(lo.particleDensity, hi.particleDensity) << i;
     EXPECT_GE(lo.shortestCaster, hi.shortestCaster) << i;
@@ -49,6 +49,31 @@ TEST(RenderQuality, EachLevelSpendsAtLeastAsMuchAsTheOneBelow) {
   EXPECT_EQ(high.particleDensity, 1.0f);
   EXPECT_EQ(high.shortestCaster, 0.0f) << "everything casts";
   EXPECT_FALSE(QualityNamed("ultra"));
+}
+
+// A larger screen costs a level no more pixels than a phone's: its scene is drawn at a smaller
+// share of the window. High draws every pixel of any window.
+TEST(RenderQuality, TheSceneKeepsItsShareOnAPhoneAndItsBudgetOfPixelsOnALargerScreen) {
+  struct Case {
+    QualityLevel level;
+    int width, height;
+    SceneSize scene;
+  } cases[] = {
+      {QualityLevel::Low, 540, 960, {270, 480}},     {QualityLevel::Low, 1080, 1920, {270, 480}},
+      {QualityLevel::Low, 720, 1280, {270, 480}},    {QualityLevel::Low, 1920, 1080, {480, 270}},
+      {QualityLevel::Low, 320, 568, {160, 284}},     {QualityLevel::Medium, 540, 960, {405, 720}},
+      {QualityLevel::Medium, 1080, 1920, {405, 720}}, {QualityLevel::High, 540, 960, {540, 960}},
+      {QualityLevel::High, 1080, 1920, {1080, 1920}},
+  };
+  for (const Case& c : cases) {
+    const RenderQuality& q = QualityOf(c.level);
+    const SceneSize scene = SceneSizeFor(q, c.width, c.height);
+    EXPECT_EQ(scene, c.scene) << QualityName(c.level) << " at " << c.width << " x " << c.height << ": " << scene.width << " x "
+                              << scene.height;
+    if (q.scenePixels > 0) {
+      EXPECT_LE(scene.width * scene.height, q.scenePixels) << QualityName(c.level);
+    }
+  }
 }
 
 // Feeds the chooser `frames` frames, each taking the time given for the level it is at.

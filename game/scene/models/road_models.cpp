@@ -44,27 +44,29 @@ MeshPtr BuildRoad(const RoadLayout& layout) {
   for (size_t lane = 0; lane + 1 < centres.size(); ++lane) {
     float x = (centres[lane] + centres[lane + 1]) / 2;
     for (float z = kDashPeriod / 2; z < kRoadTileLength; z += kDashPeriod) {
-      b.Plate(kLineWidth, kDashLength, p::kLaneMarking, Placement::At({x, kMarkingHeight, z}));
+      b.Plate(kLineWidth, kDashLength, p::kLaneMarking, Placement::At({x, kMarkingHeight, z})).AsFloor();
     }
   }
   // Solid edge lines, a yellowish white so they are not mistaken for dividers.
   Color edge = Color::FromRgb8(236, 220, 150);
   for (float x : {left + 0.6f, right - 0.6f}) {
-    b.Plate(kLineWidth, kRoadTileLength, edge, Placement::At({x, kMarkingHeight, mid}));
+    b.Plate(kLineWidth, kRoadTileLength, edge, Placement::At({x, kMarkingHeight, mid})).AsFloor();
   }
+  // The kerbs are all of the road that casts a shadow: their slivers of shade on the asphalt.
   AddKerb(b, left - kKerbWidth / 2);
   AddKerb(b, right + kKerbWidth / 2);
   // The asphalt goes last, so its shading is skipped under the lines and the kerbs. The lines
   // are flat plates a hair above it: their sides are never seen.
   b.Box({right - left, kAsphaltDepth, kRoadTileLength}, p::kAsphalt,
-        Placement::At({(left + right) / 2, -kAsphaltDepth / 2, mid}));
+        Placement::At({(left + right) / 2, -kAsphaltDepth / 2, mid}))
+      .AsFloor();
   return b.Build();
 }
 
 MeshPtr BuildGround(Color grass, Color patch, Color tuft) {
   ModelBuilder b("Ground");
   float top = -0.05f;
-  b.Box({2 * kGroundHalfWidth, 0.2f, kRoadTileLength}, grass, Placement::At({0, top - 0.1f, kRoadTileLength / 2}));
+  b.Box({2 * kGroundHalfWidth, 0.2f, kRoadTileLength}, grass, Placement::At({0, top - 0.1f, kRoadTileLength / 2})).AsFloor();
   // A sparse, fixed scatter of darker cells and tufts breaks up the flat plane like big pixels.
   int columns = static_cast<int>(2 * kGroundHalfWidth / kGroundCell);
   int rows = static_cast<int>(kRoadTileLength / kGroundCell);
@@ -74,7 +76,7 @@ MeshPtr BuildGround(Color grass, Color patch, Color tuft) {
       float x = -kGroundHalfWidth + kGroundCell * (col + 0.5f);
       float z = kGroundCell * (row + 0.5f);
       if (hash % 5 == 0) {
-        b.Box({kGroundCell, 0.04f, kGroundCell}, patch, Placement::At({x, top + 0.02f, z}));
+        b.Box({kGroundCell, 0.04f, kGroundCell}, patch, Placement::At({x, top + 0.02f, z})).AsFloor();
       }
       if (hash % 7 == 1 && (x < -25 || x > 25)) {
         b.Box({1.2f, 0.6f, 1.2f}, tuft, Placement::At({x + 2.0f, top + 0.3f, z - 1.5f}));
@@ -127,7 +129,7 @@ MeshPtr BuildSectionGround(Color grass, Color patch, Color tuft) {
       if (col < columns && isPatch(row, col) == isPatch(row, start)) continue;
       const float x0 = -kGroundHalfWidth + kGroundCell * static_cast<float>(start);
       const float x1 = -kGroundHalfWidth + kGroundCell * static_cast<float>(col);
-      b.Plate(x1 - x0, kGroundCell, isPatch(row, start) ? patch : grass, Placement::At({(x0 + x1) / 2, kTop, z}));
+      b.Plate(x1 - x0, kGroundCell, isPatch(row, start) ? patch : grass, Placement::At({(x0 + x1) / 2, kTop, z})).AsFloor();
       start = col;
     }
     for (int col = 0; col < columns; ++col) {
@@ -140,7 +142,7 @@ MeshPtr BuildSectionGround(Color grass, Color patch, Color tuft) {
   // Beneath the cells, a little lower and a little longer: what shows through a hairline
   // between two cells, or between two sections, is grass and not the sky. Drawn after them, it
   // is hidden where they lie and costs no shading there.
-  b.Plate(2 * kGroundHalfWidth, kLength + 2, grass, Placement::At({0, kTop - 0.05f, kLength / 2}));
+  b.Plate(2 * kGroundHalfWidth, kLength + 2, grass, Placement::At({0, kTop - 0.05f, kLength / 2})).AsFloor();
   return b.Build();
 }
 
