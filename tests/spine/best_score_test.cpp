@@ -48,8 +48,7 @@ TEST_F(BestScoreTest, ARunsEndThatBeatsTheBestStoresItAndBothScreensShowIt) {
 // A best kept in the preference store by the build before is taken in where it is the higher.
 TEST_F(BestScoreTest, ABestKeptInThePreferencesByTheBuildBeforeIsTakenIn) {
   Relaunch("never");
-  channel_.reset();
-  host_.reset();
+  Quit();
   Json prefs = Json::parse(std::ifstream(dir_ / "preferences.json"));
   prefs["BestScore"] = 750;
   std::ofstream(dir_ / "preferences.json") << prefs.dump();

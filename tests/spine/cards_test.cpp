@@ -63,16 +63,11 @@ class CardsTest : public ProgressionTest {
   void Relaunch(const Json& globals, bool consentAnswered = true) {
     for (auto& [field, value] : globals.items()) Set(field, value);
     for (int record = 1; record <= 3; ++record) Save(record);
-    channel_.reset();
-    host_.reset();
+    Quit();
     if (consentAnswered) AnswerConsentDialog();
     else std::ofstream(dir_ / "preferences.json") << "{}\n";
     GlobalVariables::ResetToInitialValues();
-    host_ = std::make_unique<GameHost>(options_);
-    channel_ = std::make_unique<AutomationChannel>(*host_);
-    AddGameCommands(*channel_, *host_);
-    std::string error;
-    ASSERT_TRUE(host_->Start(error)) << error;
+    Launch();
     Step(1);
   }
   // Opens every card in turn, each from a fresh launch on `globals`, and hands it to `check`

@@ -72,8 +72,7 @@ class RunEndTest : public SpineTest {
   // A new launch of the game, as a fresh process would start it, on the same data folder or
   // on an empty one.
   void Relaunch(const std::string& ads = "ready", bool emptyFolder = false) {
-    channel_.reset();
-    host_.reset();
+    Quit();
     if (emptyFolder) {
       std::filesystem::remove_all(dir_);
       AnswerConsentDialog();
@@ -81,11 +80,7 @@ class RunEndTest : public SpineTest {
     GlobalVariables::ResetToInitialValues();
     AudioListener::pause = false;
     options_.ads = ads;
-    host_ = std::make_unique<GameHost>(options_);
-    channel_ = std::make_unique<AutomationChannel>(*host_);
-    AddGameCommands(*channel_, *host_);
-    std::string error;
-    ASSERT_TRUE(host_->Start(error)) << error;
+    Launch();
   }
 };
 

@@ -154,18 +154,13 @@ TEST_F(SettingsTest, ADamagedPreferencesFileGivesTheDefaultsAndOneLine) {
                          {"largeText", false}};
   EXPECT_EQ(Settings(), defaults);
   EXPECT_FLOAT_EQ(Mixer()["musicHeard"].get<float>(), 0.55f);
-  channel_.reset();
-  host_.reset();
+  Quit();
   const std::string damaged = "{\"MusicVolume\": 40, \"ReduceMotion\": ";
   std::ofstream(dir_ / "preferences.json") << damaged;
   std::vector<std::string> lines;
   {
     test::LogCapture log;
-    host_ = std::make_unique<GameHost>(options_);
-    channel_ = std::make_unique<AutomationChannel>(*host_);
-    AddGameCommands(*channel_, *host_);
-    std::string error;
-    ASSERT_TRUE(host_->Start(error)) << error;
+    Launch();
     Step(2);
     for (const std::string& line : log.lines)
       if (line.find("preferences") != std::string::npos || line.find("settings") != std::string::npos)

@@ -30,17 +30,25 @@ class SpineTest : public ::testing::Test {
     options_.seed = 7;
     options_.dataDir = dir_.string();
     options_.frameTime = frameTime;
+    Launch();
+  }
+  ~SpineTest() override {
+    Quit();
+    std::filesystem::remove_all(dir_);
+    GlobalVariables::ResetToInitialValues();
+  }
+
+  // A launch of the game on options_, as a fresh process would start it, and its end.
+  void Launch() {
     host_ = std::make_unique<GameHost>(options_);
     channel_ = std::make_unique<AutomationChannel>(*host_);
     AddGameCommands(*channel_, *host_);
     std::string error;
-    EXPECT_TRUE(host_->Start(error)) << error;
+    ASSERT_TRUE(host_->Start(error)) << error;
   }
-  ~SpineTest() override {
+  void Quit() {
     channel_.reset();
     host_.reset();
-    std::filesystem::remove_all(dir_);
-    GlobalVariables::ResetToInitialValues();
   }
 
   // Past the first launch's consent dialog, which would take the taps meant for the road; the
